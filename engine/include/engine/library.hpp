@@ -1,0 +1,127 @@
+#pragma once
+// The asset library: symbols and drawings loaded from the JSON files under assets/, and the
+// registry of C++ clip classes by symbol name. create(name) builds a clip with its timeline.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/movieclip.hpp"
+#include "engine/timeline.hpp"
+
+namespace engine {
+
+// One fault found in an asset file: the file, the JSON path inside it and the reason.
+struct AssetFault {
+  std::string file;
+  std::string jsonPath;  // "/symbols/Levelup_341/layers/2/spans/0/frames"
+  std::string reason;
+  [[nodiscard]] std::string message() const { return file + ": " + jsonPath + ": " + reason; }
+};
+
+// Thrown by load() with every fault of every file at once.
+class AssetLoadError : public std::runtime_error {
+ public:
+  explicit AssetLoadError(std::vector<AssetFault> faults);
+  [[nodiscard]] const std::vector<AssetFault>& faults() const { return faults_; }
+
+ private:
+  std::vector<AssetFault> faults_;
+};
+
+// Using a missing element, an unknown symbol or label: names the clip, what was asked and where.
+class ElementError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class AssetLibrary {
+ public:
+  using Factory = std::function<std::shared_ptr<MovieClip>()>;
+
+  // Loads every *.json file of a folder (sorted by name) or one file. Validates everything first
+  // and throws AssetLoadError listing every fault; on success adds the symbols and drawings.
+  void load(const std::filesystem::path& fileOrFolder);
+  // Parses one file's text, as load() does; `file` names it in messages.
+  void loadText(const std::string& text, const std::string& file);
+
+  // Registers the C++ class for a symbol name (explicit tables, one per layer or level).
+  template <class T>
+  void registerClass(const std::string& symbolName) {
+    factories_[symbolName] = [] { return std::make_shared<T>(); };
+  }
+  [[nodiscard]] bool hasClass(const std::string& symbolName) const { return factories_.count(symbolName) != 0; }
+  [[nodiscard]] std::vector<std::string> registeredClasses() const;
+
+  [[nodiscard]] bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
+  [[nodiscard]] SymbolPtr symbol(const std::string& name) const;  // nullptr when unknown
+  [[nodiscard]] DrawingPtr drawing(const std::string& name) const;  // nullptr when unknown
+  [[nodiscard]] std::vector<std::string> symbolNames() const;
+  [[nodiscard]] std::vector<std::string> drawingNames() const;
+
+  // Builds the clip for a symbol: its registered class (or a plain MovieClip) with the symbol's
+  // timeline at frame 1. A registered class without a symbol gets an empty one-frame timeline.
+  // Throws ElementError for a name that is neither a symbol nor a class.
+  [[nodiscard]] std::shared_ptr<MovieClip> create(const std::string& name) const;
+  template <class T>
+  [[nodiscard]] std::shared_ptr<T> createAs(const std::string& name) const {
+    auto clip = std::dynamic_pointer_cast<T>(create(name));
+    if (!clip) throw ElementError("symbol " + name + " is not of the requested class");
+    return clip;
+  }
+
+  // Adds already-built data (the loader and tests use these).
+  void addSymbol(std::shared_ptr<Symbol> symbol);
+  void addDrawing(std::shared_ptr<Drawing> drawing);
+
+ private:
+  std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+  std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
+  std::map<std::string, Factory> factories_;
+};
+
+// Looks an element up by name (or by a dotted path, "scoreBox.levelScore") each time it is used,
+// so it follows the timeline as it adds and removes children.
+template <class T>
+class Element {
+ public:
+  Element(DisplayObjectContainer& owner, std::string path) : owner_(&owner), path_(std::move(path)) {}
+
+  // The element, or nullptr when it is not there (or not a T).
+  [[nodiscard]] std::shared_ptr<T> find() const;
+  [[nodiscard]] bool exists() const { return find() != nullptr; }
+  // The element; throws ElementError naming the clip, the element and the frame when absent.
+  [[nodiscard]] std::shared_ptr<T> get() const;
+  T* operator->() const { return get().get(); }
+  T& operator*() const { return *get(); }
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  DisplayObjectContainer* owner_;
+  std::string path_;
+};
+
+// Resolves a dotted path of instance names below `from`; nullptr when any step is missing.
+DisplayObjectPtr findByPath(const DisplayObjectContainer& from, const std::string& path);
+// The message of a missing element: the clip (symbol and frame), the path, the step that failed.
+std::string missingElementMessage(const DisplayObjectContainer& from, const std::string& path);
+
+template <class T>
+std::shared_ptr<T> Element<T>::find() const {
+  return std::dynamic_pointer_cast<T>(findByPath(*owner_, path_));
+}
+
+template <class T>
+std::shared_ptr<T> Element<T>::get() const {
+  auto found = findByPath(*owner_, path_);
+  if (!found) throw ElementError(missingElementMessage(*owner_, path_));
+  auto typed = std::dynamic_pointer_cast<T>(found);
+  if (!typed) throw ElementError(missingElementMessage(*owner_, path_) + " (element is of another kind)");
+  return typed;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The runtime: one per running game (and one per test). It holds the stage, the asset library,
+// the ticker, the random source, the platform services, and where errors and trace lines go.
+// Display objects reach it through Runtime::current(); there is one live runtime at a time.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/library.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/stage.hpp"
+#include "engine/ticker.hpp"
+
+namespace engine {
+
+class Mixer;
+
+struct RuntimeOptions {
+  double stageWidth = 800;
+  double stageHeight = 480;
+  int frameRate = 25;
+  std::uint64_t seed = 1;
+  // In a release build a go-to to an unknown label or frame is reported once and ignored; in
+  // other builds it also throws, so the fault is seen where it happens.
+#ifdef NDEBUG
+  bool strictTimeline = false;
+#else
+  bool strictTimeline = true;
+#endif
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The live runtime; aborts with a message when there is none.
+  static Runtime& current();
+  static bool exists();
+
+  [[nodiscard]] Stage& stage() { return *stage_; }
+  [[nodiscard]] std::shared_ptr<Stage> stagePtr() { return stage_; }
+  [[nodiscard]] AssetLibrary& library() { return library_; }
+  [[nodiscard]] Ticker& ticker() { return ticker_; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] const RuntimeOptions& options() const { return options_; }
+
+  [[nodiscard]] Platform& platform() { return *platform_; }
+  void setPlatform(std::shared_ptr<Platform> p);
+  // The sound mixer, or nullptr when the game runs silent.
+  [[nodiscard]] Mixer* mixer() const { return mixer_; }
+  void setMixer(Mixer* m) { mixer_ = m; }
+
+  // A fault that the game survives: a handler that threw, a missing element, a bad go-to. It is
+  // written to stderr and the trace; `once` reports a message only the first time.
+  void reportError(const std::string& message, bool once = false);
+  [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
+  void clearErrors() { errors_.clear(); }
+
+  // What a player would see and hear, one line per event ("sound SOUND_KNOCK play"); the host
+  // prefixes the tick. Without a sink trace lines are dropped.
+  void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
+  void trace(const std::string& line);
+
+  // Runs `fn`, reporting (not propagating) anything it throws; `where` names the caller.
+  void guard(const char* where, const std::function<void()>& fn);
+
+ private:
+  RuntimeOptions options_;
+  AssetLibrary library_;
+  Ticker ticker_;
+  Random random_;
+  std::shared_ptr<Platform> platform_;
+  Mixer* mixer_ = nullptr;
+  std::vector<std::string> errors_;
+  std::function<void(const std::string&)> traceSink_;
+  std::shared_ptr<Stage> stage_;
+  Runtime* previous_ = nullptr;
+};
+
+inline Runtime& runtime() { return Runtime::current(); }
+
+}  // namespace engine
