@@ -59,9 +59,8 @@ class MovieClip : public DisplayObjectContainer {
   virtual void constructed() {}
 
  private:
-  void gotoFrame(int frame, bool play, const std::string& what, std::source_location caller);
-  int resolveFrame(int frame, const std::string& what, std::source_location caller) const;
-  void setFrame(int frame);
+  void gotoFrame(int frame, bool play);
+  int resolveFrame(int frame, const std::string* label, std::source_location caller) const;
   void removeEndedChildren();
   void buildChildren();
   DisplayObjectPtr makeChild(const Span& span, int depth);

@@ -4,6 +4,7 @@
 // Display objects reach it through Runtime::current(); there is one live runtime at a time.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,8 +69,18 @@ class Runtime {
   void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
   void trace(const std::string& line);
 
-  // Runs `fn`, reporting (not propagating) anything it throws; `where` names the caller.
-  void guard(const char* where, const std::function<void()>& fn);
+  // Runs `fn`, reporting (not propagating) anything it throws; `where` names the caller. Every
+  // handler, frame script and listener runs through it, so one fault never stops the game.
+  template <class F>
+  void guard(const char* where, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      reportError(std::string(where) + ": " + e.what());
+    } catch (...) {
+      reportError(std::string(where) + ": unknown exception");
+    }
+  }
 
  private:
   RuntimeOptions options_;

@@ -28,10 +28,11 @@ class Lifetime {
 
 class Ticker {
  public:
-  // Adds unless (life, key) is there already; returns whether it was added.
-  bool add(std::weak_ptr<void> life, ListenerKey key, std::function<void()> fn);
-  bool remove(ListenerKey key);
-  [[nodiscard]] bool has(ListenerKey key) const;
+  // Adds unless a listener with the same key is there already for `source` (the object the
+  // listener is registered on); returns whether it was added.
+  bool add(const void* source, std::weak_ptr<void> life, ListenerKey key, std::function<void()> fn);
+  bool remove(const void* source, ListenerKey key);
+  [[nodiscard]] bool has(const void* source, ListenerKey key) const;
   // Calls every live listener in the order added; listeners added during the walk wait for the
   // next tick, listeners removed during it are not called.
   void dispatch();
@@ -39,6 +40,7 @@ class Ticker {
 
  private:
   struct Entry {
+    const void* source;
     std::weak_ptr<void> life;
     ListenerKey key;
     std::shared_ptr<std::function<void()>> fn;

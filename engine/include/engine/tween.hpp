@@ -25,7 +25,8 @@ double ease(Easing e, double t);
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
   // An idle tween; start() runs it. `life` ends it silently (no finish callback) when it expires:
-  // pass the owner's Lifetime so that a tween never calls into a scene that has been left.
+  // pass the owner's Lifetime so that a tween never calls into a scene that has been left (an
+  // empty `life` makes a tween that nothing ends).
   static std::shared_ptr<Tween> create(DisplayObjectPtr target, TweenProperty property, Easing easing,
                                        double begin, double finish, double seconds,
                                        std::weak_ptr<void> life);
@@ -58,6 +59,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int elapsed_ = 0;
   bool playing_ = false;
   std::weak_ptr<void> life_;
+  bool owned_ = false;
   std::function<void()> onFinish_;
 };
 

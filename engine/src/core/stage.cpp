@@ -1,0 +1,152 @@
+#include "engine/stage.hpp"
+
+#include "engine/movieclip.hpp"
+#include "engine/runtime.hpp"
+
+namespace engine {
+
+namespace {
+
+// Step 1: parents advance before their children, so a child whose span ended is gone before
+// the walk would reach it.
+void advanceTree(DisplayObjectContainer& node, Runtime& rt) {
+  for (const auto& child : node.children()) {
+    if (child->parent() != &node || !child->isContainer()) continue;
+    if (child->kind() == DisplayObject::Kind::Clip) {
+      rt.guard("advancing a clip", [&] { static_cast<MovieClip&>(*child).advancePhase(); });
+    }
+    advanceTree(static_cast<DisplayObjectContainer&>(*child), rt);
+  }
+}
+
+// Step 3.
+void buildTree(DisplayObjectContainer& node, Runtime& rt) {
+  for (const auto& child : node.children()) {
+    if (child->parent() != &node || !child->isContainer()) continue;
+    if (child->kind() == DisplayObject::Kind::Clip) {
+      rt.guard("building a frame", [&] { static_cast<MovieClip&>(*child).buildPhase(); });
+    }
+    buildTree(static_cast<DisplayObjectContainer&>(*child), rt);
+  }
+}
+
+// Step 4: a clip's script runs before its children are visited, so children that the script
+// builds (by a go-to) are visited and run their own frame-1 scripts in the same walk.
+void scriptTree(DisplayObjectContainer& node) {
+  for (const auto& child : node.children()) {
+    if (child->parent() != &node || !child->isContainer()) continue;
+    if (child->kind() == DisplayObject::Kind::Clip) {
+      auto& clip = static_cast<MovieClip&>(*child);
+      if (clip.takePendingScript()) clip.runFrameScript();
+    }
+    if (child->parent() == &node) scriptTree(static_cast<DisplayObjectContainer&>(*child));
+  }
+}
+
+}  // namespace
+
+Stage::Stage(Runtime& runtime) : DisplayObjectContainer(Kind::Stage), runtime_(runtime) {}
+
+void Stage::tick() {
+  ++ticks_;
+  auto keep = shared_from_this();
+  advanceTree(*this, runtime_);
+  runtime_.ticker().dispatch();
+  buildTree(*this, runtime_);
+  scriptTree(*this);
+}
+
+void Stage::updateOver() {
+  DisplayObjectPtr now = findPointerTarget(*this, pointer_);
+  if (!now) now = shared_from_this();
+  DisplayObjectPtr before = over_.lock();
+  if (before == now) return;
+  over_ = now;
+  if (before && before->stage() == this) dispatchPointer(EventType::MouseOut, before);
+  dispatchPointer(EventType::MouseOver, now);
+}
+
+void Stage::pointerMove(Point p) {
+  pointer_ = p;
+  updateOver();
+  if (auto target = over_.lock()) dispatchPointer(EventType::MouseMove, target);
+}
+
+void Stage::pointerDown(Point p) {
+  pointer_ = p;
+  updateOver();
+  auto target = over_.lock();
+  if (!target) return;
+  pressed_ = target;
+  dispatchPointer(EventType::MouseDown, target);
+}
+
+void Stage::pointerUp(Point p) {
+  pointer_ = p;
+  updateOver();
+  auto target = over_.lock();
+  if (!target) return;
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  dispatchPointer(EventType::MouseUp, target);
+  // A press and release on the same object is a click, if it is still on the stage.
+  if (pressed == target && target->stage() == this) dispatchPointer(EventType::Click, target);
+}
+
+bool Stage::wantsHandCursor() const {
+  for (auto o = over_.lock(); o; o = o->parent() ? o->parent()->ptr() : nullptr) {
+    if (o->buttonMode()) return true;
+  }
+  return false;
+}
+
+void Stage::dispatchPointer(EventType type, const DisplayObjectPtr& target) {
+  // The path is fixed before the first listener runs: a listener that tears down the tree does
+  // not change who hears the event, and everyone on the path is held alive until it ends.
+  std::vector<DisplayObjectPtr> path;
+  for (DisplayObject* o = target.get(); o; o = o->parent()) path.push_back(o->ptr());
+  Event e;
+  e.type = type;
+  e.target = target;
+  e.stagePoint = pointer_;
+  e.bubbles = true;
+  for (const auto& obj : path) {
+    obj->dispatchHere(e);
+    if (e.isPropagationStopped()) break;
+  }
+}
+
+bool Stage::dispatchStageEvent(Event& e) {
+  auto keep = shared_from_this();
+  e.target = keep;
+  dispatchHere(e);
+  return e.isDefaultPrevented();
+}
+
+bool Stage::keyBack() {
+  Event e;
+  e.type = EventType::KeyDown;
+  e.key = "back";
+  return dispatchStageEvent(e);
+}
+
+void Stage::activate() {
+  Event e;
+  e.type = EventType::Activate;
+  dispatchStageEvent(e);
+}
+
+void Stage::deactivate() {
+  Event e;
+  e.type = EventType::Deactivate;
+  dispatchStageEvent(e);
+}
+
+bool Stage::orientationChanging(const std::string& orientation) {
+  Event e;
+  e.type = EventType::OrientationChanging;
+  e.orientation = orientation;
+  return !dispatchStageEvent(e);
+}
+
+}  // namespace engine
