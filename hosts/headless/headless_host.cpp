@@ -1,0 +1,561 @@
+#include "headless/headless_host.hpp"
+
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <system_error>
+
+#include "engine/movieclip.hpp"
+#include "engine/stage.hpp"
+
+namespace host {
+
+using engine::DisplayObject;
+using engine::DisplayObjectContainer;
+using engine::DisplayObjectPtr;
+using engine::MovieClip;
+
+namespace {
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t dot = path.find('.', from);
+    parts.push_back(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  return parts;
+}
+
+const DisplayObjectContainer* asContainer(const DisplayObject& o) {
+  return o.isContainer() ? static_cast<const DisplayObjectContainer*>(&o) : nullptr;
+}
+
+// Children of `c` with this name, topmost first; with visibleOnly, the visible ones alone.
+std::vector<DisplayObjectPtr> namedChildren(const DisplayObjectContainer& c, const std::string& name,
+                                            bool visibleOnly) {
+  std::vector<DisplayObjectPtr> found;
+  const auto& kids = c.childList();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if ((*it)->name() == name && (!visibleOnly || (*it)->visible())) found.push_back(*it);
+  }
+  return found;
+}
+
+// Every descendant with this name, depth first and topmost first; with visibleOnly, hidden
+// objects and everything inside them are left out.
+void collectNamed(const DisplayObjectContainer& c, const std::string& name, bool visibleOnly,
+                  std::vector<DisplayObjectPtr>& out) {
+  const auto& kids = c.childList();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    const DisplayObjectPtr& k = *it;
+    if (visibleOnly && !k->visible()) continue;
+    if (k->name() == name) out.push_back(k);
+    if (const auto* kc = asContainer(*k)) collectNamed(*kc, name, visibleOnly, out);
+  }
+}
+
+DisplayObjectPtr walk(const DisplayObjectPtr& from, const std::vector<std::string>& parts, std::size_t i,
+                      bool visibleOnly) {
+  if (i == parts.size()) return from;
+  const auto* c = asContainer(*from);
+  if (!c) return nullptr;
+  for (const auto& child : namedChildren(*c, parts[i], visibleOnly)) {
+    if (auto found = walk(child, parts, i + 1, visibleOnly)) return found;
+  }
+  return nullptr;
+}
+
+std::string kindName(const DisplayObject& o) {
+  if (const auto* clip = dynamic_cast<const MovieClip*>(&o)) return "clip " + clip->symbolName();
+  switch (o.kind()) {
+    case DisplayObject::Kind::Shape:
+      return "shape";
+    case DisplayObject::Kind::Text:
+      return "text field";
+    case DisplayObject::Kind::Bitmap:
+      return "bitmap";
+    case DisplayObject::Kind::Container:
+      return "container";
+    case DisplayObject::Kind::Clip:
+      return "clip";
+    case DisplayObject::Kind::Stage:
+      return "stage";
+  }
+  return "object";
+}
+
+// "the clip Levelup_341 at frame 3" for messages about what a clip holds.
+std::string describeHolder(const DisplayObject& o) {
+  if (const auto* clip = dynamic_cast<const MovieClip*>(&o)) {
+    return describeTarget(&o) + " (" + kindName(o) + " at frame " + std::to_string(clip->currentFrame()) +
+           ")";
+  }
+  return describeTarget(&o);
+}
+
+// The topmost hidden object on the way from `o` to the stage.
+const DisplayObject* hiddenAncestor(const DisplayObject& o) {
+  const DisplayObject* hidden = nullptr;
+  for (const DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible()) hidden = p;
+  }
+  return hidden;
+}
+
+std::string oneLine(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    if (ch == '\n') {
+      out += "; ";
+    } else if (ch != '\r') {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- HeadlessPlatform
+
+bool HeadlessPlatform::openUrl(const std::string& url, bool newWindow) {
+  const bool opened = RecordingPlatform::openUrl(url, newWindow);
+  trace_("url " + url + (opened ? "" : " refused"));
+  return opened;
+}
+
+void HeadlessPlatform::trackScreenView(const std::string& trackingId, const std::string& name) {
+  RecordingPlatform::trackScreenView(trackingId, name);
+  trace_("view " + name);
+}
+
+void HeadlessPlatform::exitApplication() {
+  RecordingPlatform::exitApplication();
+  trace_("exit");
+}
+
+std::shared_ptr<engine::BitmapData> HeadlessPlatform::snapshot(engine::DisplayObject& subtree, int width,
+                                                               int height, engine::Color ground) {
+  // TODO(renderer): picture the subtree through the software canvas once the renderer lands;
+  // until then the recording platform's plain ground stands in.
+  return RecordingPlatform::snapshot(subtree, width, height, ground);
+}
+
+// ---------------------------------------------------------------- HeadlessHost
+
+HeadlessHost::HeadlessHost(std::uint64_t seed, std::ostream* traceOut) : traceOut_(traceOut) {
+  platform_ = std::make_shared<HeadlessPlatform>([this](const std::string& line) { traceLine(line); });
+  engine::RuntimeOptions options;
+  options.seed = seed;
+  runtime_ = std::make_unique<engine::Runtime>(options);
+  runtime_->setPlatform(platform_);
+  runtime_->setTraceSink([this](const std::string& line) { traceLine(line); });
+}
+
+HeadlessHost::~HeadlessHost() {
+  // Whatever the teardown says goes nowhere: the host is half gone.
+  runtime_->setTraceSink(nullptr);
+  runtime_.reset();
+  flush();
+}
+
+void HeadlessHost::loadAssets(const std::filesystem::path& fileOrFolder) {
+  library().load(fileOrFolder);
+}
+
+void HeadlessHost::start(const StartFn& start) {
+  try {
+    start(*runtime_);
+  } catch (const std::exception& e) {
+    throw StepError(std::string("start: ") + e.what());
+  }
+}
+
+void HeadlessHost::traceLine(const std::string& line) {
+  std::string out = std::to_string(runtime_ ? tickCount() : 0) + " " + oneLine(line);
+  if (traceOut_) *traceOut_ << out << '\n';
+  trace_.push_back(std::move(out));
+}
+
+void HeadlessHost::flush() {
+  if (traceOut_) traceOut_->flush();
+}
+
+void HeadlessHost::tick(int n) {
+  for (int i = 0; i < n; ++i) {
+    try {
+      stage().tick();
+    } catch (const std::exception& e) {
+      throw StepError("tick " + std::to_string(tickCount()) + ": " + e.what());
+    }
+    // TODO(audio): pull the headless audio driver once per tick and trace its plays, stops and
+    // volume changes once the mixer lands.
+  }
+}
+
+bool HeadlessHost::shown(const DisplayObject& object) {
+  return object.stage() != nullptr && hiddenAncestor(object) == nullptr;
+}
+
+DisplayObjectPtr HeadlessHost::find(const std::string& path) {
+  const std::vector<std::string> parts = splitPath(path);
+  for (const std::string& p : parts) {
+    if (p.empty()) return nullptr;
+  }
+  const DisplayObjectPtr root = runtime_->stagePtr();
+  // Visible objects first, so a hidden twin never shadows what the player sees; then any.
+  for (const bool visibleOnly : {true, false}) {
+    if (auto found = walk(root, parts, 0, visibleOnly)) {
+      if (!visibleOnly || shown(*found)) return found;
+    }
+    if (parts[0] == root->name()) {
+      if (auto found = walk(root, parts, 1, visibleOnly)) return found;
+    }
+    std::vector<DisplayObjectPtr> firsts;
+    collectNamed(stage(), parts[0], visibleOnly, firsts);
+    for (const auto& first : firsts) {
+      if (auto found = walk(first, parts, 1, visibleOnly)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string HeadlessHost::describeMissing(const std::string& path) {
+  const std::vector<std::string> parts = splitPath(path);
+  for (std::size_t n = parts.size() - 1; n >= 1; --n) {
+    std::string prefix = parts[0];
+    for (std::size_t i = 1; i < n; ++i) prefix += "." + parts[i];
+    if (auto holder = find(prefix)) {
+      if (!holder->isContainer()) return prefix + " is a " + kindName(*holder) + " and holds nothing";
+      return "no element " + parts[n] + " in " + describeHolder(*holder);
+    }
+  }
+  return "nothing named " + parts[0] + " is on the stage";
+}
+
+DisplayObjectPtr HeadlessHost::require(const char* step, const std::string& path) {
+  auto found = find(path);
+  if (!found) throw StepError(std::string(step) + " " + path + ": " + describeMissing(path));
+  if (!shown(*found)) {
+    const DisplayObject* hidden = hiddenAncestor(*found);
+    std::string why =
+        hidden && hidden != found.get() ? " (inside hidden " + describeTarget(hidden) + ")" : "";
+    if (!found->stage()) why = " (not on the stage)";
+    throw StepError(std::string(step) + " " + path + ": the element is hidden" + why);
+  }
+  return found;
+}
+
+std::string describeTarget(const DisplayObject* target) {
+  if (!target) return "nothing";
+  if (!target->name().empty()) return target->name();
+  std::string path = target->path();
+  if (const engine::Stage* s = target->stage()) {
+    const std::string prefix = s->name() + ".";
+    if (path.compare(0, prefix.size(), prefix) == 0) path.erase(0, prefix.size());
+  }
+  return path;
+}
+
+DisplayObjectPtr HeadlessHost::tap(const std::string& path) {
+  const auto element = require("tap", path);
+  const engine::Rect box = element->getBounds(nullptr);
+  if (box.empty()) throw StepError("tap " + path + ": the element has nothing drawn to tap");
+  const engine::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+  const auto target = engine::findPointerTarget(stage(), centre);
+  traceLine("tap " + path + " -> " + describeTarget(target.get()));
+  stage().pointerDown(centre);
+  stage().pointerUp(centre);
+  return target;
+}
+
+DisplayObjectPtr HeadlessHost::pointer(const char* what, double x, double y, const std::string& shownAs) {
+  const engine::Point p{x, y};
+  auto target = engine::findPointerTarget(stage(), p);
+  traceLine(shownAs + " -> " + describeTarget(target.get()));
+  const std::string w = what;
+  if (w == "down" || w == "tapat") stage().pointerDown(p);
+  if (w == "up" || w == "tapat") stage().pointerUp(p);
+  if (w == "move") stage().pointerMove(p);
+  return target;
+}
+
+DisplayObjectPtr HeadlessHost::tapAt(double x, double y) {
+  return pointer("tapat", x, y, "tapat " + number(x) + " " + number(y));
+}
+DisplayObjectPtr HeadlessHost::down(double x, double y) {
+  return pointer("down", x, y, "down " + number(x) + " " + number(y));
+}
+DisplayObjectPtr HeadlessHost::up(double x, double y) {
+  return pointer("up", x, y, "up " + number(x) + " " + number(y));
+}
+DisplayObjectPtr HeadlessHost::move(double x, double y) {
+  return pointer("move", x, y, "move " + number(x) + " " + number(y));
+}
+
+int HeadlessHost::waitFor(const std::string& path, const std::string& label, int maxTicks) {
+  const std::string step = "waitfor " + path + (label.empty() ? "" : " at " + quoteForTrace(label));
+  // What stands in the way, or "" once the element is there as asked.
+  auto pending = [&]() -> std::string {
+    const auto found = find(path);
+    if (!found) return "not there";
+    if (!shown(*found)) return "there but hidden";
+    if (label.empty()) return "";
+    const auto* clip = dynamic_cast<const MovieClip*>(found.get());
+    if (!clip) return "a " + kindName(*found) + ", which has no labels";
+    const std::string now = clip->currentLabel();
+    return now == label ? "" : "still at " + (now.empty() ? std::string("no label") : quoteForTrace(now));
+  };
+  for (int waited = 0;; ++waited) {
+    const std::string why = pending();
+    if (why.empty()) {
+      traceLine(step);
+      return waited;
+    }
+    if (waited >= maxTicks) {
+      throw StepError(step + ": " + why + " after " + std::to_string(maxTicks) + " ticks");
+    }
+    tick();
+  }
+}
+
+bool HeadlessHost::keyBack() {
+  const bool kept = stage().keyBack();
+  traceLine(std::string("key back -> ") + (kept ? "kept" : "leave"));
+  // Nobody kept the key: the system's own back action leaves the application.
+  if (!kept) platform_->exited = true;
+  return kept;
+}
+
+void HeadlessHost::deactivate() {
+  traceLine("deactivate");
+  stage().deactivate();
+}
+
+void HeadlessHost::activate() {
+  traceLine("activate");
+  stage().activate();
+}
+
+std::string HeadlessHost::print(const std::string& path) {
+  std::string out = path;
+  const auto found = find(path);
+  if (!found) {
+    out += " absent";
+  } else if (const auto* text = dynamic_cast<const engine::TextField*>(found.get())) {
+    out += " " + quoteForTrace(text->text());
+    if (!shown(*found)) out += " (hidden)";
+  } else if (const auto* clip = dynamic_cast<const MovieClip*>(found.get())) {
+    out += " frame " + std::to_string(clip->currentFrame()) + " of " + std::to_string(clip->totalFrames());
+    const std::string label = clip->currentLabel();
+    out += ", label " + (label.empty() ? std::string("none") : quoteForTrace(label));
+    out += clip->isPlaying() ? ", playing" : ", stopped";
+    if (!shown(*found)) out += ", hidden";
+  } else {
+    out +=
+        " at " + number(found->x()) + ", " + number(found->y()) + (shown(*found) ? ", visible" : ", hidden");
+  }
+  traceLine("print " + out);
+  return out;
+}
+
+void HeadlessHost::screenshot(const std::filesystem::path& file) {
+  // TODO(renderer): composite the stage through the software canvas and write the PNG.
+  (void)file;
+  throw StepError("screenshot: rendering is not built yet");
+}
+
+void HeadlessHost::expect(const std::string& path, const Expectation& e) {
+  using What = Expectation::What;
+  std::string wanted;
+  switch (e.what) {
+    case What::Label:
+      wanted = "label " + quoteForTrace(e.value);
+      break;
+    case What::Frame:
+      wanted = "frame " + std::to_string(e.frame);
+      break;
+    case What::Text:
+      wanted = "text " + quoteForTrace(e.value);
+      break;
+    case What::Visible:
+      wanted = "visible";
+      break;
+    case What::Hidden:
+      wanted = "hidden";
+      break;
+    case What::Absent:
+      wanted = "absent";
+      break;
+    case What::Playing:
+      wanted = "playing";
+      break;
+    case What::Stopped:
+      wanted = "stopped";
+      break;
+  }
+  const std::string step = "expect " + path + " " + wanted;
+  const auto found = find(path);
+  auto failWith = [&](const std::string& why) { throw StepError(step + ": " + why); };
+  if (e.what == What::Absent) {
+    if (found) failWith("it is there (" + kindName(*found) + ")");
+    traceLine(step);
+    return;
+  }
+  if (!found) failWith(describeMissing(path));
+  const auto* clip = dynamic_cast<const MovieClip*>(found.get());
+  const bool needsClip =
+      e.what == What::Label || e.what == What::Frame || e.what == What::Playing || e.what == What::Stopped;
+  if (needsClip && !clip) failWith("it is a " + kindName(*found) + ", not a clip");
+  switch (e.what) {
+    case What::Label: {
+      const std::string now = clip->currentLabel();
+      if (now != e.value)
+        failWith("it is at " + (now.empty() ? std::string("no label") : quoteForTrace(now)));
+      break;
+    }
+    case What::Frame:
+      if (clip->currentFrame() != e.frame) failWith("it is at frame " + std::to_string(clip->currentFrame()));
+      break;
+    case What::Playing:
+      if (!clip->isPlaying()) failWith("it is stopped at frame " + std::to_string(clip->currentFrame()));
+      break;
+    case What::Stopped:
+      if (clip->isPlaying()) failWith("it is playing, at frame " + std::to_string(clip->currentFrame()));
+      break;
+    case What::Text: {
+      const auto* text = dynamic_cast<const engine::TextField*>(found.get());
+      if (!text) failWith("it is a " + kindName(*found) + ", not a text field");
+      if (text->text() != e.value) failWith("it says " + quoteForTrace(text->text()));
+      break;
+    }
+    case What::Visible:
+      if (!shown(*found)) failWith("it is hidden");
+      break;
+    case What::Hidden:
+      if (shown(*found)) failWith("it is visible");
+      break;
+    case What::Absent:
+      break;
+  }
+  traceLine(step);
+}
+
+void HeadlessHost::echo(const std::string& text) {
+  traceLine("echo " + text);
+}
+
+void HeadlessHost::run(const ScriptCommand& c) {
+  using Op = ScriptCommand::Op;
+  switch (c.op) {
+    case Op::None:
+      break;
+    case Op::Tap:
+      tap(c.path);
+      break;
+    case Op::TapAt:
+      tapAt(c.x, c.y);
+      break;
+    case Op::Down:
+      down(c.x, c.y);
+      break;
+    case Op::Up:
+      up(c.x, c.y);
+      break;
+    case Op::Move:
+      move(c.x, c.y);
+      break;
+    case Op::Wait:
+      tick(c.ticks);
+      break;
+    case Op::WaitFor:
+      waitFor(c.path, c.label, c.ticks);
+      break;
+    case Op::KeyBack:
+      keyBack();
+      break;
+    case Op::Deactivate:
+      deactivate();
+      break;
+    case Op::Activate:
+      activate();
+      break;
+    case Op::Print:
+      print(c.path);
+      break;
+    case Op::Screenshot:
+      screenshot(c.file);
+      break;
+    case Op::Expect:
+      expect(c.path, c.expect);
+      break;
+    case Op::Echo:
+      echo(c.text);
+      break;
+  }
+}
+
+ScriptResult HeadlessHost::runScript(std::istream& in) {
+  ScriptResult result;
+  std::string line;
+  while (std::getline(in, line)) {
+    ++result.linesRead;
+    std::string failure;
+    try {
+      run(parseScriptLine(line));
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    if (!failure.empty()) {
+      result.ok = false;
+      result.failedLine = result.linesRead;
+      result.message = "line " + std::to_string(result.linesRead) + ": " + failure;
+      traceLine("fail " + result.message);
+    }
+    flush();
+    if (!result.ok) break;
+    if (exitRequested()) {
+      result.exited = true;
+      break;
+    }
+  }
+  flush();
+  return result;
+}
+
+std::filesystem::path resolveAssetsDir(const std::string& requested) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!requested.empty()) {
+    if (!fs::exists(requested, ec)) throw StepError("the assets folder " + requested + " does not exist");
+    return requested;
+  }
+  std::vector<fs::path> tried;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    tried.push_back(exe.parent_path().parent_path() / "assets");
+    if (fs::is_directory(tried.back(), ec)) return tried.back();
+  }
+#ifdef QUILLABY_SOURCE_ASSETS
+  tried.emplace_back(QUILLABY_SOURCE_ASSETS);
+  if (fs::is_directory(tried.back(), ec)) return tried.back();
+#endif
+  std::string list;
+  for (const auto& t : tried) list += (list.empty() ? "" : ", ") + t.string();
+  throw StepError("no assets folder found (looked in " + (list.empty() ? std::string("nowhere") : list) +
+                  "); name one with --assets DIR");
+}
+
+}  // namespace host

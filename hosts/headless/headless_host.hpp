@@ -1,0 +1,132 @@
+#pragma once
+// The headless host: the runtime without a window or an audio device, driven step by step from
+// code (tests, playthroughs, benchmarks) or by a script (`quillaby --headless`). Everything a
+// player would see and hear goes to the trace, one line per event with its tick:
+//
+//   12 tap btnPlay -> btnPlay
+//   40 sound SOUND_CLICK play
+//   55 url https://...
+//   60 print scoreText "1400"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform.hpp"
+#include "engine/runtime.hpp"
+#include "headless/script.hpp"
+#include "host.hpp"
+
+namespace host {
+
+// The system services of a headless run: records every call as RecordingPlatform does and
+// writes links opened, analytics views and exit requests to the trace.
+class HeadlessPlatform : public engine::RecordingPlatform {
+ public:
+  explicit HeadlessPlatform(std::function<void(const std::string&)> trace) : trace_(std::move(trace)) {}
+
+  bool openUrl(const std::string& url, bool newWindow) override;
+  void trackScreenView(const std::string& trackingId, const std::string& name) override;
+  void exitApplication() override;
+  std::shared_ptr<engine::BitmapData> snapshot(engine::DisplayObject& subtree, int width, int height,
+                                               engine::Color ground) override;
+
+ private:
+  std::function<void(const std::string&)> trace_;
+};
+
+// How a script run ended.
+struct ScriptResult {
+  bool ok = true;
+  int linesRead = 0;    // lines read from the script, comments and blank lines included
+  int failedLine = 0;   // the line of the step that failed (0 when ok)
+  std::string message;  // "line 12: waitfor btnNext: not there after 250 ticks"
+  bool exited = false;  // the game asked to leave; the lines after it were not run
+};
+
+class HeadlessHost {
+ public:
+  // A runtime with its stage and an empty library. `traceOut` (may be null) receives the trace
+  // as it is written; trace() keeps every line either way.
+  explicit HeadlessHost(std::uint64_t seed = 1, std::ostream* traceOut = nullptr);
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  [[nodiscard]] engine::Runtime& runtime() { return *runtime_; }
+  [[nodiscard]] engine::Stage& stage() { return runtime_->stage(); }
+  [[nodiscard]] engine::AssetLibrary& library() { return runtime_->library(); }
+  [[nodiscard]] HeadlessPlatform& platform() { return *platform_; }
+  [[nodiscard]] std::uint64_t tickCount() const { return runtime_->stage().tickCount(); }
+
+  // Loads an asset file or folder into the library; throws engine::AssetLoadError.
+  void loadAssets(const std::filesystem::path& fileOrFolder);
+  // Puts the first objects on the stage; throws StepError with what the start function threw.
+  void start(const StartFn& start);
+
+  // --- the steps a script runs; each throws StepError naming the step when it fails
+  void tick(int n = 1);
+  // Press and release at the centre of the element's stage bounds. Returns what received it.
+  engine::DisplayObjectPtr tap(const std::string& path);
+  engine::DisplayObjectPtr tapAt(double x, double y);
+  engine::DisplayObjectPtr down(double x, double y);
+  engine::DisplayObjectPtr up(double x, double y);
+  engine::DisplayObjectPtr move(double x, double y);
+  // Ticks until the element is there and visible (and, with a label, a clip at that label);
+  // returns the ticks waited. Fails after `maxTicks` ticks.
+  int waitFor(const std::string& path, const std::string& label = "", int maxTicks = kDefaultWaitForTicks);
+  // Returns true when the game kept the back key; when it did not, the application leaves.
+  bool keyBack();
+  void deactivate();
+  void activate();
+  // The trace line of `print PATH` without its tick: `scoreText "1400"`, `levelUp frame 3 of 12,
+  // label "show", playing`, `star at 120, 45, visible`, `star absent`.
+  std::string print(const std::string& path);
+  void screenshot(const std::filesystem::path& file);
+  void expect(const std::string& path, const Expectation& expectation);
+  void echo(const std::string& text);
+
+  // Runs one parsed command.
+  void run(const ScriptCommand& command);
+  // Reads the script line by line and runs each line as it arrives, flushing the trace after
+  // each; stops at the first failed step (its message also goes to the trace) or when the game
+  // leaves.
+  ScriptResult runScript(std::istream& in);
+
+  // Finds an element: a dotted path of names from the stage, or one whose first name is looked
+  // up in the visible tree, depth first, topmost first (then among hidden objects). nullptr
+  // when there is none.
+  [[nodiscard]] engine::DisplayObjectPtr find(const std::string& path);
+  // Visible itself and every ancestor, and on the stage.
+  [[nodiscard]] static bool shown(const engine::DisplayObject& object);
+
+  // --- the trace
+  // Adds a line, prefixed with the current tick.
+  void traceLine(const std::string& line);
+  [[nodiscard]] const std::vector<std::string>& trace() const { return trace_; }
+  void flush();
+  [[nodiscard]] bool exitRequested() const { return platform_->exited; }
+
+ private:
+  engine::DisplayObjectPtr pointer(const char* what, double x, double y, const std::string& shownAs);
+  engine::DisplayObjectPtr require(const char* step, const std::string& path);
+  std::string describeMissing(const std::string& path);
+
+  std::ostream* traceOut_;
+  std::vector<std::string> trace_;
+  std::shared_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// The asset folder a run uses: `requested` when given, else an `assets` folder beside the
+// executable's folder, else the source tree's. Throws StepError naming the folders it tried.
+std::filesystem::path resolveAssetsDir(const std::string& requested);
+
+// How the trace names an object that received input: its name, or its path for an unnamed one.
+std::string describeTarget(const engine::DisplayObject* target);
+
+}  // namespace host

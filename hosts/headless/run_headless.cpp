@@ -1,0 +1,112 @@
+// `quillaby --headless`: loads the assets, starts the game (or a demonstration root) and runs
+// the script, writing the trace as it goes. Every failure ends the run with a message on
+// standard error and a non-zero exit status.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "headless/headless_host.hpp"
+#include "host.hpp"
+
+namespace host {
+
+namespace {
+
+void complain(const std::string& message) {
+  std::fprintf(stderr, "quillaby: %s\n", message.c_str());
+}
+
+}  // namespace
+
+int runHeadless(const HostOptions& options, const StartFn& start) {
+  std::ofstream traceFile;
+  std::ostream* traceOut = &std::cout;
+  if (!options.traceFile.empty() && options.traceFile != "-") {
+    traceFile.open(options.traceFile, std::ios::out | std::ios::trunc);
+    if (!traceFile) {
+      complain("cannot write the trace to " + options.traceFile + ": " + std::strerror(errno));
+      return 1;
+    }
+    traceOut = &traceFile;
+  }
+
+  // TODO(audio): drive the headless audio driver and write the mix once the mixer lands.
+  if (!options.audioOut.empty()) {
+    complain("--audio-out " + options.audioOut + ": the audio mixer is not built yet");
+    return 1;
+  }
+
+  HeadlessHost host(options.seed, traceOut);
+
+  std::filesystem::path assets;
+  try {
+    assets = resolveAssetsDir(options.assetsDir);
+    host.loadAssets(assets);
+  } catch (const engine::AssetLoadError& e) {
+    for (const auto& fault : e.faults()) complain(fault.message());
+    complain("the assets in " + assets.string() + " did not load (" + std::to_string(e.faults().size()) +
+             (e.faults().size() == 1 ? " fault)" : " faults)"));
+    return 1;
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return 1;
+  }
+
+  try {
+    host.start(start);
+
+    const bool fromStdin = options.scriptFile.empty() || options.scriptFile == "-";
+    if (!(options.scriptFile.empty() && options.maxTicks > 0)) {
+      std::ifstream file;
+      std::istream* in = &std::cin;
+      if (!fromStdin) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.scriptFile, ec)) {
+          complain("the script " + options.scriptFile + " is a folder, not a file");
+          return 1;
+        }
+        file.open(options.scriptFile);
+        if (!file) {
+          complain("cannot read the script " + options.scriptFile + ": " + std::strerror(errno));
+          return 1;
+        }
+        in = &file;
+      }
+      const std::string name = fromStdin ? std::string("from standard input") : options.scriptFile;
+      const ScriptResult result = host.runScript(*in);
+      if (!result.ok) {
+        complain("script " + name + ", " + result.message);
+        return 1;
+      }
+      if (in->bad()) {
+        complain("reading the script " + name + " failed after line " + std::to_string(result.linesRead));
+        return 1;
+      }
+      if (result.exited) {
+        complain("the game left at line " + std::to_string(result.linesRead) + " of the script " + name +
+                 "; the lines after it were not run");
+        host.flush();
+        return host.runtime().errors().empty() ? 0 : 1;
+      }
+    }
+    if (options.maxTicks > 0) host.tick(options.maxTicks);
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return 1;
+  }
+  host.flush();
+
+  const auto errors = host.runtime().errors().size();
+  if (errors > 0) {
+    complain("the game reported " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +
+             " during the run (the trace has them as 'error' lines)");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace host
