@@ -1,0 +1,99 @@
+#pragma once
+// The two outputs of the mixer.
+//
+// SdlAudioDriver: the system's audio device, for the window host. open() starts the device with
+//   a small buffer (512 frames by default, about 12 ms at 44.1 kHz, so a tap is heard at once);
+//   the device's callback mixes under the mixer's lock. When there is no device (no sound card
+//   and no SDL_AUDIODRIVER) open() prints one message, returns false and the mixer stays
+//   without output: every play gives no channel and the game runs silent.
+//
+// HeadlessAudioDriver: for the headless host and the tests, no device at all. The host calls
+//   pull() once per tick (after the tick has run); each pull mixes 1/frameRate s of samples.
+//   Every play, stop, volume change and stop-all is recorded with its tick (the number of
+//   pulls before it), kept in events() and passed to the event sink. With keepMix the whole
+//   run's mix is kept so writeWav(path) can save it (the runner's --audio-out FILE.wav).
+//
+// Either driver connects the mixer's output while it lives and disconnects it when destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+
+namespace engine {
+
+class SdlAudioDriver {
+ public:
+  explicit SdlAudioDriver(Mixer& mixer);
+  ~SdlAudioDriver();
+  SdlAudioDriver(const SdlAudioDriver&) = delete;
+  SdlAudioDriver& operator=(const SdlAudioDriver&) = delete;
+
+  // Opens the default device at 44.1 kHz stereo (or the rate the device insists on). False,
+  // after one line on stderr, when there is no device.
+  bool open(int bufferFrames = 512);
+  void close();
+  [[nodiscard]] bool isOpen() const;
+  [[nodiscard]] AudioFormat format() const;
+  // Why the last open failed ("" after a success).
+  [[nodiscard]] const std::string& lastError() const { return lastError_; }
+
+ private:
+  struct Device;
+  Mixer& mixer_;
+  std::unique_ptr<Device> device_;
+  std::string lastError_;
+};
+
+struct HeadlessAudioOptions {
+  AudioFormat format{44100, 2};
+  int frameRate = 25;    // pulls per second of audio
+  bool keepMix = false;  // keep every pulled sample for writeWav
+};
+
+class HeadlessAudioDriver {
+ public:
+  explicit HeadlessAudioDriver(Mixer& mixer, HeadlessAudioOptions options = {});
+  ~HeadlessAudioDriver();
+  HeadlessAudioDriver(const HeadlessAudioDriver&) = delete;
+  HeadlessAudioDriver& operator=(const HeadlessAudioDriver&) = delete;
+
+  // Mixes one tick of audio and returns it (interleaved frames of format()).
+  std::span<const std::int16_t> pull();
+  // Pulls done so far: the tick that an event recorded now carries.
+  [[nodiscard]] std::uint64_t tick() const { return tick_; }
+  [[nodiscard]] std::span<const std::int16_t> lastTick() const { return last_; }
+  [[nodiscard]] AudioFormat format() const { return options_.format; }
+
+  [[nodiscard]] const std::vector<AudioEvent>& events() const { return events_; }
+  void clearEvents() { events_.clear(); }
+  // Also called with each event as it is recorded (for the trace).
+  void setEventSink(std::function<void(const AudioEvent&)> sink) { sink_ = std::move(sink); }
+
+  // The kept mix (empty without keepMix).
+  [[nodiscard]] std::span<const std::int16_t> mix() const { return mix_; }
+  // Writes the whole run's mix as a 16-bit WAV file of format(). Throws AudioError when the mix
+  // was not kept or the file cannot be written.
+  void writeWav(const std::string& path) const;
+
+ private:
+  void record(const AudioEvent& event);
+
+  Mixer& mixer_;
+  HeadlessAudioOptions options_;
+  std::uint64_t tick_ = 0;
+  std::uint64_t framesDone_ = 0;
+  std::vector<std::int16_t> last_;
+  std::vector<std::int16_t> mix_;
+  std::vector<AudioEvent> events_;
+  std::function<void(const AudioEvent&)> sink_;
+};
+
+// One line for the trace: "play WatchSound_Quillaby volume 0.6 repeats 1".
+std::string describe(const AudioEvent& event);
+
+}  // namespace engine

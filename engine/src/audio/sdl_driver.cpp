@@ -1,0 +1,89 @@
+// The system's audio device through SDL. The device's callback runs on SDL's audio thread and
+// pulls the mixer, which takes its own lock.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio_drivers.hpp"
+
+namespace engine {
+
+struct SdlAudioDriver::Device {
+  SDL_AudioDeviceID id = 0;
+  AudioFormat format;
+  Mixer* mixer = nullptr;
+  bool subsystemStarted = false;
+
+  static void callback(void* user, Uint8* stream, int len) {
+    auto* self = static_cast<Device*>(user);
+    std::size_t frames = static_cast<std::size_t>(len) /
+                         (sizeof(std::int16_t) * static_cast<std::size_t>(self->format.channels));
+    self->mixer->render(reinterpret_cast<std::int16_t*>(stream), frames);
+  }
+};
+
+SdlAudioDriver::SdlAudioDriver(Mixer& mixer) : mixer_(mixer) {}
+
+SdlAudioDriver::~SdlAudioDriver() {
+  close();
+}
+
+bool SdlAudioDriver::open(int bufferFrames) {
+  close();
+  lastError_.clear();
+  auto device = std::make_unique<Device>();
+  device->mixer = &mixer_;
+
+  auto failWith = [&](const std::string& why) {
+    lastError_ = why;
+    std::fprintf(stderr, "quillaby: no audio device (%s); the game runs without sound\n", why.c_str());
+    if (device->subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  };
+
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failWith(SDL_GetError());
+  device->subsystemStarted = true;
+
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = static_cast<Uint16>(std::clamp(bufferFrames, 128, 8192));
+  want.callback = &Device::callback;
+  want.userdata = device.get();
+  SDL_AudioSpec have{};
+  // The sample format and channel count are ours (SDL converts if it must); the rate may be the
+  // device's own, the mixer follows it.
+  device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device->id == 0) return failWith(SDL_GetError());
+  device->format = AudioFormat{have.freq, have.channels};
+  try {
+    mixer_.connectOutput(device->format);
+  } catch (const AudioError& e) {
+    SDL_CloseAudioDevice(device->id);
+    return failWith(e.what());
+  }
+  device_ = std::move(device);
+  SDL_PauseAudioDevice(device_->id, 0);
+  return true;
+}
+
+void SdlAudioDriver::close() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_->id);  // waits for a callback that is running
+  mixer_.disconnectOutput();
+  if (device_->subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_.reset();
+}
+
+bool SdlAudioDriver::isOpen() const {
+  return device_ != nullptr;
+}
+
+AudioFormat SdlAudioDriver::format() const {
+  return device_ ? device_->format : AudioFormat{};
+}
+
+}  // namespace engine
