@@ -2,12 +2,14 @@
 // The asset library: symbols and drawings loaded from the JSON files under assets/, and the
 // registry of C++ clip classes by symbol name. create(name) builds a clip with its timeline.
 
+#include <concepts>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/movieclip.hpp"
@@ -18,9 +20,11 @@ namespace engine {
 // One fault found in an asset file: the file, the JSON path inside it and the reason.
 struct AssetFault {
   std::string file;
-  std::string jsonPath;  // "/symbols/Levelup_341/layers/2/spans/0/frames"
+  std::string jsonPath;  // "/symbols/Levelup_341/layers/2/spans/0/frames"; "" for the whole file
   std::string reason;
-  [[nodiscard]] std::string message() const { return file + ": " + jsonPath + ": " + reason; }
+  [[nodiscard]] std::string message() const {
+    return file + (jsonPath.empty() ? "" : ": " + jsonPath) + ": " + reason;
+  }
 };
 
 // Thrown by load() with every fault of every file at once.
@@ -39,6 +43,27 @@ class ElementError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a clip class relies on in its own symbol, so the asset checker can confirm the art has it.
+// A class declares them with a static member function, which registerClass picks up:
+//
+//   static engine::ClassUses uses() {
+//     return {{.path = "levelUp.scoreBox.btnNext", .label = "end"},
+//             {.path = "hint", .labels = {"wantPaper", "wantWendo"}},
+//             {.path = "kHit"}};
+//   }
+//
+// `path` is a dotted path of instance names below the clip ("" is the clip itself). With `label`
+// or `frame` its first step must be on the timeline at that label or frame of the class's symbol;
+// with neither, on at least one frame. Further steps must be in the child's symbol on some frame.
+// `labels` are labels the symbol of the clip at `path` must have.
+struct ElementUse {
+  std::string path;
+  std::string label;
+  int frame = 0;
+  std::vector<std::string> labels;
+};
+using ClassUses = std::vector<ElementUse>;
+
 class AssetLibrary {
  public:
   using Factory = std::function<std::shared_ptr<MovieClip>()>;
@@ -50,15 +75,28 @@ class AssetLibrary {
   void loadText(const std::string& text, const std::string& file);
 
   // Registers the C++ class for a symbol name (explicit tables, one per layer or level).
+  // A class with a `static ClassUses uses()` has what it declares recorded for the checker.
   template <class T>
   void registerClass(const std::string& symbolName) {
+    static_assert(std::is_base_of_v<MovieClip, T>, "a registered class is a MovieClip");
     factories_[symbolName] = [] { return std::make_shared<T>(); };
+    if constexpr (requires {
+                    { T::uses() } -> std::convertible_to<ClassUses>;
+                  }) {
+      uses_[symbolName] = T::uses();
+    } else {
+      uses_.erase(symbolName);
+    }
   }
-  [[nodiscard]] bool hasClass(const std::string& symbolName) const { return factories_.count(symbolName) != 0; }
+  // What the class registered for a symbol declared it uses (empty when nothing).
+  [[nodiscard]] const ClassUses& classUses(const std::string& symbolName) const;
+  [[nodiscard]] bool hasClass(const std::string& symbolName) const {
+    return factories_.count(symbolName) != 0;
+  }
   [[nodiscard]] std::vector<std::string> registeredClasses() const;
 
   [[nodiscard]] bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
-  [[nodiscard]] SymbolPtr symbol(const std::string& name) const;  // nullptr when unknown
+  [[nodiscard]] SymbolPtr symbol(const std::string& name) const;    // nullptr when unknown
   [[nodiscard]] DrawingPtr drawing(const std::string& name) const;  // nullptr when unknown
   [[nodiscard]] std::vector<std::string> symbolNames() const;
   [[nodiscard]] std::vector<std::string> drawingNames() const;
@@ -82,6 +120,7 @@ class AssetLibrary {
   std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
   std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
   std::map<std::string, Factory> factories_;
+  std::map<std::string, ClassUses> uses_;
 };
 
 // Looks an element up by name (or by a dotted path, "scoreBox.levelScore") each time it is used,
