@@ -1,0 +1,287 @@
+// The mixer's rules, played on the headless driver with tiny recordings made here: flat levels
+// (a constant sample value, so every output sample can be checked exactly) and sine tones.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+
+#include "engine/audio.hpp"
+#include "engine/audio_drivers.hpp"
+
+namespace {
+
+using engine::AudioEvent;
+using engine::AudioEventKind;
+using engine::Channel;
+using engine::HeadlessAudioDriver;
+using engine::Mixer;
+using engine::Sound;
+
+constexpr int kTickFrames = 44100 / 25;  // output frames per pull at 44.1 kHz
+constexpr int kRampFrames = 176;         // Mixer::kRampMs at 44.1 kHz
+
+// A recording of `parts` flat stretches: {milliseconds, sample value}.
+std::shared_ptr<const Sound> flat(const std::string& name, std::vector<std::pair<int, int>> parts) {
+  std::vector<std::int16_t> s;
+  for (auto [ms, value] : parts)
+    s.insert(s.end(), static_cast<std::size_t>(ms * Sound::kRate / 1000), static_cast<std::int16_t>(value));
+  return std::make_shared<const Sound>(name, std::move(s));
+}
+
+std::shared_ptr<const Sound> sine(const std::string& name, double hz, int ms, double amplitude) {
+  std::vector<std::int16_t> s(static_cast<std::size_t>(ms * Sound::kRate / 1000));
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = static_cast<std::int16_t>(
+        std::lround(amplitude * std::sin(2 * std::numbers::pi * hz * i / Sound::kRate)));
+  return std::make_shared<const Sound>(name, std::move(s));
+}
+
+// The mixer on a headless driver at 44.1 kHz stereo, or without any output.
+struct Rig {
+  explicit Rig(bool withOutput) {
+    if (withOutput) driver.emplace(mixer, engine::HeadlessAudioOptions{{44100, 2}, 25, false});
+  }
+  // Pulls one tick and returns its left channel.
+  std::vector<int> pull() {
+    auto all = driver->pull();
+    std::vector<int> left;
+    for (std::size_t i = 0; i < all.size(); i += 2) left.push_back(all[i]);
+    return left;
+  }
+  const std::vector<AudioEvent>& events() const { return driver->events(); }
+
+  Mixer mixer;
+  std::optional<HeadlessAudioDriver> driver;
+};
+
+// Every sample of `tick` from `from` on is `value` (give or take the rounding of one step).
+void expectLevel(const std::vector<int>& tick, int value, std::size_t from = 0) {
+  for (std::size_t i = from; i < tick.size(); ++i) {
+    ASSERT_NEAR(tick[i], value, 1) << "at frame " << i;
+  }
+}
+
+struct MixerRule {
+  const char* name;
+  bool withOutput;
+  std::function<void(Rig&)> run;
+};
+
+const std::vector<MixerRule> kRules = {
+    {"RestartCutsTheOldPlay", true,
+     [](Rig& rig) {
+       // 100 ms at one level, then another: a fresh start is heard at the first level alone.
+       auto s = flat("step", {{100, 4000}, {400, 12000}});
+       auto first = rig.mixer.play(s);
+       for (int t = 0; t < 5; ++t) rig.pull();
+       expectLevel(rig.pull(), 12000);
+       first->stop();
+       auto second = rig.mixer.play(s);
+       expectLevel(rig.pull(), 4000, kRampFrames);  // not 16000: the old play is gone
+       EXPECT_FALSE(first->playing());
+       EXPECT_TRUE(second->playing());
+       EXPECT_NEAR(first->position(), 240.0, 0.1);  // frozen where it was cut
+       EXPECT_NEAR(second->position(), 40.0, 0.1);
+       EXPECT_EQ(rig.mixer.playingCount(), 1u);
+     }},
+    {"LoopPositionAdvancesWithTheTicks", true,
+     [](Rig& rig) {
+       auto loop = rig.mixer.play(flat("loop", {{100, 3000}}), 9999);
+       EXPECT_EQ(loop->position(), 0.0);  // nothing mixed yet
+       rig.pull();
+       EXPECT_NEAR(loop->position(), 40.0, 0.1);
+       for (int t = 0; t < 5; ++t) expectLevel(rig.pull(), 3000);  // on past the recording's end
+       EXPECT_NEAR(loop->position(), 240.0, 0.1);
+       EXPECT_NEAR(loop->positionInRepeat(), 40.0, 0.1);
+       EXPECT_TRUE(loop->playing());
+     }},
+    {"RepeatCountPlaysExactlyThatManyTimes", true,
+     [](Rig& rig) {
+       auto s = flat("beep", {{50, 8000}});
+       auto channel = rig.mixer.play(s, 3);
+       std::size_t sounding = 0;
+       for (int t = 0; t < 6; ++t)
+         for (int v : rig.pull()) sounding += v != 0;
+       EXPECT_EQ(sounding, 3 * 2 * s->frames());  // two output frames per recorded one
+       EXPECT_FALSE(channel->playing());
+       EXPECT_NEAR(channel->position(), 3 * s->durationMs(), 0.01);
+       EXPECT_NEAR(channel->positionInRepeat(), s->durationMs(), 0.01);
+     }},
+    {"VolumeChangeAppliesAtOnce", true,
+     [](Rig& rig) {
+       auto channel = rig.mixer.play(flat("hum", {{1000, 8000}}));
+       expectLevel(rig.pull(), 8000);
+       channel->setVolume(0.25);
+       expectLevel(rig.pull(), 2000, kRampFrames);
+       channel->setVolume(0);
+       expectLevel(rig.pull(), 0, kRampFrames);
+       EXPECT_TRUE(channel->playing());  // silent, still playing on
+       channel->setVolume(1);
+       expectLevel(rig.pull(), 8000, kRampFrames);
+       EXPECT_NEAR(channel->position(), 160.0, 0.1);
+       std::vector<AudioEvent> expected = {
+           {0, AudioEventKind::Play, "hum", 1.0, 1},
+           {1, AudioEventKind::Volume, "hum", 0.25, 0},
+           {2, AudioEventKind::Volume, "hum", 0.0, 0},
+           {3, AudioEventKind::Volume, "hum", 1.0, 0},
+       };
+       EXPECT_EQ(rig.events(), expected);
+     }},
+    {"LoudVolumeIsLouderAndNeverWraps", true,
+     [](Rig& rig) {
+       auto tone = sine("tone", 440, 500, 16000);
+       auto quiet = rig.mixer.play(tone, 1, 1.0);
+       auto a = rig.pull();
+       quiet->stop();
+       rig.pull();
+       auto loud = rig.mixer.play(tone, 1, 4.0);
+       auto second = rig.mixer.play(tone, 1, 6.0);  // 10 x in all
+       auto b = rig.pull();
+       int peakA = 0, peakB = 0;
+       for (std::size_t i = 0; i < a.size(); ++i) {
+         peakA = std::max(peakA, std::abs(a[i]));
+         peakB = std::max(peakB, std::abs(b[i]));
+         EXPECT_GE(std::abs(b[i]), std::abs(a[i])) << "at frame " << i;
+         if (std::abs(a[i]) > 50) {
+           ASSERT_EQ(a[i] > 0, b[i] > 0) << "the loud mix wrapped round at frame " << i;
+         }
+       }
+       EXPECT_NEAR(peakA, 16000, 16);
+       EXPECT_GT(peakB, 32000);
+       EXPECT_DOUBLE_EQ(loud->volume(), 4.0);
+       EXPECT_DOUBLE_EQ(second->volume(), 6.0);
+     }},
+    {"StopAllSilencesEverything", true,
+     [](Rig& rig) {
+       std::vector<std::shared_ptr<Channel>> channels = {
+           rig.mixer.play(flat("a", {{200, 3000}}), 9999),
+           rig.mixer.play(sine("b", 300, 300, 5000), 9999),
+           rig.mixer.play(flat("c", {{1000, -2000}})),
+       };
+       auto before = rig.pull();
+       EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](int v) { return v != 0; }));
+       rig.mixer.stopAll();
+       expectLevel(rig.pull(), 0, kRampFrames);
+       expectLevel(rig.pull(), 0);
+       for (const auto& c : channels) EXPECT_FALSE(c->playing()) << c->soundName();
+       EXPECT_EQ(rig.mixer.playingCount(), 0u);
+       ASSERT_FALSE(rig.events().empty());
+       EXPECT_EQ(rig.events().back(), (AudioEvent{1, AudioEventKind::StopAll, "", 0, 0}));
+     }},
+    {"PlayWithoutOutputGivesNoChannel", false,
+     [](Rig& rig) {
+       std::shared_ptr<Channel> channel;
+       EXPECT_NO_THROW(channel = rig.mixer.play(flat("a", {{100, 3000}}), 9999));
+       EXPECT_EQ(channel, nullptr);
+       EXPECT_EQ(rig.mixer.playingCount(), 0u);
+       EXPECT_NO_THROW(rig.mixer.stopAll());
+     }},
+};
+
+class MixerRules : public ::testing::TestWithParam<MixerRule> {};
+
+TEST_P(MixerRules, Hold) {
+  Rig rig(GetParam().withOutput);
+  GetParam().run(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, MixerRules, ::testing::ValuesIn(kRules),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Below the limiter's knee channels simply add up.
+TEST(Mixer, SumsChannelsBelowTheKnee) {
+  Rig rig(true);
+  rig.mixer.play(flat("a", {{200, 3000}}));
+  rig.mixer.play(flat("b", {{200, 5000}}));
+  expectLevel(rig.pull(), 8000);
+}
+
+TEST(Mixer, SoftClipIsMonotonicAndBounded) {
+  float previous = Mixer::softClip(-20.0f);
+  for (float x = -20.0f; x <= 20.0f; x += 0.01f) {
+    float y = Mixer::softClip(x);
+    ASSERT_GE(y, previous) << x;
+    ASSERT_LE(std::fabs(y), 1.0f) << x;
+    previous = y;
+  }
+  EXPECT_FLOAT_EQ(Mixer::softClip(0.5f), 0.5f);  // untouched below the knee
+  EXPECT_EQ(Mixer::softClip(std::nanf("")), 0.0f);
+}
+
+TEST(Mixer, UnknownSoundNameIsAnErrorNamingIt) {
+  Rig rig(true);
+  try {
+    rig.mixer.play("NoSuchSound_Quillaby");
+    FAIL() << "no error";
+  } catch (const engine::AudioError& e) {
+    EXPECT_NE(std::string(e.what()).find("NoSuchSound_Quillaby"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Mixer, RefusesPlaysWhenEveryChannelIsBusy) {
+  Rig rig(true);
+  rig.mixer.setMaxChannels(2);
+  auto s = flat("a", {{100, 1000}});
+  EXPECT_NE(rig.mixer.play(s), nullptr);
+  EXPECT_NE(rig.mixer.play(s), nullptr);
+  EXPECT_EQ(rig.mixer.play(s), nullptr);
+}
+
+// Output formats: a 441 Hz tone mixed for one second comes out as that many frames, the same on
+// every channel, with the tone's 882 zero crossings.
+struct FormatCase {
+  int rate;
+  int channels;
+};
+
+class MixerFormats : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(MixerFormats, MixesUpToTheOutput) {
+  const auto [rate, channels] = GetParam();
+  Mixer mixer;
+  HeadlessAudioDriver driver(mixer, {{rate, channels}, 25, true});
+  mixer.play(sine("tone", 441, 2000, 10000));
+  for (int t = 0; t < 25; ++t) driver.pull();
+  auto mix = driver.mix();
+  ASSERT_EQ(mix.size(), static_cast<std::size_t>(rate * channels));
+  int crossings = 0;
+  for (std::size_t f = 0; f < mix.size() / channels; ++f) {
+    for (int c = 1; c < channels; ++c) ASSERT_EQ(mix[f * channels + c], mix[f * channels]) << "frame " << f;
+    if (f > 0 && (mix[(f - 1) * channels] < 0) != (mix[f * channels] < 0)) ++crossings;
+  }
+  EXPECT_NEAR(crossings, 882, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, MixerFormats,
+                         ::testing::Values(FormatCase{44100, 2}, FormatCase{48000, 2}, FormatCase{22050, 1},
+                                           FormatCase{96000, 6}, FormatCase{11025, 1}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.rate) + "x" + std::to_string(p.param.channels);
+                         });
+
+TEST(HeadlessAudio, WritesTheRunsMix) {
+  Mixer mixer;
+  HeadlessAudioDriver driver(mixer, {{22050, 1}, 25, true});
+  mixer.play(flat("a", {{100, 1234}}));
+  for (int t = 0; t < 5; ++t) driver.pull();
+  std::string path = ::testing::TempDir() + "/headless_mix.wav";
+  driver.writeWav(path);
+  engine::PcmData back = engine::readWavFile(path);
+  EXPECT_EQ(back.rate, 22050);
+  EXPECT_EQ(back.channels, 1);
+  ASSERT_EQ(back.samples.size(), 22050u / 5);
+  EXPECT_NEAR(back.samples[10], 1234, 1);
+  EXPECT_EQ(back.samples.back(), 0);
+}
+
+TEST(HeadlessAudio, WritingAMixThatWasNotKeptIsAnError) {
+  Mixer mixer;
+  HeadlessAudioDriver driver(mixer);
+  EXPECT_THROW(driver.writeWav(::testing::TempDir() + "/never.wav"), engine::AudioError);
+}
+
+}  // namespace
