@@ -25,9 +25,9 @@ void note(const std::string& s) {
 
 // A clip that logs each frame script run as "<name>:<frame>".
 class Logged : public MovieClip {
- public:
-  Logged() {
-    for (int f = 1; f <= 30; ++f) addFrameScript(f, [this, f] { note(name() + ":" + std::to_string(f)); });
+ protected:
+  void constructed() override {
+    for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this, f] { note(name() + ":" + std::to_string(f)); });
   }
 };
 
@@ -110,7 +110,7 @@ const Row kRows[] = {
        auto field = std::dynamic_pointer_cast<TextField>(c->getChildByName("score"));
        ASSERT_NE(field, nullptr);
        field->setText("1400");
-       w.ticks(14);
+       w.ticks(15);  // the first tick shows frame 1
        EXPECT_EQ(c->currentFrame(), 15);
        EXPECT_EQ(c->getChildByName("score"), field);
        EXPECT_EQ(field->text(), "1400");

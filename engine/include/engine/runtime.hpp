@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,10 @@ class Runtime {
   void setMixer(Mixer* m) { mixer_ = m; }
 
   // A fault that the game survives: a handler that threw, a missing element, a bad go-to. It is
-  // written to stderr and the trace; `once` reports a message only the first time.
-  void reportError(const std::string& message, bool once = false);
+  // written to stderr and the trace.
+  void reportError(const std::string& message);
+  // The same, only the first time a fault with this key is reported.
+  void reportErrorOnce(const std::string& key, const std::string& message);
   [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
   void clearErrors() { errors_.clear(); }
 
@@ -90,6 +93,7 @@ class Runtime {
   std::shared_ptr<Platform> platform_;
   Mixer* mixer_ = nullptr;
   std::vector<std::string> errors_;
+  std::set<std::string> reportedKeys_;
   std::function<void(const std::string&)> traceSink_;
   std::shared_ptr<Stage> stage_;
   Runtime* previous_ = nullptr;

@@ -78,7 +78,7 @@ int MovieClip::resolveFrame(int frame, const std::string* label, std::source_loc
       ", asked by " + caller.function_name() + " at " + caller.file_name() + ":" + std::to_string(caller.line());
   auto& rt = Runtime::current();
   if (rt.options().strictTimeline) throw ElementError(message);
-  rt.reportError(message, /*once=*/true);
+  rt.reportErrorOnce(symbolName() + "/" + (label ? *label : std::to_string(frame)), message);
   return 0;
 }
 

@@ -42,8 +42,11 @@ void Runtime::setPlatform(std::shared_ptr<Platform> p) {
   if (p) platform_ = std::move(p);
 }
 
-void Runtime::reportError(const std::string& message, bool once) {
-  if (once && std::find(errors_.begin(), errors_.end(), message) != errors_.end()) return;
+void Runtime::reportErrorOnce(const std::string& key, const std::string& message) {
+  if (reportedKeys_.insert(key).second) reportError(message);
+}
+
+void Runtime::reportError(const std::string& message) {
   errors_.push_back(message);
   std::fprintf(stderr, "quillaby: %s\n", message.c_str());
   trace("error " + message);
