@@ -215,11 +215,10 @@ DisplayObjectPtr HeadlessHost::find(const std::string& path) {
     if (p.empty()) return nullptr;
   }
   const DisplayObjectPtr root = runtime_->stagePtr();
-  // Visible objects first, so a hidden twin never shadows what the player sees; then any.
+  // The first name is looked up through the whole tree, depth first and topmost first, so the
+  // element a player sees on top wins; visible objects first, so a hidden twin never shadows
+  // what the player sees, then any. "stage." at the front starts from the stage itself.
   for (const bool visibleOnly : {true, false}) {
-    if (auto found = walk(root, parts, 0, visibleOnly)) {
-      if (!visibleOnly || shown(*found)) return found;
-    }
     if (parts[0] == root->name()) {
       if (auto found = walk(root, parts, 1, visibleOnly)) return found;
     }
@@ -269,12 +268,18 @@ std::string describeTarget(const DisplayObject* target) {
   return path;
 }
 
+DisplayObjectPtr HeadlessHost::pointerTarget(engine::Point p) {
+  // What the stage dispatches to: the object under the point, or the stage itself.
+  auto target = engine::findPointerTarget(stage(), p);
+  return target ? target : runtime_->stagePtr();
+}
+
 DisplayObjectPtr HeadlessHost::tap(const std::string& path) {
   const auto element = require("tap", path);
   const engine::Rect box = element->getBounds(nullptr);
   if (box.empty()) throw StepError("tap " + path + ": the element has nothing drawn to tap");
   const engine::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-  const auto target = engine::findPointerTarget(stage(), centre);
+  const auto target = pointerTarget(centre);
   traceLine("tap " + path + " -> " + describeTarget(target.get()));
   stage().pointerDown(centre);
   stage().pointerUp(centre);
@@ -283,7 +288,7 @@ DisplayObjectPtr HeadlessHost::tap(const std::string& path) {
 
 DisplayObjectPtr HeadlessHost::pointer(const char* what, double x, double y, const std::string& shownAs) {
   const engine::Point p{x, y};
-  auto target = engine::findPointerTarget(stage(), p);
+  auto target = pointerTarget(p);
   traceLine(shownAs + " -> " + describeTarget(target.get()));
   const std::string w = what;
   if (w == "down" || w == "tapat") stage().pointerDown(p);
@@ -314,7 +319,7 @@ int HeadlessHost::waitFor(const std::string& path, const std::string& label, int
     if (!shown(*found)) return "there but hidden";
     if (label.empty()) return "";
     const auto* clip = dynamic_cast<const MovieClip*>(found.get());
-    if (!clip) return "a " + kindName(*found) + ", which has no labels";
+    if (!clip) return "still a " + kindName(*found) + " (no labels)";
     const std::string now = clip->currentLabel();
     return now == label ? "" : "still at " + (now.empty() ? std::string("no label") : quoteForTrace(now));
   };
@@ -325,7 +330,8 @@ int HeadlessHost::waitFor(const std::string& path, const std::string& label, int
       return waited;
     }
     if (waited >= maxTicks) {
-      throw StepError(step + ": " + why + " after " + std::to_string(maxTicks) + " ticks");
+      throw StepError(step + ": " + why + " after " + std::to_string(maxTicks) +
+                      (maxTicks == 1 ? " tick" : " ticks"));
     }
     tick();
   }

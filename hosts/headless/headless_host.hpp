@@ -70,7 +70,8 @@ class HeadlessHost {
 
   // --- the steps a script runs; each throws StepError naming the step when it fails
   void tick(int n = 1);
-  // Press and release at the centre of the element's stage bounds. Returns what received it.
+  // Press and release at the centre of the element's stage bounds. Returns what received it
+  // (the stage when nothing under the point takes input).
   engine::DisplayObjectPtr tap(const std::string& path);
   engine::DisplayObjectPtr tapAt(double x, double y);
   engine::DisplayObjectPtr down(double x, double y);
@@ -97,9 +98,10 @@ class HeadlessHost {
   // leaves.
   ScriptResult runScript(std::istream& in);
 
-  // Finds an element: a dotted path of names from the stage, or one whose first name is looked
-  // up in the visible tree, depth first, topmost first (then among hidden objects). nullptr
-  // when there is none.
+  // Finds an element by a dotted path of names. The first name is looked up in the visible tree,
+  // depth first, topmost first (then among hidden objects), so `btnPlay` and `menu.btnPlay` both
+  // reach what the player sees; `stage.` at the front starts from the stage. nullptr when there
+  // is none.
   [[nodiscard]] engine::DisplayObjectPtr find(const std::string& path);
   // Visible itself and every ancestor, and on the stage.
   [[nodiscard]] static bool shown(const engine::DisplayObject& object);
@@ -112,6 +114,7 @@ class HeadlessHost {
   [[nodiscard]] bool exitRequested() const { return platform_->exited; }
 
  private:
+  engine::DisplayObjectPtr pointerTarget(engine::Point p);
   engine::DisplayObjectPtr pointer(const char* what, double x, double y, const std::string& shownAs);
   engine::DisplayObjectPtr require(const char* step, const std::string& path);
   std::string describeMissing(const std::string& path);

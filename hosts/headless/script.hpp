@@ -16,8 +16,9 @@
 //                            visible, hidden, absent, playing, stopped
 //   echo TEXT                writes TEXT to the trace (a marker for a program driving the run)
 //
-// PATH is a dotted path of instance names from the stage (`levelUp.scoreBox.btnNext`) or starts
-// with a bare name looked up in the visible tree, topmost first.
+// PATH is a dotted path of instance names (`levelUp.scoreBox.btnNext`) whose first name is
+// looked up in the visible tree, depth first, topmost first; `stage.` at the front starts from
+// the stage itself.
 
 #include <stdexcept>
 #include <string>
