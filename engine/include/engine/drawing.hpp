@@ -14,7 +14,7 @@ namespace engine {
 struct Color {
   double r = 0, g = 0, b = 0, a = 1;  // each 0..1, not premultiplied
 
-  // "#rgb", "#rrggbb" or "#rrggbbaa"; returns false on anything else.
+  // "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa"; returns false on anything else.
   static bool parse(const std::string& text, Color& out);
   bool operator==(const Color&) const = default;
 };
@@ -27,11 +27,11 @@ struct GradientStop {
 struct Paint {
   enum class Kind { None, Solid, Linear, Radial };
   Kind kind = Kind::None;
-  Color color;                       // Solid
-  std::vector<GradientStop> stops;   // Linear, Radial
-  Point from, to;                    // Linear: the gradient line
-  Point center;                      // Radial
-  double radius = 0;                 // Radial
+  Color color;                      // Solid
+  std::vector<GradientStop> stops;  // Linear, Radial
+  Point from, to;                   // Linear: the gradient line
+  Point center;                     // Radial
+  double radius = 0;                // Radial
 
   [[nodiscard]] bool none() const { return kind == Kind::None; }
 };
@@ -45,7 +45,7 @@ struct PathSegment {
 };
 
 // Parses SVG path data ("M 0 0 L 10 0 Q ... A ... Z"). On error returns false and sets `error`
-// to a short reason with the character position.
+// to a short reason with the character position (counted from 0). Empty data is an empty path.
 bool parseSvgPath(const std::string& data, std::vector<PathSegment>& out, std::string& error);
 
 enum class TextAlign { Left, Center, Right };
