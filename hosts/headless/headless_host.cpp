@@ -155,20 +155,47 @@ std::shared_ptr<engine::BitmapData> HeadlessPlatform::snapshot(engine::DisplayOb
 
 // ---------------------------------------------------------------- HeadlessHost
 
-HeadlessHost::HeadlessHost(std::uint64_t seed, std::ostream* traceOut) : traceOut_(traceOut) {
+HeadlessHost::HeadlessHost(std::uint64_t seed, std::ostream* traceOut, bool keepMix) : traceOut_(traceOut) {
   platform_ = std::make_shared<HeadlessPlatform>([this](const std::string& line) { traceLine(line); });
   engine::RuntimeOptions options;
   options.seed = seed;
   runtime_ = std::make_unique<engine::Runtime>(options);
   runtime_->setPlatform(platform_);
   runtime_->setTraceSink([this](const std::string& line) { traceLine(line); });
+
+  mixer_ = std::make_unique<engine::Mixer>();
+  engine::HeadlessAudioOptions audio;
+  audio.frameRate = runtime_->stage().frameRate();
+  audio.keepMix = keepMix;
+  audio_ = std::make_unique<engine::HeadlessAudioDriver>(*mixer_, audio);
+  audio_->setEventSink([this](const engine::AudioEvent& e) { traceLine("audio " + engine::describe(e)); });
+  runtime_->setMixer(mixer_.get());
 }
 
 HeadlessHost::~HeadlessHost() {
   // Whatever the teardown says goes nowhere: the host is half gone.
+  audio_->setEventSink(nullptr);
   runtime_->setTraceSink(nullptr);
   runtime_.reset();
   flush();
+}
+
+void HeadlessHost::loadSounds(const std::filesystem::path& folder) {
+  std::vector<std::string> faults;
+  try {
+    faults = mixer_->library().loadFolder(folder.string());
+  } catch (const std::exception& e) {
+    throw StepError(std::string("sounds: ") + e.what());
+  }
+  for (const auto& fault : faults) runtime_->reportError("sounds: " + fault);
+}
+
+void HeadlessHost::writeAudio(const std::filesystem::path& file) {
+  try {
+    audio_->writeWav(file.string());
+  } catch (const std::exception& e) {
+    throw StepError(std::string("audio out: ") + e.what());
+  }
 }
 
 void HeadlessHost::loadAssets(const std::filesystem::path& fileOrFolder) {
@@ -200,8 +227,8 @@ void HeadlessHost::tick(int n) {
     } catch (const std::exception& e) {
       throw StepError("tick " + std::to_string(tickCount()) + ": " + e.what());
     }
-    // TODO(audio): pull the headless audio driver once per tick and trace its plays, stops and
-    // volume changes once the mixer lands.
+    // The sound of this tick, after the tick has run (what it started is heard at once).
+    audio_->pull();
   }
 }
 

@@ -6,6 +6,7 @@
 //   12 tap btnPlay -> btnPlay
 //   40 sound SOUND_CLICK play
 //   55 url https://...
+//   41 audio play Click_Quillaby volume 1 repeats 1
 //   60 print scoreText "1400"
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.hpp"
+#include "engine/audio_drivers.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
 #include "headless/script.hpp"
@@ -50,9 +53,10 @@ struct ScriptResult {
 
 class HeadlessHost {
  public:
-  // A runtime with its stage and an empty library. `traceOut` (may be null) receives the trace
-  // as it is written; trace() keeps every line either way.
-  explicit HeadlessHost(std::uint64_t seed = 1, std::ostream* traceOut = nullptr);
+  // A runtime with its stage, an empty library and a mixer on the headless audio driver.
+  // `traceOut` (may be null) receives the trace as it is written; trace() keeps every line
+  // either way. With `keepMix` the whole run's mix is kept for writeAudio.
+  explicit HeadlessHost(std::uint64_t seed = 1, std::ostream* traceOut = nullptr, bool keepMix = false);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
@@ -62,9 +66,17 @@ class HeadlessHost {
   [[nodiscard]] engine::AssetLibrary& library() { return runtime_->library(); }
   [[nodiscard]] HeadlessPlatform& platform() { return *platform_; }
   [[nodiscard]] std::uint64_t tickCount() const { return runtime_->stage().tickCount(); }
+  [[nodiscard]] engine::Mixer& mixer() { return *mixer_; }
+  [[nodiscard]] engine::HeadlessAudioDriver& audio() { return *audio_; }
 
   // Loads an asset file or folder into the library; throws engine::AssetLoadError.
   void loadAssets(const std::filesystem::path& fileOrFolder);
+  // Loads the recordings of a folder into the mixer's library. A file that does not load is
+  // reported as a game error (in the trace) and left out; an unreadable folder throws StepError.
+  void loadSounds(const std::filesystem::path& folder);
+  // Writes the run's mix as a WAV file; throws StepError when the mix was not kept or the file
+  // cannot be written.
+  void writeAudio(const std::filesystem::path& file);
   // Puts the first objects on the stage; throws StepError with what the start function threw.
   void start(const StartFn& start);
 
@@ -122,7 +134,9 @@ class HeadlessHost {
   std::ostream* traceOut_;
   std::vector<std::string> trace_;
   std::shared_ptr<HeadlessPlatform> platform_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<engine::Mixer> mixer_;
+  std::unique_ptr<engine::HeadlessAudioDriver> audio_;
+  std::unique_ptr<engine::Runtime> runtime_;  // last: goes first, while the mixer still stands
 };
 
 // The asset folder a run uses: `requested` when given, else an `assets` folder beside the

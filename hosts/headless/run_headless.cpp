@@ -34,13 +34,15 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
     traceOut = &traceFile;
   }
 
-  // TODO(audio): drive the headless audio driver and write the mix once the mixer lands.
-  if (!options.audioOut.empty()) {
-    complain("--audio-out " + options.audioOut + ": the audio mixer is not built yet");
-    return 1;
+  HeadlessHost host(options.seed, traceOut, !options.audioOut.empty());
+  if (!options.soundsDir.empty()) {
+    try {
+      host.loadSounds(options.soundsDir);
+    } catch (const std::exception& e) {
+      complain(e.what());
+      return 1;
+    }
   }
-
-  HeadlessHost host(options.seed, traceOut);
 
   std::filesystem::path assets;
   try {
@@ -56,6 +58,7 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
     return 1;
   }
 
+  bool left = false;  // the game asked to leave before the script ended
   try {
     host.start(start);
 
@@ -89,11 +92,11 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
       if (result.exited) {
         complain("the game left at line " + std::to_string(result.linesRead) + " of the script " + name +
                  "; the lines after it were not run");
-        host.flush();
-        return host.runtime().errors().empty() ? 0 : 1;
+        left = true;
       }
     }
-    if (options.maxTicks > 0) host.tick(options.maxTicks);
+    if (options.maxTicks > 0 && !left) host.tick(options.maxTicks);
+    if (!options.audioOut.empty()) host.writeAudio(options.audioOut);
   } catch (const std::exception& e) {
     complain(e.what());
     return 1;

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <streambuf>
 
 #include "case_name.hpp"
+#include "engine/audio_wav.hpp"
 #include "engine/builders.hpp"
 #include "engine/stage.hpp"
 #include "headless/headless_host.hpp"
@@ -401,6 +404,36 @@ TEST(Trace, AMessageOfManyLinesStaysOneTraceLine) {
   HeadlessHost h;
   h.runtime().trace("first\nsecond");
   EXPECT_EQ(h.trace(), std::vector<std::string>{"0 first; second"});
+}
+
+// --- sound
+
+TEST(Audio, MixerEventsAreTraceLinesAndTheRunsMixIsWritten) {
+  HeadlessHost h(1, nullptr, true);
+  h.mixer().library().add(std::make_shared<Sound>("beep", std::vector<std::int16_t>(Sound::kRate, 8000)));
+  auto channel = h.runtime().mixer()->play("beep", 1, 0.5);
+  ASSERT_NE(channel, nullptr);
+  h.tick(2);
+  channel->setVolume(0.25);
+  h.tick();
+  channel->stop();
+  EXPECT_EQ(h.trace(), (std::vector<std::string>{"0 audio play beep volume 0.5 repeats 1",
+                                                 "2 audio volume beep volume 0.25", "3 audio stop beep"}));
+  EXPECT_NEAR(channel->position(), 3 * 40.0, 1.0);  // three ticks of 40 ms were heard
+
+  const auto file = std::filesystem::temp_directory_path() / "quillaby-headless-mix.wav";
+  h.writeAudio(file);
+  const PcmData pcm = readWavFile(file.string());
+  std::filesystem::remove(file);
+  EXPECT_EQ(pcm.frames(), 3u * 44100 / 25);
+  EXPECT_TRUE(std::any_of(pcm.samples.begin(), pcm.samples.end(), [](std::int16_t v) { return v != 0; }));
+}
+
+TEST(Audio, AMixThatWasNotKeptIsNotWritten) {
+  HeadlessHost h;
+  h.tick();
+  EXPECT_THROW(h.writeAudio(std::filesystem::temp_directory_path() / "quillaby-headless-none.wav"),
+               host::StepError);
 }
 
 // --- a script fed line by line
