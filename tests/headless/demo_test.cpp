@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "case_name.hpp"
+#include "engine/audio_wav.hpp"
 #include "engine/runtime.hpp"
 #include "headless/headless_host.hpp"
 #include "host.hpp"
@@ -35,7 +36,15 @@ class RunnerTest : public ::testing::Test {
         ("quillaby-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    options_.assetsDir = QUILLABY_ASSETS_DIR;
+    // A small asset folder of the tests' own: one symbol, a box named "box" on both frames.
+    fs::create_directories(dir_ / "assets");
+    std::ofstream(dir_ / "assets" / "tiny.json") << R"({
+      "drawings": {"TinyBox": {"items": [{"rect": [0, 0, 50, 50], "fill": "#ff0000"}]}},
+      "symbols": {"Tiny": {"frames": 2, "labels": {"start": 1},
+                           "layers": [{"name": "art", "spans": [{"frames": [1, 2], "symbol": "TinyButton", "name": "box"}]}]},
+                  "TinyButton": {"frames": 1, "layers": [{"name": "art", "spans": [{"frames": 1, "drawing": "TinyBox"}]}]}}
+    })";
+    options_.assetsDir = (dir_ / "assets").string();
     options_.traceFile = (dir_ / "run.trace").string();
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -47,7 +56,7 @@ class RunnerTest : public ::testing::Test {
   }
 
   // Runs and returns the exit status, keeping what went to stderr.
-  int run(const host::StartFn& start = showSymbol("DemoScene")) {
+  int run(const host::StartFn& start = showSymbol("Tiny")) {
     ::testing::internal::CaptureStderr();
     const int code = host::runHeadless(options_, start);
     stderr_ = ::testing::internal::GetCapturedStderr();
@@ -60,13 +69,28 @@ class RunnerTest : public ::testing::Test {
 };
 
 TEST_F(RunnerTest, TheDemonstrationRunsAgainstTheShippedAssets) {
+  options_.assetsDir = QUILLABY_ASSETS_DIR;
   options_.scriptFile = std::string(QUILLABY_ASSETS_DIR) + "/demo/demo.script";
-  EXPECT_EQ(run(), 0) << stderr_;
+  EXPECT_EQ(run(showSymbol("DemoScene")), 0) << stderr_;
   const std::string trace = readFile(options_.traceFile);
   EXPECT_NE(trace.find(" tap "), std::string::npos) << trace;
   EXPECT_NE(trace.find(" print "), std::string::npos) << trace;
   EXPECT_EQ(trace.find(" fail "), std::string::npos) << trace;
   EXPECT_EQ(trace.find(" error "), std::string::npos) << trace;
+}
+
+TEST_F(RunnerTest, AScriptRunsToItsEndAndTheTraceIsWritten) {
+  options_.scriptFile = script("tap box\nwait 2\nexpect box visible\nprint box\n").string();
+  EXPECT_EQ(run(), 0) << stderr_;
+  EXPECT_EQ(readFile(options_.traceFile),
+            "0 tap box -> box\n2 expect box visible\n2 print box frame 1 of 1, label none, playing\n");
+}
+
+TEST_F(RunnerTest, TheMixIsWrittenWhenAsked) {
+  options_.scriptFile = script("wait 5\n").string();
+  options_.audioOut = (dir_ / "mix.wav").string();
+  EXPECT_EQ(run(), 0) << stderr_;
+  EXPECT_EQ(engine::readWavFile(options_.audioOut).frames(), 5u * 44100 / 25);
 }
 
 TEST_F(RunnerTest, TicksWithoutAScript) {
@@ -92,7 +116,7 @@ TEST_P(RunFails, WithStatusOneAndAMessage) {
   const Failure& f = GetParam();
   options_.scriptFile = script("wait 1\nprint ghost\n").string();
   f.set(options_, dir_);
-  EXPECT_EQ(run(f.start ? f.start : showSymbol("DemoScene")), 1);
+  EXPECT_EQ(run(f.start ? f.start : showSymbol("Tiny")), 1);
   EXPECT_NE(stderr_.find(f.message), std::string::npos) << stderr_;
 }
 
@@ -111,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"a folder for a script",
                 [](host::HostOptions& o, const fs::path& d) { o.scriptFile = d.string(); },
                 "is a folder, not a file"},
+        Failure{"assets that do not load",
+                [](host::HostOptions& o, const fs::path& d) {
+                  std::ofstream(d / "assets" / "broken.json") << R"({"symbols": {"Broken": {"frames": 0}}})";
+                  o.assetsDir = (d / "assets").string();
+                },
+                "broken.json: /symbols/Broken/frames: a symbol has at least 1 frame"},
         Failure{"a missing assets folder",
                 [](host::HostOptions& o, const fs::path& d) { o.assetsDir = (d / "nowhere").string(); },
                 "nowhere does not exist"},
