@@ -1,0 +1,139 @@
+// The asset checker: it passes on the shipped art and catches what a class uses that the art
+// lacks.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "asset_check.hpp"
+#include "engine/library.hpp"
+#include "engine/runtime.hpp"
+
+namespace {
+
+using engine::AssetLibrary;
+using engine::ClassUses;
+
+TEST(AssetCheck, PassesOnTheShippedAssets) {
+  engine::Runtime rt;
+  AssetLibrary& lib = rt.library();
+  assetcheck::registerDemoClasses(lib);
+  std::ostringstream out;
+  EXPECT_EQ(assetcheck::checkAssetFiles(lib, {QUILLABY_ASSETS_DIR}, out), 0) << out.str();
+  EXPECT_TRUE(lib.hasSymbol("DemoScene"));
+  EXPECT_FALSE(lib.classUses("DemoScene").empty()) << "the demo scene declares what it uses";
+}
+
+// A scene with a button (labels up/down) on frames 3-5, a text throughout, and a label "end".
+const char* kArt = R"({
+  "drawings": {"dot": {"items": [{"ellipse": [0, 0, 5, 5], "fill": "#f80"}]}},
+  "symbols": {
+    "Button": {"frames": 2, "labels": {"up": 1, "down": 2},
+               "layers": [{"spans": [{"frames": [1, 2], "drawing": "dot", "name": "face"}]}]},
+    "Scene": {"frames": 5, "labels": {"start": 1, "end": 5},
+              "layers": [{"spans": [{"frames": [3, 5], "symbol": "Button", "name": "btn"}]},
+                         {"spans": [{"frames": [1, 5], "name": "score", "text": {"text": "0"}}]}]}
+  }
+})";
+
+// The class under check declares whatever the current row gives it.
+ClassUses g_uses;
+struct Declares : engine::MovieClip {
+  static ClassUses uses() { return g_uses; }
+};
+// A class that adds a child from code, which the art does not show.
+struct AddsFromCode : engine::MovieClip {
+  static ClassUses uses() { return {{.path = "made"}}; }
+
+ protected:
+  void constructed() override {
+    auto made = std::make_shared<engine::MovieClip>();
+    made->setName("made");
+    addChild(made);
+  }
+};
+// A class that fails while it is built.
+struct Throws : engine::MovieClip {
+ protected:
+  void constructed() override { throw std::runtime_error("no score box"); }
+};
+
+struct UseCase {
+  const char* what;
+  ClassUses uses;
+  std::string fault;  // a fragment of the one fault expected; "" for none
+};
+
+TEST(AssetCheck, CatchesMissingElementsAndLabels) {
+  const std::vector<UseCase> cases = {
+      {"an element on some frame", {{.path = "btn"}}, ""},
+      {"an element at its label", {{.path = "btn.face", .label = "end"}}, ""},
+      {"labels of a child clip", {{.path = "btn", .labels = {"up", "down"}}}, ""},
+      {"labels of its own symbol", {{.labels = {"start", "end"}}}, ""},
+      {"a missing element", {{.path = "btnNext"}}, "\"btnNext\" is not in Scene on any frame"},
+      {"an element not there at the label",
+       {{.path = "btn", .label = "start"}},
+       "\"btn\" is not in Scene on frame 1"},
+      {"an element not there on the frame",
+       {{.path = "btn", .frame = 2}},
+       "\"btn\" is not in Scene on frame 2"},
+      {"a missing element deeper down", {{.path = "btn.knob"}}, "\"knob\" is not in Button on any frame"},
+      {"a step through a text field",
+       {{.path = "score.digit"}},
+       "\"score\" in Scene is a text field, which holds no \"digit\""},
+      {"a label the child lacks",
+       {{.path = "btn", .labels = {"up", "over"}}},
+       "label \"over\" of \"btn\", which Button lacks"},
+      {"a label its own symbol lacks",
+       {{.labels = {"win"}}},
+       "label \"win\" of its own symbol, which Scene lacks"},
+      {"a use at a label that does not exist",
+       {{.path = "btn", .label = "finish"}},
+       "at label \"finish\", but its symbol"},
+      {"a use beyond the last frame", {{.path = "btn", .frame = 9}}, "beyond its symbol's frames"},
+      {"labels of a text field", {{.path = "score", .labels = {"up"}}}, "which is a text field"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Runtime rt;
+    AssetLibrary& lib = rt.library();
+    lib.loadText(kArt, "art.json");
+    g_uses = c.uses;
+    lib.registerClass<Declares>("Scene");
+    std::ostringstream out;
+    const int faults = assetcheck::checkAssets(lib, out);
+    if (c.fault.empty()) {
+      EXPECT_EQ(faults, 0) << out.str();
+    } else {
+      EXPECT_EQ(faults, 1) << out.str();
+      EXPECT_NE(out.str().find("art.json: Scene: "), std::string::npos) << out.str();
+      EXPECT_NE(out.str().find(c.fault), std::string::npos) << out.str();
+    }
+  }
+}
+
+TEST(AssetCheck, AcceptsChildrenMadeByCodeAndReportsClassesThatFailToBuild) {
+  engine::Runtime rt;
+  AssetLibrary& lib = rt.library();
+  lib.loadText(kArt, "art.json");
+  lib.registerClass<AddsFromCode>("Scene");
+  lib.registerClass<Throws>("Button");
+  std::ostringstream out;
+  EXPECT_EQ(assetcheck::checkAssets(lib, out), 1) << out.str();
+  EXPECT_NE(out.str().find("art.json: Button: building it failed: no score box"), std::string::npos)
+      << out.str();
+  EXPECT_EQ(out.str().find("made"), std::string::npos) << out.str();
+}
+
+TEST(AssetCheck, ReportsLoadFaultsAndChecksNothingMore) {
+  engine::Runtime rt;
+  AssetLibrary& lib = rt.library();
+  std::ostringstream out;
+  EXPECT_EQ(assetcheck::checkAssetFiles(lib, {std::string(QUILLABY_ASSETS_DIR) + "/no-such-folder"}, out), 1);
+  EXPECT_NE(out.str().find("no such file or folder"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("were not checked"), std::string::npos) << out.str();
+}
+
+}  // namespace
