@@ -1,0 +1,3 @@
+#include "links/game_url.hpp"
+
+GameURL::GameURL() : gamesurls(links::activeSettings().games) {}
