@@ -5,20 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime.hpp"
 #include "headless/command_line.hpp"
+#include "headless/demo_start.hpp"
 #include "host.hpp"
-
-namespace {
-
-// Shows one symbol of the asset library alone on the stage.
-host::StartFn showSymbol(std::string symbol) {
-  return [symbol = std::move(symbol)](engine::Runtime& runtime) {
-    runtime.stage().addChild(runtime.library().create(symbol));
-  };
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   host::CommandLine commandLine;
@@ -33,6 +22,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   const host::HostOptions& options = commandLine.options;
-  const host::StartFn start = showSymbol(options.rootSymbol.empty() ? "DemoScene" : options.rootSymbol);
+  const host::StartFn start = host::showSymbol(options.rootSymbol.empty() ? "DemoScene" : options.rootSymbol);
   return commandLine.headless ? host::runHeadless(options, start) : host::runWindow(options, start);
 }

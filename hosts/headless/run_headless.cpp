@@ -91,7 +91,7 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
       }
       if (result.exited) {
         complain("the game left at line " + std::to_string(result.linesRead) + " of the script " + name +
-                 "; the lines after it were not run");
+                 "; the run ends there");
         left = true;
       }
     }

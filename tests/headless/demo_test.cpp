@@ -10,6 +10,7 @@
 #include "case_name.hpp"
 #include "engine/audio_wav.hpp"
 #include "engine/runtime.hpp"
+#include "headless/demo_start.hpp"
 #include "headless/headless_host.hpp"
 #include "host.hpp"
 
@@ -17,9 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-host::StartFn showSymbol(const std::string& symbol) {
-  return [symbol](engine::Runtime& rt) { rt.stage().addChild(rt.library().create(symbol)); };
-}
+using host::showSymbol;
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p);
