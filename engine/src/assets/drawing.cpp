@@ -240,8 +240,8 @@ class PathParser {
         break;
       }
       case 'A': {
-        double rx, ry, angle;
-        bool large, sweep;
+        double rx = 0, ry = 0, angle = 0;
+        bool large = false, sweep = false;
         Point p;
         if (!number(rx, error) || !number(ry, error) || !number(angle, error) || !flag(large, error) ||
             !flag(sweep, error) || !point(p, rel, error)) {

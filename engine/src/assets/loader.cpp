@@ -22,7 +22,7 @@ using json = nlohmann::json;
 
 // A JSON pointer step: "~" and "/" in a key are written "~0" and "~1".
 std::string step(const std::string& key) {
-  std::string out;
+  std::string out = "/";
   for (char c : key) {
     if (c == '~')
       out += "~0";
@@ -31,10 +31,12 @@ std::string step(const std::string& key) {
     else
       out += c;
   }
-  return "/" + out;
+  return out;
 }
 std::string step(std::size_t index) {
-  return "/" + std::to_string(index);
+  std::string out = "/";
+  out += std::to_string(index);
+  return out;
 }
 
 std::string typeName(const json& v) {
@@ -843,9 +845,17 @@ class FileReader {
 // --- checks across every file of the load
 
 void resolveReferences(Batch& batch, const AssetLibrary& library) {
-  std::vector<std::string> drawingNames = library.drawingNames(), symbolNames = library.symbolNames();
-  for (const auto& [n, d] : batch.drawings) drawingNames.push_back(n);
-  for (const auto& [n, d] : batch.symbols) symbolNames.push_back(n);
+  // Every known name, gathered only when a suggestion is wanted.
+  auto drawingNames = [&] {
+    std::vector<std::string> names = library.drawingNames();
+    for (const auto& [n, d] : batch.drawings) names.push_back(n);
+    return names;
+  };
+  auto symbolNames = [&] {
+    std::vector<std::string> names = library.symbolNames();
+    for (const auto& [n, d] : batch.symbols) names.push_back(n);
+    return names;
+  };
   for (const auto& ref : batch.references) {
     Span& span = ref.owner->layers[ref.layer].spans[ref.span];
     if (span.kind == Span::Kind::Drawing) {
@@ -854,11 +864,11 @@ void resolveReferences(Batch& batch, const AssetLibrary& library) {
       if (!d)
         batch.faults.push_back(
             {ref.file, ref.path,
-             "unknown drawing " + inQuotes(span.ref) + suggestion(span.ref, drawingNames)});
+             "unknown drawing " + inQuotes(span.ref) + suggestion(span.ref, drawingNames())});
       span.drawing = std::move(d);
     } else if (!batch.symbols.count(span.ref) && !library.hasSymbol(span.ref)) {
       batch.faults.push_back(
-          {ref.file, ref.path, "unknown symbol " + inQuotes(span.ref) + suggestion(span.ref, symbolNames)});
+          {ref.file, ref.path, "unknown symbol " + inQuotes(span.ref) + suggestion(span.ref, symbolNames())});
     }
   }
 }
