@@ -2,6 +2,13 @@
 
 #include "game/container.hpp"
 #include "game/quillaby.hpp"
+#include "game/screens/credit_screen.hpp"
+#include "game/screens/exit_screen.hpp"
+#include "game/screens/instruction.hpp"
+#include "game/screens/setting_screen.hpp"
+#include "game/screens/sound_switch.hpp"
+#include "game/screens/tutorial.hpp"
+#include "game/screens/welcome.hpp"
 
 namespace game {
 
@@ -9,6 +16,14 @@ namespace game {
 void registerClasses(engine::AssetLibrary& library) {
   library.registerClass<Quillaby>("Quillaby");
   library.registerClass<Container_Quillaby>("Container_Quillaby");
+  library.registerClass<Welcome_Quillaby>("Welcome_Quillaby");
+  library.registerClass<Instruction_Quillaby>("Instruction_Quillaby");
+  library.registerClass<SettingScreen_Quillaby>("SettingScreen_Quillaby");
+  library.registerClass<SoundSymbol_Quillaby>("SoundSymbol_Quillaby");
+  library.registerClass<SoundSymbol1_Quillaby>("SoundSymbol1_Quillaby");
+  library.registerClass<CreditScreen_Quillaby>("CreditScreen_Quillaby");
+  library.registerClass<ExitScreen_Quillaby>("ExitScreen_Quillaby");
+  library.registerClass<Tutorial_Quillaby>("Tutorial_Quillaby");
 }
 
 }  // namespace game
