@@ -443,7 +443,7 @@ TEST(AssetLoader, ReportsEveryFaultOfAFileAtOnce) {
     "drawings": {"dot": {"items": [{"ellipse": [0, 0, 4, 4], "fill": "#ff00zz"}]}},
     "symbols": {
       "S": {"frames": 5, "labels": {"end": 9}, "colour": "red",
-            "layers": [{"name": "a", "spans": [{"frames": [1, 7], "drawing": "dot"},
+            "layers": [{"name": "a", "spans": [{"frames": [1, 7], "drawing": "nodot"},
                                                {"frames": 2, "symbol": "Missing"}]}]}}})";
   AssetLibrary lib;
   try {
@@ -457,9 +457,8 @@ TEST(AssetLoader, ReportsEveryFaultOfAFileAtOnce) {
     }
     std::sort(paths.begin(), paths.end());
     const std::vector<std::string> expected = {
-        "/drawings/dot/items/0/fill",
-        "/symbols/S/colour",
-        "/symbols/S/labels/end",
+        "/drawings/dot/items/0/fill",          "/symbols/S/colour", "/symbols/S/labels/end",
+        "/symbols/S/layers/0/spans/0/drawing",  // a span with bad frames still has its reference checked
         "/symbols/S/layers/0/spans/0/frames",
         "/symbols/S/layers/0/spans/1/symbol",
     };

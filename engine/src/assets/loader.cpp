@@ -619,14 +619,17 @@ class FileReader {
       const std::string sp = path + "/spans" + step(i);
       Span span;
       std::string refKey;
-      if (!readSpan((*spans)[i], sp, limit, span, refKey)) continue;
-      if (span.first <= lastFrame) {
+      // A broken span is kept, covering no frame, so that what it refers to is still checked.
+      if (!readSpan((*spans)[i], sp, limit, span, refKey)) {
+        span.first = 1;
+        span.last = 0;
+      } else if (span.first <= lastFrame) {
         fault(sp + "/frames", "frames " + std::to_string(span.first) + ".." + std::to_string(span.last) +
                                   " overlap or come before the layer's span ending on frame " +
                                   std::to_string(lastFrame) +
                                   " (spans in a layer go in frame order without overlapping)");
       }
-      lastFrame = std::max(lastFrame, span.last);
+      if (span.last >= span.first) lastFrame = std::max(lastFrame, span.last);
       if (!refKey.empty()) {
         batch_.references.push_back(
             {file_, sp + "/" + refKey, &symbol, symbol.layers.size(), layer.spans.size()});
