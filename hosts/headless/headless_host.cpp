@@ -313,28 +313,39 @@ DisplayObjectPtr HeadlessHost::tap(const std::string& path) {
   return target;
 }
 
-DisplayObjectPtr HeadlessHost::pointer(const char* what, double x, double y, const std::string& shownAs) {
+DisplayObjectPtr HeadlessHost::pointer(Press press, const char* word, double x, double y) {
   const engine::Point p{x, y};
   auto target = pointerTarget(p);
-  traceLine(shownAs + " -> " + describeTarget(target.get()));
-  const std::string w = what;
-  if (w == "down" || w == "tapat") stage().pointerDown(p);
-  if (w == "up" || w == "tapat") stage().pointerUp(p);
-  if (w == "move") stage().pointerMove(p);
+  traceLine(std::string(word) + " " + number(x) + " " + number(y) + " -> " + describeTarget(target.get()));
+  switch (press) {
+    case Press::Down:
+      stage().pointerDown(p);
+      break;
+    case Press::Up:
+      stage().pointerUp(p);
+      break;
+    case Press::Move:
+      stage().pointerMove(p);
+      break;
+    case Press::Tap:
+      stage().pointerDown(p);
+      stage().pointerUp(p);
+      break;
+  }
   return target;
 }
 
 DisplayObjectPtr HeadlessHost::tapAt(double x, double y) {
-  return pointer("tapat", x, y, "tapat " + number(x) + " " + number(y));
+  return pointer(Press::Tap, "tapat", x, y);
 }
 DisplayObjectPtr HeadlessHost::down(double x, double y) {
-  return pointer("down", x, y, "down " + number(x) + " " + number(y));
+  return pointer(Press::Down, "down", x, y);
 }
 DisplayObjectPtr HeadlessHost::up(double x, double y) {
-  return pointer("up", x, y, "up " + number(x) + " " + number(y));
+  return pointer(Press::Up, "up", x, y);
 }
 DisplayObjectPtr HeadlessHost::move(double x, double y) {
-  return pointer("move", x, y, "move " + number(x) + " " + number(y));
+  return pointer(Press::Move, "move", x, y);
 }
 
 int HeadlessHost::waitFor(const std::string& path, const std::string& label, int maxTicks) {

@@ -127,7 +127,8 @@ class HeadlessHost {
 
  private:
   engine::DisplayObjectPtr pointerTarget(engine::Point p);
-  engine::DisplayObjectPtr pointer(const char* what, double x, double y, const std::string& shownAs);
+  enum class Press { Down, Up, Move, Tap };
+  engine::DisplayObjectPtr pointer(Press press, const char* word, double x, double y);
   engine::DisplayObjectPtr require(const char* step, const std::string& path);
   std::string describeMissing(const std::string& path);
 
