@@ -1,0 +1,201 @@
+// The picture cache: pictures by drawing and scale, text fields by content version, glows by
+// what their subtree shows. The least recently drawn pictures go when the cache is over budget.
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "render/raster.hpp"
+
+namespace engine::render {
+
+namespace {
+
+std::int64_t scaleKey(double scale) {
+  return std::llround(scale * 4096.0);
+}
+
+std::uint64_t glowKey(const DisplayObject& object, const GlowRequest& r) {
+  std::uint64_t h = subtreeSignature(object);
+  auto mix = [&h](double v) {
+    h ^= static_cast<std::uint64_t>(std::llround(v * 4096.0)) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  };
+  for (double v : {r.filter.color.r, r.filter.color.g, r.filter.color.b, r.filter.color.a, r.filter.alpha,
+                   r.filter.blurX, r.filter.blurY, r.filter.strength, r.blurScale}) {
+    mix(v);
+  }
+  return h;
+}
+
+// The weak pointer is only the same object's when it is unexpired and points there.
+template <class T>
+bool sameOwner(const std::weak_ptr<const T>& owner, const T* object) {
+  if (owner.expired()) return false;
+  return owner.lock().get() == object;
+}
+
+}  // namespace
+
+RenderStats& stats() {
+  static RenderStats s;
+  return s;
+}
+
+RasterCache::RasterCache() = default;
+RasterCache::~RasterCache() = default;
+
+RasterCache& RasterCache::shared() {
+  static RasterCache cache;
+  return cache;
+}
+
+void RasterCache::account(const PicturePtr& added, const PicturePtr& removed) {
+  if (added) bytes_ += added->bytes();
+  if (removed) bytes_ -= std::min(bytes_, removed->bytes());
+}
+
+PicturePtr RasterCache::drawing(const DrawingPtr& drawing, double scale) {
+  if (!drawing || !(scale > 0)) return nullptr;
+  const DrawingKey key{drawing.get(), scaleKey(scale)};
+  auto it = drawings_.find(key);
+  if (it != drawings_.end() && sameOwner(it->second.owner, drawing.get())) {
+    it->second.lastUsed = frame_;
+    return it->second.picture;
+  }
+  PicturePtr picture = rasteriseDrawing(*drawing, scale);
+  ++stats().drawingsRasterised;
+  if (it != drawings_.end()) {
+    account(nullptr, it->second.picture);
+    it->second = {drawing, picture, frame_};
+  } else {
+    drawings_.emplace(key, DrawingEntry{drawing, picture, frame_});
+  }
+  account(picture, nullptr);
+  return picture;
+}
+
+PicturePtr RasterCache::text(const TextField& field, double scale) {
+  if (!(scale > 0)) return nullptr;
+  const std::int64_t sk = scaleKey(scale);
+  ObjectEntry& e = texts_[&field];
+  if (sameOwner(e.owner, static_cast<const DisplayObject*>(&field)) && e.version == field.contentVersion() &&
+      e.scaleKey == sk) {
+    e.lastUsed = frame_;
+    return e.picture;
+  }
+  PicturePtr picture = rasteriseText(field, scale);
+  ++stats().textsRasterised;
+  account(picture, e.picture);
+  e = {field.weak_from_this(), field.contentVersion(), sk, picture, frame_};
+  return picture;
+}
+
+PicturePtr RasterCache::glow(const DisplayObject& object, const GlowRequest& request) {
+  if (!(request.scale > 0)) return nullptr;
+  const std::int64_t sk = scaleKey(request.scale);
+  const std::uint64_t version = glowKey(object, request);
+  ObjectEntry& e = glows_[&object];
+  if (sameOwner(e.owner, &object) && e.version == version && e.scaleKey == sk) {
+    e.lastUsed = frame_;
+    return e.picture;
+  }
+  PicturePtr picture = buildGlow(object, request);
+  ++stats().glowsBuilt;
+  account(picture, e.picture);
+  e = {object.weak_from_this(), version, sk, picture, frame_};
+  return picture;
+}
+
+void RasterCache::endFrame() {
+  ++frame_;
+  // Pictures of objects that are gone are dropped every second or so.
+  if (frame_ % 32 == 0) {
+    for (auto* map : {&texts_, &glows_}) {
+      for (auto it = map->begin(); it != map->end();) {
+        if (it->second.owner.expired()) {
+          account(nullptr, it->second.picture);
+          it = map->erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    for (auto it = drawings_.begin(); it != drawings_.end();) {
+      if (it->second.owner.expired()) {
+        account(nullptr, it->second.picture);
+        it = drawings_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (bytes_ > budget_) evict();
+  stats().cachedBytes = bytes_;
+}
+
+void RasterCache::evict() {
+  // Oldest first, never what the frame just drawn used, down to three quarters of the budget.
+  struct Candidate {
+    std::uint64_t lastUsed;
+    int map;
+    const void* key;
+    DrawingKey drawingKey;
+  };
+  std::vector<Candidate> candidates;
+  const std::uint64_t current = frame_ - 1;
+  for (const auto& [k, e] : drawings_) {
+    if (e.lastUsed < current) candidates.push_back({e.lastUsed, 0, nullptr, k});
+  }
+  for (const auto& [k, e] : texts_) {
+    if (e.lastUsed < current) candidates.push_back({e.lastUsed, 1, k, {}});
+  }
+  for (const auto& [k, e] : glows_) {
+    if (e.lastUsed < current) candidates.push_back({e.lastUsed, 2, k, {}});
+  }
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+  const std::uint64_t target = budget_ / 4 * 3;
+  for (const auto& c : candidates) {
+    if (bytes_ <= target) break;
+    if (c.map == 0) {
+      auto it = drawings_.find(c.drawingKey);
+      account(nullptr, it->second.picture);
+      drawings_.erase(it);
+    } else {
+      auto& map = c.map == 1 ? texts_ : glows_;
+      auto it = map.find(static_cast<const DisplayObject*>(c.key));
+      account(nullptr, it->second.picture);
+      map.erase(it);
+    }
+  }
+}
+
+void RasterCache::clear() {
+  drawings_.clear();
+  texts_.clear();
+  glows_.clear();
+  bytes_ = 0;
+  stats().cachedBytes = 0;
+}
+
+}  // namespace engine::render
+
+namespace engine {
+
+RenderStats renderStats() {
+  RenderStats s = render::stats();
+  s.cachedBytes = render::RasterCache::shared().bytes();
+  return s;
+}
+
+void resetRenderStats() {
+  render::stats() = RenderStats{};
+}
+void clearPictureCache() {
+  render::RasterCache::shared().clear();
+}
+void setPictureCacheBudget(std::uint64_t bytes) {
+  render::RasterCache::shared().setBudget(bytes);
+}
+
+}  // namespace engine

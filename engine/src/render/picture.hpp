@@ -1,0 +1,121 @@
+#pragma once
+// Pictures and the cache that keeps them. A picture is a drawing, a text field or a glow turned
+// into pixels at one scale; the compositors (GPU window, software canvas) draw pictures under
+// the object's transform and never rasterise anything themselves.
+//
+// Pixels are straight (not premultiplied) ARGB, and every fully transparent pixel next to a
+// coloured one carries its neighbour's colour. So one plain alpha blend gives the same result in
+// SDL's software renderer and on the GPU, and a filtered (bilinear) lookup at an edge never
+// pulls in black.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/render.hpp"
+
+namespace engine::render {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, straight, row by row
+  // Where the picture lies in its object's local space: the top left corner of pixel (0, 0),
+  // and pixels per local unit.
+  double originX = 0, originY = 0;
+  double scale = 1;
+  std::uint64_t id = 0;  // unique for the life of the process (the compositors key textures by it)
+
+  [[nodiscard]] double localWidth() const { return width / scale; }
+  [[nodiscard]] double localHeight() const { return height / scale; }
+  [[nodiscard]] std::uint64_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
+};
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// A fresh id for a picture or a bitmap upload.
+std::uint64_t nextPictureId();
+
+// The largest picture side; a drawing shown larger is rasterised at a lower scale and stretched.
+constexpr int kMaxPictureSide = 2048;
+
+// The scale a picture is made at for an object shown at `shown` pixels per local unit on a
+// screen whose stage is `base` pixels per stage unit. Scales are rounded up to steps of an
+// eighth of an octave around the base, so an object at its natural size is pixel exact and a
+// tween that changes the scale a little reuses its pictures.
+double bucketScale(double shown, double base);
+
+// What a glow picture is made of. The blur is given in stage units (blur 6 spreads about six
+// stage pixels), so a glow looks the same on every screen size.
+struct GlowRequest {
+  GlowFilter filter;
+  double scale = 1;      // the picture scale (pixels per local unit of the glowing object)
+  double blurScale = 1;  // device pixels per stage unit (the blur is given in stage units)
+};
+
+class RasterCache {
+ public:
+  RasterCache();
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  // The one cache that every compositor of the process shares.
+  static RasterCache& shared();
+
+  // The picture of a drawing at a bucketed scale; nullptr when the drawing shows nothing
+  // (empty, or only invisible hit areas).
+  PicturePtr drawing(const DrawingPtr& drawing, double scale);
+  // The picture of a text field, made again when its text, style or size changes.
+  PicturePtr text(const TextField& field, double scale);
+  // The blurred, coloured shape of `object` and what it holds, made again when what it shows
+  // changes (tracked by a signature of its visible subtree).
+  PicturePtr glow(const DisplayObject& object, const GlowRequest& request);
+
+  // Marks the end of a frame: pictures not drawn for a while go when the cache is over budget.
+  void endFrame();
+  void clear();
+  void setBudget(std::uint64_t bytes) { budget_ = bytes; }
+  [[nodiscard]] std::uint64_t bytes() const { return bytes_; }
+  [[nodiscard]] std::size_t size() const { return drawings_.size() + texts_.size() + glows_.size(); }
+
+ private:
+  struct DrawingKey {
+    const Drawing* drawing;
+    std::int64_t scaleKey;
+    bool operator==(const DrawingKey&) const = default;
+  };
+  struct DrawingKeyHash {
+    std::size_t operator()(const DrawingKey& k) const {
+      return std::hash<const void*>()(k.drawing) ^
+             (std::hash<std::int64_t>()(k.scaleKey) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  struct DrawingEntry {
+    std::weak_ptr<const Drawing> owner;  // the key's pointer is only trusted while this lives
+    PicturePtr picture;
+    std::uint64_t lastUsed = 0;
+  };
+  struct ObjectEntry {
+    std::weak_ptr<const DisplayObject> owner;
+    std::uint64_t version = 0;  // text: content version; glow: subtree signature
+    std::int64_t scaleKey = 0;
+    PicturePtr picture;
+    std::uint64_t lastUsed = 0;
+  };
+
+  void account(const PicturePtr& added, const PicturePtr& removed);
+  void evict();
+
+  std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
+  std::unordered_map<const DisplayObject*, ObjectEntry> texts_;
+  std::unordered_map<const DisplayObject*, ObjectEntry> glows_;
+  std::uint64_t frame_ = 1;
+  std::uint64_t bytes_ = 0;
+  std::uint64_t budget_ = 384ull << 20;
+};
+
+// The shared counters behind engine::renderStats().
+RenderStats& stats();
+
+}  // namespace engine::render

@@ -1,0 +1,640 @@
+// Screenshots of small display trees, checked pixel by pixel.
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "engine/render.hpp"
+#include "engine/runtime.hpp"
+#include "render/scenes.hpp"
+
+namespace {
+
+using namespace render_test;
+using engine::DisplayObjectContainer;
+using engine::SoftwareCanvas;
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  engine::Runtime runtime_;
+  engine::Stage& stage() { return runtime_.stage(); }
+  static Rgba at(const SoftwareCanvas& c, int x, int y) { return Rgba::of(c.pixelAt(x, y)); }
+};
+
+// ---------------------------------------------------------------- what lands where
+
+struct Probe {
+  int x, y;
+  Rgba expected;
+  int tolerance = 2;
+};
+
+struct PixelCase {
+  std::string name;
+  std::function<void(engine::Stage&)> build;
+  std::vector<Probe> probes;
+  int canvasWidth = 800, canvasHeight = 480;
+};
+
+const Rgba kWhitePx = Rgba::of(kWhite);
+const Rgba kRedPx = Rgba::of(kRed);
+const Rgba kBluePx = Rgba::of(kBlue);
+
+std::vector<PixelCase> pixelCases() {
+  return {
+      {"ColourAtItsCentre",
+       [](engine::Stage& s) { s.addChild(rectShape(100, 100, 50, 50)); },
+       {{125, 125, kRedPx},
+        {101, 101, kRedPx},
+        {148, 148, kRedPx},
+        {97, 125, kWhitePx},
+        {152, 125, kWhitePx}}},
+      {"HiddenObjectLeavesNothing",
+       [](engine::Stage& s) {
+         auto r = rectShape(100, 100, 50, 50);
+         r->setVisible(false);
+         s.addChild(r);
+       },
+       {{125, 125, kWhitePx}}},
+      {"HiddenParentHidesItsChildren",
+       [](engine::Stage& s) {
+         auto parent = std::make_shared<DisplayObjectContainer>();
+         parent->addChild(rectShape(100, 100, 50, 50));
+         parent->setVisible(false);
+         s.addChild(parent);
+         s.addChild(rectShape(300, 100, 50, 50, kBlue));
+       },
+       {{125, 125, kWhitePx}, {325, 125, kBluePx}}},
+      {"HalfTransparentRedOverWhiteIsPink",
+       [](engine::Stage& s) {
+         auto r = rectShape(100, 100, 50, 50);
+         r->setAlpha(0.5);
+         s.addChild(r);
+       },
+       {{125, 125, {255, 128, 128, 255}, 3}}},
+      {"AlphaMultipliesDownTheTree",
+       [](engine::Stage& s) {
+         auto parent = std::make_shared<DisplayObjectContainer>();
+         parent->setAlpha(0.5);
+         auto r = rectShape(100, 100, 50, 50);
+         r->setAlpha(0.5);
+         parent->addChild(r);
+         s.addChild(parent);
+       },
+       {{125, 125, {255, 191, 191, 255}, 3}}},
+      {"ItemAlphaOfTheDrawing",
+       [](engine::Stage& s) {
+         auto item = rectItem(0, 0, 50, 50, kBlue);
+         item.alpha = 0.5;
+         s.addChild(shapeOf(drawingOf({item}), 100, 100));
+       },
+       {{125, 125, {128, 128, 255, 255}, 3}}},
+      {"TopmostChildCoversTheOneBelow",
+       [](engine::Stage& s) {
+         s.addChild(rectShape(100, 100, 50, 50, kRed));
+         s.addChild(rectShape(125, 100, 50, 50, kBlue));
+       },
+       {{110, 125, kRedPx}, {140, 125, kBluePx}, {170, 125, kBluePx}}},
+      {"RotatedQuarterTurnHangsBelowItsOrigin",
+       [](engine::Stage& s) {
+         // 100 x 20 turned by 90 degrees about its origin: x from 180 to 200, y from 100 to 200.
+         auto r = rectShape(200, 100, 100, 20);
+         r->setRotation(90);
+         s.addChild(r);
+       },
+       {{190, 150, kRedPx}, {190, 195, kRedPx}, {250, 110, kWhitePx}, {210, 150, kWhitePx}}},
+      {"RotatedByFortyFiveDegrees",
+       [](engine::Stage& s) {
+         auto r = rectShape(400, 200, 100, 10);
+         r->setRotation(45);
+         s.addChild(r);
+       },
+       {{432, 239, kRedPx}, {400 + 70, 200 + 10, kWhitePx}, {400 + 10, 200 + 70, kWhitePx}}},
+      {"MirroredByNegativeScaleX",
+       [](engine::Stage& s) {
+         // 100 x 20 at x 300 mirrored: it spans x 200 to 300.
+         auto r =
+             shapeOf(drawingOf({rectItem(0, 0, 80, 20, kRed), rectItem(80, 0, 20, 20, kBlue)}), 300, 100);
+         r->setScaleX(-1);
+         s.addChild(r);
+       },
+       {{250, 110, kRedPx}, {210, 110, kBluePx}, {350, 110, kWhitePx}, {290, 110, kRedPx}}},
+      {"MirroredByNegativeScaleY",
+       [](engine::Stage& s) {
+         auto r = rectShape(100, 300, 20, 100);
+         r->setScaleY(-1);
+         s.addChild(r);
+       },
+       {{110, 250, kRedPx}, {110, 350, kWhitePx}}},
+      {"NestedTransformsCompose",
+       [](engine::Stage& s) {
+         auto parent = std::make_shared<DisplayObjectContainer>();
+         parent->setX(100);
+         parent->setScaleX(2);
+         parent->setScaleY(2);
+         parent->addChild(rectShape(10, 10, 10, 10));
+         s.addChild(parent);
+       },
+       {{130, 30, kRedPx}, {121, 21, kRedPx}, {115, 30, kWhitePx}, {145, 30, kWhitePx}}},
+      {"StageStretchedToAWiderCanvas",
+       [](engine::Stage& s) { s.addChild(rectShape(100, 100, 50, 50)); },
+       {{250, 125, kRedPx}, {205, 125, kRedPx}, {195, 125, kWhitePx}, {305, 125, kWhitePx}},
+       1600,
+       480},
+      {"StageStretchedToATallerCanvas",
+       [](engine::Stage& s) { s.addChild(rectShape(100, 100, 50, 50)); },
+       {{125, 250, kRedPx}, {125, 195, kWhitePx}, {125, 305, kWhitePx}},
+       800,
+       960},
+      {"LinearGradientRunsFromRedToBlue",
+       [](engine::Stage& s) {
+         auto item = rectItem(0, 0, 200, 40, kRed);
+         item.fill.kind = engine::Paint::Kind::Linear;
+         item.fill.from = {0, 0};
+         item.fill.to = {200, 0};
+         item.fill.stops = {{0, kRed}, {1, kBlue}};
+         s.addChild(shapeOf(drawingOf({item}), 100, 100));
+       },
+       {{101, 120, kRedPx, 6}, {299, 120, kBluePx, 6}, {200, 120, {128, 0, 128, 255}, 6}}},
+      {"RadialGradientFromTheCentre",
+       [](engine::Stage& s) {
+         auto item = ellipseItem(0, 0, 50, kRed);
+         item.fill.kind = engine::Paint::Kind::Radial;
+         item.fill.center = {0, 0};
+         item.fill.radius = 50;
+         item.fill.stops = {{0, kWhite}, {1, kBlue}};
+         s.addChild(shapeOf(drawingOf({item}), 300, 200));
+       },
+       {{300, 200, kWhitePx, 6}, {300, 152, {10, 10, 255, 255}, 16}}},
+      {"StrokedRingLeavesItsMiddleEmpty",
+       [](engine::Stage& s) {
+         auto ring = ellipseItem(0, 0, 40, kRed);
+         ring.fill = {};
+         ring.stroke = solid(kBlue);
+         ring.strokeWidth = 6;
+         s.addChild(shapeOf(drawingOf({ring}), 300, 200));
+       },
+       {{300, 200, kWhitePx}, {340, 200, kBluePx, 10}, {260, 200, kBluePx, 10}, {300, 160, kBluePx, 10}}},
+      {"EvenOddPathHasAHole",
+       [](engine::Stage& s) {
+         engine::Primitive p;
+         p.kind = engine::Primitive::Kind::Path;
+         std::string error;
+         ASSERT_TRUE(engine::parseSvgPath("M0 0 H100 V100 H0 Z M25 25 H75 V75 H25 Z", p.path, error))
+             << error;
+         p.fill = solid(kRed);
+         p.evenOdd = true;
+         s.addChild(shapeOf(drawingOf({p}), 100, 100));
+       },
+       {{110, 110, kRedPx}, {150, 150, kWhitePx}}},
+      {"RoundedCornersAreCutAway",
+       [](engine::Stage& s) {
+         auto item = rectItem(0, 0, 100, 100, kRed);
+         item.cornerRadius = 30;
+         s.addChild(shapeOf(drawingOf({item}), 100, 100));
+       },
+       {{102, 102, kWhitePx}, {150, 150, kRedPx}, {150, 101, kRedPx}}},
+      {"BitmapPixelsScaledUp",
+       [](engine::Stage& s) {
+         auto data = std::make_shared<engine::BitmapData>();
+         data->width = 2;
+         data->height = 1;
+         data->pixels = {0xFFFF0000u, 0xFF0000FFu};
+         auto b = std::make_shared<engine::Bitmap>(data);
+         b->setX(100);
+         b->setY(100);
+         b->setScaleX(20);
+         b->setScaleY(20);
+         s.addChild(b);
+       },
+       {{105, 110, kRedPx, 4}, {135, 110, kBluePx, 4}, {145, 110, kWhitePx}}},
+      {"InvisibleHitAreaDrawsNothing",
+       [](engine::Stage& s) {
+         s.addChild(shapeOf(drawingOf({rectItem(0, 0, 50, 50, {1, 0, 0, 0})}), 100, 100));
+       },
+       {{125, 125, kWhitePx}}},
+  };
+}
+
+class PixelTest : public CanvasTest, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(PixelTest, ShowsWhatTheTreeSays) {
+  const PixelCase& c = GetParam();
+  c.build(stage());
+  SoftwareCanvas canvas(c.canvasWidth, c.canvasHeight);
+  canvas.draw(stage());
+  for (const Probe& p : c.probes) {
+    EXPECT_TRUE(at(canvas, p.x, p.y).near(p.expected, p.tolerance))
+        << "at " << p.x << ", " << p.y << ": " << at(canvas, p.x, p.y) << ", expected " << p.expected;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PixelTest, ::testing::ValuesIn(pixelCases()),
+                         [](const auto& param) { return param.param.name; });
+
+// ---------------------------------------------------------------- edges
+
+struct EdgeCase {
+  std::string name;
+  engine::Color colour;
+  double scale, rotation;
+  int canvasWidth, canvasHeight;
+};
+
+class EdgeTest : public CanvasTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+// Antialiased edges are translucent. Drawn over white, an edge pixel lies between the shape's
+// colour and white in every channel: a premultiplied picture blended as straight alpha would
+// come out darker than both.
+TEST_P(EdgeTest, TranslucentEdgeIsNotDarkened) {
+  const EdgeCase& c = GetParam();
+  auto circle = shapeOf(drawingOf({ellipseItem(0, 0, 40.3, c.colour)}), 400.3, 240.7);
+  circle->setScaleX(c.scale);
+  circle->setScaleY(c.scale);
+  circle->setRotation(c.rotation);
+  stage().addChild(circle);
+  SoftwareCanvas canvas(c.canvasWidth, c.canvasHeight);
+  canvas.draw(stage());
+
+  const Rgba want = Rgba::of(c.colour);
+  int partial = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      const Rgba p = at(canvas, x, y);
+      ASSERT_GE(p.r, want.r - 2) << "red darkened at " << x << ", " << y << ": " << p;
+      ASSERT_GE(p.g, want.g - 2) << "green darkened at " << x << ", " << y << ": " << p;
+      ASSERT_GE(p.b, want.b - 2) << "blue darkened at " << x << ", " << y << ": " << p;
+      if (!p.near(want, 8) && !p.near(kWhitePx, 8)) ++partial;
+    }
+  }
+  EXPECT_GT(partial, 20) << "the edge should be antialiased";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circles, EdgeTest,
+    ::testing::Values(EdgeCase{"RedAtNaturalSize", kRed, 1, 0, 800, 480},
+                      EdgeCase{"GreyBetweenScaleSteps", {0.5, 0.5, 0.5, 1}, 1.37, 0, 800, 480},
+                      EdgeCase{"RedRotated", kRed, 1, 30, 800, 480},
+                      EdgeCase{"BlueOnAFullHdScreen", kBlue, 1, 0, 1920, 1080},
+                      EdgeCase{"GreenMirrored", {0, 1, 0, 1}, -1.1, 10, 800, 480}),
+    [](const auto& param) { return param.param.name; });
+
+// ---------------------------------------------------------------- glow
+
+TEST_F(CanvasTest, GlowShowsAroundItsObjectAndNowhereElse) {
+  auto square = rectShape(200, 200, 40, 40, kBlue);
+  engine::GlowFilter glow;
+  glow.color = {1, 1, 0, 1};
+  glow.blurX = glow.blurY = 8;
+  glow.strength = 2;
+  square->setGlow(glow);
+  stage().addChild(square);
+  stage().addChild(rectShape(500, 200, 40, 40, kBlue));  // the same, without a glow
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+
+  EXPECT_TRUE(at(canvas, 220, 220).near(kBluePx, 2)) << "the object stays on top of its glow";
+  for (auto [x, y] : {std::pair{198, 220}, {242, 220}, {220, 198}, {220, 242}}) {
+    const Rgba p = at(canvas, x, y);
+    EXPECT_GT(p.r, 200) << x << ", " << y << ": " << p;
+    EXPECT_GT(p.g, 200) << x << ", " << y << ": " << p;
+    EXPECT_LT(p.b, 160) << "yellow just outside the edge at " << x << ", " << y << ": " << p;
+  }
+  for (auto [x, y] : {std::pair{170, 220}, {270, 220}, {220, 170}, {220, 270}, {496, 220}, {544, 220}}) {
+    EXPECT_TRUE(at(canvas, x, y).near(kWhitePx, 2))
+        << "no glow at " << x << ", " << y << ": " << at(canvas, x, y);
+  }
+}
+
+TEST_F(CanvasTest, GlowOfAClipFollowsItsChildrenButNotItsHitArea) {
+  auto clip = std::make_shared<DisplayObjectContainer>();
+  clip->addChild(rectShape(0, 0, 30, 30, kBlue));
+  clip->addChild(rectShape(100, 0, 30, 30, kBlue));
+  clip->addChild(shapeOf(drawingOf({rectItem(0, 100, 130, 30, {1, 0, 0, 0})})));  // an invisible hit area
+  clip->setX(300);
+  clip->setY(100);
+  engine::GlowFilter glow;
+  glow.color = {1, 0, 0, 1};
+  glow.blurX = glow.blurY = 6;
+  clip->setGlow(glow);
+  stage().addChild(clip);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+
+  EXPECT_LT(at(canvas, 300 + 32, 115).g, 200) << "red glow beside the first child";
+  EXPECT_LT(at(canvas, 300 + 98, 115).g, 200) << "red glow beside the second child";
+  EXPECT_TRUE(at(canvas, 300 + 65, 115).near(kWhitePx, 2)) << "no glow between them";
+  EXPECT_TRUE(at(canvas, 300 + 65, 215).near(kWhitePx, 2)) << "no glow around the hit area";
+}
+
+TEST_F(CanvasTest, GlowIsBuiltAgainOnlyWhenWhatItSurroundsChanges) {
+  auto clip = std::make_shared<DisplayObjectContainer>();
+  auto child = rectShape(0, 0, 30, 30, kBlue);
+  clip->addChild(child);
+  clip->setGlow(engine::GlowFilter{});
+  stage().addChild(clip);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  engine::resetRenderStats();
+
+  clip->setX(200);  // moving the glowing clip itself reuses the glow
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().glowsBuilt, 0u);
+
+  child->setX(50);  // a child moving inside it changes its shape
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().glowsBuilt, 1u);
+}
+
+// ---------------------------------------------------------------- snapshot
+
+TEST_F(CanvasTest, SnapshotOfASubtreeOnItsWhiteGround) {
+  auto scene = std::make_shared<DisplayObjectContainer>();
+  scene->setX(300);  // the scene's own place is not part of its picture
+  auto part = rectShape(10, 10, 20, 20);
+  part->setAlpha(0.5);
+  scene->addChild(part);
+  scene->addChild(rectShape(100, 10, 20, 20, kBlue));
+  stage().addChild(rectShape(600, 300, 50, 50));  // on the stage, outside the subtree
+  stage().addChild(scene);
+
+  auto shot = engine::renderSnapshot(*scene, 800, 480, kWhite);
+  ASSERT_EQ(shot->width, 800);
+  ASSERT_EQ(shot->height, 480);
+  ASSERT_EQ(shot->pixels.size(), 800u * 480u);
+  auto px = [&](int x, int y) { return Rgba::of(shot->pixels[static_cast<std::size_t>(y) * 800 + x]); };
+  EXPECT_TRUE(px(20, 20).near({255, 128, 128, 255}, 3)) << px(20, 20);
+  EXPECT_TRUE(px(110, 20).near(kBluePx, 2)) << px(110, 20);
+  EXPECT_TRUE(px(5, 5).near(kWhitePx, 0)) << px(5, 5);
+  EXPECT_TRUE(px(625, 325).near(kWhitePx, 0)) << "only the subtree is in the picture: " << px(625, 325);
+  for (std::uint32_t p : shot->pixels) ASSERT_EQ(p >> 24, 0xFFu) << "the ground is opaque";
+}
+
+TEST_F(CanvasTest, SnapshotShownAsABitmapLooksLikeTheScene) {
+  auto scene = std::make_shared<DisplayObjectContainer>();
+  scene->addChild(rectShape(100, 100, 50, 50, kBlue));
+  auto shot = engine::renderSnapshot(*scene, 800, 480, kWhite);
+  stage().addChild(std::make_shared<engine::Bitmap>(shot));
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  EXPECT_TRUE(at(canvas, 125, 125).near(kBluePx, 1));
+  EXPECT_TRUE(at(canvas, 90, 90).near(kWhitePx, 1));
+}
+
+// ---------------------------------------------------------------- text
+
+// The darkest pixel of a canvas region, as the sum of its channels (765 is white).
+int darkest(const SoftwareCanvas& c, int x0, int y0, int x1, int y1) {
+  int best = 765;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Rgba p = Rgba::of(c.pixelAt(x, y));
+      best = std::min(best, p.r + p.g + p.b);
+    }
+  }
+  return best;
+}
+
+std::shared_ptr<engine::TextField> textField(const std::string& text, double w, double h,
+                                             engine::TextAlign align = engine::TextAlign::Left) {
+  auto t = std::make_shared<engine::TextField>();
+  t->setSize(w, h);
+  engine::TextStyle style;
+  style.size = 24;
+  style.color = kBlack;
+  style.align = align;
+  t->setStyle(style);
+  t->setText(text);
+  return t;
+}
+
+TEST_F(CanvasTest, TextsAreSetInTheRoundedFont) {
+  EXPECT_EQ(engine::textFontFamily(), "Andika");
+}
+
+TEST_F(CanvasTest, TextShowsInsideItsFieldOnly) {
+  auto t = textField("Hello", 200, 40);
+  t->setX(100);
+  t->setY(100);
+  stage().addChild(t);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  EXPECT_LT(darkest(canvas, 100, 100, 300, 140), 100) << "ink inside the field";
+  EXPECT_EQ(darkest(canvas, 0, 0, 800, 99), 765) << "nothing above it";
+  EXPECT_EQ(darkest(canvas, 0, 141, 800, 480), 765) << "nothing below it";
+  EXPECT_EQ(darkest(canvas, 180, 100, 300, 140), 765)
+      << "a short word ends well before the field's right side";
+}
+
+TEST_F(CanvasTest, TextWrapsAtWordsWithinTheFieldWidth) {
+  auto t = textField("one two three four five six", 120, 200);
+  stage().addChild(t);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  EXPECT_EQ(darkest(canvas, 121, 0, 800, 480), 765) << "nothing beyond the field's width";
+  EXPECT_LT(darkest(canvas, 0, 40, 120, 70), 100) << "a second line";
+  EXPECT_LT(darkest(canvas, 0, 70, 120, 100), 100) << "a third line";
+}
+
+TEST_F(CanvasTest, AlignedTextSitsOnItsSide) {
+  auto right = textField("Hi", 300, 40, engine::TextAlign::Right);
+  stage().addChild(right);
+  auto centred = textField("Hi", 300, 40, engine::TextAlign::Center);
+  centred->setY(100);
+  stage().addChild(centred);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  EXPECT_EQ(darkest(canvas, 0, 0, 200, 40), 765) << "right aligned: the left two thirds stay empty";
+  EXPECT_LT(darkest(canvas, 250, 0, 300, 40), 100);
+  EXPECT_EQ(darkest(canvas, 0, 100, 100, 140), 765) << "centred: both sides stay empty";
+  EXPECT_EQ(darkest(canvas, 200, 100, 300, 140), 765);
+  EXPECT_LT(darkest(canvas, 120, 100, 180, 140), 100);
+}
+
+TEST_F(CanvasTest, TextIsRasterisedAgainOnlyWhenItChanges) {
+  auto t = textField("12", 100, 40);
+  stage().addChild(t);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  engine::resetRenderStats();
+  canvas.draw(stage());
+  t->setX(50);
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().textsRasterised, 0u) << "moving a text keeps its picture";
+  t->setText("13");
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().textsRasterised, 1u);
+}
+
+// ---------------------------------------------------------------- the picture cache
+
+TEST_F(CanvasTest, PicturesAreMadeOncePerScaleStep) {
+  auto d = drawingOf({ellipseItem(0, 0, 30, kRed)});
+  auto a = shapeOf(d, 100, 100);
+  auto b = shapeOf(d, 300, 100);  // the same drawing placed twice
+  stage().addChild(a);
+  stage().addChild(b);
+  SoftwareCanvas canvas(800, 480);
+  engine::resetRenderStats();
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u);
+
+  for (double s : {0.95, 0.97}) {  // a tween's small steps stay on the same picture
+    a->setScaleX(s);
+    a->setScaleY(s);
+    canvas.draw(stage());
+  }
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u);
+
+  a->setScaleX(2);
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 2u);
+
+  // On a screen twice as large, b shows at twice its size: the picture made for a at scale 2
+  // serves it, and only a at four times needs a new one.
+  SoftwareCanvas large(1600, 960);
+  large.draw(stage());
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 3u);
+}
+
+TEST_F(CanvasTest, BitmapsAreUploadedOncePerData) {
+  auto data = std::make_shared<engine::BitmapData>();
+  data->width = data->height = 4;
+  data->pixels.assign(16, 0xFF00FF00u);
+  stage().addChild(std::make_shared<engine::Bitmap>(data));
+  stage().addChild(std::make_shared<engine::Bitmap>(data));
+  SoftwareCanvas canvas(800, 480);
+  engine::resetRenderStats();
+  canvas.draw(stage());
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().texturesUploaded, 1u);
+}
+
+TEST_F(CanvasTest, DegenerateScaleDrawsNothingAndDoesNoHarm) {
+  auto r = rectShape(100, 100, 50, 50);
+  r->setScaleX(0);
+  stage().addChild(r);
+  auto huge = rectShape(0, 0, 10, 10, kBlue);
+  huge->setScaleX(1000);  // clamped to the largest picture, still covering the stage
+  huge->setScaleY(1000);
+  huge->setX(-1000);
+  huge->setY(-1000);
+  stage().addChild(huge);
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  EXPECT_TRUE(at(canvas, 400, 240).near(kBluePx, 2));
+}
+
+// ---------------------------------------------------------------- files
+
+class FileTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::temp_directory_path() /
+        ("quillaby_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+struct PngImage {
+  int width = 0, height = 0;
+  Rgba at(int x, int y) const {
+    const auto* row = data + static_cast<std::size_t>(y) * stride;
+    return Rgba::of(reinterpret_cast<const std::uint32_t*>(row)[x]);
+  }
+  cairo_surface_t* surface = nullptr;
+  const unsigned char* data = nullptr;
+  int stride = 0;
+  explicit PngImage(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return;
+    width = cairo_image_surface_get_width(surface);
+    height = cairo_image_surface_get_height(surface);
+    data = cairo_image_surface_get_data(surface);
+    stride = cairo_image_surface_get_stride(surface);
+  }
+  ~PngImage() { cairo_surface_destroy(surface); }
+};
+
+TEST_F(FileTest, ScreenshotPngHoldsTheCanvas) {
+  stage().addChild(rectShape(100, 100, 50, 50));
+  SoftwareCanvas canvas(800, 480);
+  canvas.draw(stage());
+  std::string error;
+  const std::string file = (dir_ / "shot.png").string();
+  ASSERT_TRUE(canvas.savePng(file, error)) << error;
+  PngImage png(file);
+  ASSERT_EQ(png.width, 800);
+  ASSERT_EQ(png.height, 480);
+  EXPECT_TRUE(png.at(125, 125).near(kRedPx, 0)) << png.at(125, 125);
+  EXPECT_TRUE(png.at(10, 10).near(kWhitePx, 0));
+}
+
+TEST_F(FileTest, PngIntoAMissingFolderFailsNamingIt) {
+  SoftwareCanvas canvas(8, 8);
+  std::string error;
+  const std::string file = (dir_ / "nowhere" / "shot.png").string();
+  EXPECT_FALSE(canvas.savePng(file, error));
+  EXPECT_NE(error.find("nowhere"), std::string::npos) << error;
+  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(FileTest, ContactSheetLaysShotsOutInAGrid) {
+  std::vector<engine::BitmapData> shots;
+  for (engine::Color c : {kRed, kBlue, engine::Color{0, 1, 0, 1}}) {
+    SoftwareCanvas canvas(80, 60);
+    canvas.clear(c);
+    shots.push_back(canvas.toBitmap());
+  }
+  std::string error;
+  const std::string file = (dir_ / "sheet.png").string();
+  ASSERT_TRUE(engine::writeContactSheet(shots, {"tick 1", "tick 25"}, 2, file, error)) << error;
+  PngImage png(file);
+  // Two columns and two rows of 80 x 60 cells, each with a caption strip beneath it.
+  ASSERT_EQ(png.width, 8 + 2 * (80 + 8));
+  ASSERT_EQ(png.height, 8 + 2 * (60 + 28 + 8));
+  EXPECT_TRUE(png.at(8 + 40, 8 + 30).near(kRedPx, 0));
+  EXPECT_TRUE(png.at(8 + 88 + 40, 8 + 30).near(kBluePx, 0));
+  EXPECT_TRUE(png.at(8 + 40, 8 + 96 + 30).near({0, 255, 0, 255}, 0));
+}
+
+struct SheetFault {
+  std::string name;
+  std::vector<engine::BitmapData> shots;
+  std::vector<std::string> captions;
+  int columns;
+  std::string reason;
+};
+
+class SheetFaultTest : public FileTest, public ::testing::WithParamInterface<SheetFault> {};
+
+TEST_P(SheetFaultTest, IsRefusedWithItsReason) {
+  const SheetFault& f = GetParam();
+  std::string error;
+  const std::string file = (dir_ / "sheet.png").string();
+  EXPECT_FALSE(engine::writeContactSheet(f.shots, f.captions, f.columns, file, error));
+  EXPECT_NE(error.find(f.reason), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+engine::BitmapData plain(int w, int h) {
+  return {w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SheetFaultTest,
+    ::testing::Values(SheetFault{"NoShots", {}, {}, 2, "no screenshots"},
+                      SheetFault{"NoColumns", {plain(4, 4)}, {}, 0, "column count"},
+                      SheetFault{"MoreCaptionsThanShots", {plain(4, 4)}, {"a", "b"}, 1, "2 captions for 1"},
+                      SheetFault{
+                          "MalformedShot", {plain(4, 4), {4, 4, {}}}, {}, 1, "screenshot 2 is malformed"}),
+    [](const auto& param) { return param.param.name; });
+
+}  // namespace
