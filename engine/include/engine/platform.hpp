@@ -26,6 +26,8 @@ class Platform {
   virtual int screenWidth() const { return 800; }
   virtual int screenHeight() const { return 480; }
   virtual bool armProcessor() const { return false; }
+  // The device's orientation now: "default", "upsideDown", "rotatedLeft" or "rotatedRight".
+  virtual std::string deviceOrientation() const { return "default"; }
 };
 
 class RecordingPlatform : public Platform {
@@ -39,6 +41,7 @@ class RecordingPlatform : public Platform {
   int screenWidth() const override { return screenW; }
   int screenHeight() const override { return screenH; }
   bool armProcessor() const override { return arm; }
+  std::string deviceOrientation() const override { return orientation; }
 
   bool refuseUrls = false;
   std::vector<std::string> openedUrls;
@@ -48,6 +51,7 @@ class RecordingPlatform : public Platform {
   bool exited = false;
   int screenW = 800, screenH = 480;
   bool arm = false;
+  std::string orientation = "default";
 };
 
 }  // namespace engine
