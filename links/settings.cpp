@@ -1,6 +1,7 @@
 #include "links/settings.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -401,8 +402,11 @@ const LinkSettings& activeSettings() {
       a.settings = loadLinkSettings(file);
     } catch (const LinkSettingsError& e) {
       a.settings = LinkSettings{};
+      const std::string message = std::string("links: ") + e.what() + "\n  (every outbound link is off)";
       if (engine::Runtime::exists()) {
-        engine::runtime().reportError(std::string("links: ") + e.what() + "\n  (every outbound link is off)");
+        engine::runtime().reportError(message);
+      } else {
+        std::fprintf(stderr, "quillaby: %s\n", message.c_str());
       }
     }
   }

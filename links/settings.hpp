@@ -1,8 +1,9 @@
 #pragma once
-// Every outbound address of the game is a setting, read at start from one file (links.json beside
-// the executable, copied there from links/links.json at build time): the link handler's link constants and
-// company site, the category words of the portal's category pages, the catalogue of the maker's games by
-// portal, the game's own catalogue key and the video button's address. Nothing of it is written in the code.
+// Every outbound address of the game is a setting, read at start from one file (links.json
+// beside the executable, copied there from links/links.json at build time): the link handler's
+// link constants and company site, the category words of the portal's category pages, the
+// catalogue of the maker's games by portal, the game's own catalogue key and the video button's
+// address. None of them is written in the code.
 //
 // The file, as a newcomer would write it:
 //
