@@ -5,6 +5,7 @@
 #include "engine/runtime.hpp"
 #include "engine/stage.hpp"
 #include "game/container.hpp"
+#include "links/url_handler.hpp"
 
 using engine::EventType;
 using Sounds = SoundController_Quillaby;
@@ -49,6 +50,9 @@ void Quillaby::restoreStartValues() {
 
 Quillaby::Quillaby() {
   setName("Quillaby");
+  // Building the link handler builds the catalogue of links; nothing keeps the object.
+  URLHandler{};
+  URLHandler::setPortal("GP");
   stop();  // the controller stays at its frame 1
 }
 
@@ -62,7 +66,9 @@ Quillaby::~Quillaby() {
   if (madeSound_ && soundController.get() == madeSound_) soundController.reset();
 }
 
-void Quillaby::setPortal(const std::string& /*code*/) {}
+void Quillaby::setPortal(const std::string& code) {
+  URLHandler::setPortal(code);
+}
 
 void Quillaby::Main() {
   soundController = std::make_unique<SoundController_Quillaby>();

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "links/url_handler.hpp"
 #include "world.hpp"
 
 using namespace game_tests;
@@ -684,4 +685,13 @@ TEST(MissingClass, AMissingSceneLeavesTheSceneThatAskedRunning) {
   EXPECT_EQ(w.scene(), scene);
   w.host.tick();
   EXPECT_EQ(scene->ticks, 1);
+}
+
+TEST(Controller, SelectsTheStorePortalWhenBuiltAndPassesTheShellsPortalOn) {
+  World w;
+  EXPECT_EQ(URLHandler::PORTAL, std::optional<std::string>("GP"));
+  w.game->setPortal("ZNT");
+  EXPECT_EQ(URLHandler::PORTAL, std::optional<std::string>("ZNT"));
+  w.game->setPortal();
+  EXPECT_EQ(URLHandler::PORTAL, std::optional<std::string>("GP"));
 }
