@@ -25,7 +25,7 @@ ShellOptions executableOptions(engine::Runtime& rt) {
   return options;
 }
 
-std::shared_ptr<MainClass> start(engine::Runtime& rt, const ShellOptions& options) {
+std::shared_ptr<MainClass> startWith(engine::Runtime& rt, const ShellOptions& options) {
   registerClasses(rt.library());
   auto main = rt.library().createAs<MainClass>("MainClass");
   main->startUp(options);
@@ -34,7 +34,7 @@ std::shared_ptr<MainClass> start(engine::Runtime& rt, const ShellOptions& option
 }
 
 void start(engine::Runtime& rt) {
-  start(rt, executableOptions(rt));
+  startWith(rt, executableOptions(rt));
 }
 
 }  // namespace shell

@@ -20,8 +20,8 @@ ShellOptions executableOptions(engine::Runtime& rt);
 
 // Registers the shell's classes, builds MainClass from the asset library, runs its start-up and
 // puts it on the stage. Returns the shell.
-std::shared_ptr<MainClass> start(engine::Runtime& rt, const ShellOptions& options);
-// The start function of the `quillaby` executable: start(rt, executableOptions(rt)).
+std::shared_ptr<MainClass> startWith(engine::Runtime& rt, const ShellOptions& options);
+// The start function of the `quillaby` executable: startWith(rt, executableOptions(rt)).
 void start(engine::Runtime& rt);
 
 }  // namespace shell

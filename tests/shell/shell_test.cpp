@@ -37,7 +37,7 @@ class ShellTest : public ::testing::Test {
     options.moduleDir = moduleDir;
     if (options.settings.analyticsTrackingIds.empty())
       options.settings.analyticsTrackingIds["android"] = "QB-TEST";
-    host.start([this](engine::Runtime& rt) { main = shell::start(rt, options); });
+    host.start([this](engine::Runtime& rt) { main = shell::startWith(rt, options); });
   }
 
   engine::MovieClip& animation() { return *main->bar; }
