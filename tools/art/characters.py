@@ -99,8 +99,8 @@ def faces():
         "faceHappy": drawing(cheeks(), eyes(), path("M -12 9 Q 0 23 12 9", stroke=mouth, width=4)),
         "faceSad": drawing(
             eyes(),
-            path("M -23 -19 L -9 -15", stroke="#5a3b2e", width=3),
-            path("M 23 -19 L 9 -15", stroke="#5a3b2e", width=3),
+            path("M -23 -15 L -9 -20", stroke="#5a3b2e", width=3),
+            path("M 23 -15 L 9 -20", stroke="#5a3b2e", width=3),
             path("M -10 19 Q 0 9 10 19", stroke=mouth, width=4),
             path("M -17 2 Q -23 13 -17 16 Q -11 13 -17 2 Z", fill="#5fc8ff", stroke="#2b8fd6", width=1.5),
             path("M 17 2 Q 11 13 17 16 Q 23 13 17 2 Z", fill="#5fc8ff", stroke="#2b8fd6", width=1.5),

@@ -255,8 +255,8 @@ def title_logo():
         outlined_text("Quillaby", 150, 40, 500, 120, 96, "#ffd23f", "#6a2c91", thickness=6, shadow="#1b104055"),
         path(heart_path(148, 100, 14), fill="#ef476f", stroke=INK, width=2.5),
         path(heart_path(654, 100, 14), fill="#ef476f", stroke=INK, width=2.5),
-        polygon(star_points(120, 66, 13, 5.5), fill="#ffd23f", stroke=INK, width=2),
-        polygon(star_points(682, 66, 13, 5.5), fill="#ffd23f", stroke=INK, width=2),
+        polygon(star_points(172, 52, 13, 5.5), fill="#ffd23f", stroke=INK, width=2),
+        polygon(star_points(628, 52, 13, 5.5), fill="#ffd23f", stroke=INK, width=2),
     )
 
 
@@ -380,7 +380,7 @@ def setting_panel():
         label("Sounds", 280, 262, 140, size=28),
         label("Rate us", 530, 146, 140, size=26),
         label("Our page", 530, 262, 140, size=26),
-        label("About", 520, 372, 110, size=24, align="right"),
+        label("About", 500, 372, 100, size=24, align="right"),
     )
 
 
@@ -511,9 +511,15 @@ def card_background(level):
         rect(x - 10, y - 10, w + 20, h + 20, r=26, fill=WHITE, stroke=INK, width=4),
         rect(280, 10, 240, 64, r=32, fill=ribbon, stroke=INK, width=3),
         outlined_text(f"Level {level}", 280, 14, 240, 56, 38, WHITE, INK, thickness=2),
+        text(caption, 150, 392, 500, 44, 30, INK),
+    )
+
+
+def card_number(level):
+    """The level's number on a big star, over the picture's corner."""
+    return drawing(
         polygon(star_points(650, 104, 54, 26), fill="#ffd23f", stroke=INK, width=4),
         outlined_text(str(level), 610, 68, 80, 76, 58, WHITE, INK, thickness=3),
-        text(caption, 150, 392, 500, 44, 30, INK),
     )
 
 
@@ -635,8 +641,9 @@ def tutorial_symbol():
                                   mouse_enabled=False, mouse_children=False))
         layers.append(layer(f"friend{slot + 1}", *spans))
     # The level 3 friends hold up the band they made.
-    layers.append(layer("band", span(frames=[6, 7], drawing="friendshipBand", x=369, y=328, scale=1.6,
+    layers.append(layer("band", span(frames=[6, 7], drawing="friendshipBand", x=366, y=329, scale=1.3,
                                      mouse_enabled=False)))
+    layers.append(layer("number", *[span(frames=[CARD[n][0], CARD[n][1]], drawing=f"cardNumber{n}") for n in CARD]))
     layers.append(layer("start", button("btnStart", "MenuButtonPlay", 700, 396, scale=1.25, frames=[1, 8])))
     layers.append(layer("logo", span("circleLogo", frames=[1, 8], symbol="PYLogo_Quillaby", x=70, y=404)))
     return symbol(layers, frames=8)
@@ -694,6 +701,7 @@ def build():
     for n in CARD:
         drawings[f"cardBackground{n}"] = card_background(n)
         drawings[f"cardPicture{n}"] = card_picture(n)
+        drawings[f"cardNumber{n}"] = card_number(n)
 
     symbols = {name: button_symbol(colour, icon) for name, (colour, icon) in BUTTONS.items()}
     symbols.update({
