@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/movieclip.hpp"
+#include "engine/render.hpp"
 #include "engine/stage.hpp"
 
 namespace host {
@@ -148,9 +149,7 @@ void HeadlessPlatform::exitApplication() {
 
 std::shared_ptr<engine::BitmapData> HeadlessPlatform::snapshot(engine::DisplayObject& subtree, int width,
                                                                int height, engine::Color ground) {
-  // TODO(renderer): picture the subtree through the software canvas once the renderer lands;
-  // until then the recording platform's plain ground stands in.
-  return RecordingPlatform::snapshot(subtree, width, height, ground);
+  return engine::renderSnapshot(subtree, width, height, ground);
 }
 
 // ---------------------------------------------------------------- HeadlessHost
@@ -416,9 +415,24 @@ std::string HeadlessHost::print(const std::string& path) {
 }
 
 void HeadlessHost::screenshot(const std::filesystem::path& file) {
-  // TODO(renderer): composite the stage through the software canvas and write the PNG.
-  (void)file;
-  throw StepError("screenshot: rendering is not built yet");
+  // Composited only when asked: a run of thousands of ticks draws nothing in between.
+  const std::string step = "screenshot " + file.string();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec)
+    throw StepError(step + ": cannot make the folder " + file.parent_path().string() + ": " + ec.message());
+  std::string error;
+  try {
+    engine::SoftwareCanvas canvas(static_cast<int>(stage().stageWidth()),
+                                  static_cast<int>(stage().stageHeight()));
+    canvas.draw(stage());
+    if (!canvas.savePng(file.string(), error)) throw StepError(step + ": " + error);
+  } catch (const StepError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw StepError(step + ": " + e.what());
+  }
+  traceLine(step);
 }
 
 void HeadlessHost::expect(const std::string& path, const Expectation& e) {

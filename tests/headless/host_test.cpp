@@ -1,10 +1,12 @@
 // The headless host driven in process: each script command run against a small stage, element
 // lookup by name, the trace and its ticks, and scripts fed line by line.
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <streambuf>
@@ -257,10 +259,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect ghost visible",
                    {},
                    "0 fail line 1: expect ghost visible: nothing named ghost is on the stage"},
-        ScriptCase{"screenshot before the renderer",
-                   "screenshot out.png",
-                   {},
-                   "0 fail line 1: screenshot: rendering is not built yet"},
         ScriptCase{"echo", "echo hello  world", {"0 echo hello world"}},
         ScriptCase{"a bad line stops the script",
                    "wait 2\nbogus\necho never",
@@ -404,6 +402,67 @@ TEST(Trace, AMessageOfManyLinesStaysOneTraceLine) {
   HeadlessHost h;
   h.runtime().trace("first\nsecond");
   EXPECT_EQ(h.trace(), std::vector<std::string>{"0 first; second"});
+}
+
+// --- pictures
+
+class Pictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / "quillaby-headless-pictures";
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // 0xAARRGGBB of a pixel of a PNG file, read back through cairo.
+  static std::uint32_t pixelOf(const std::filesystem::path& png, int x, int y, int* width = nullptr) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << png;
+    if (width) *width = cairo_image_surface_get_width(s);
+    const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    const std::uint32_t px = row ? reinterpret_cast<const std::uint32_t*>(row)[x] : 0;
+    cairo_surface_destroy(s);
+    return px;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(Pictures, AScreenshotShowsTheStageAsAPlayerSeesIt) {
+  HeadlessHost h;
+  Scene scene(h);
+  const auto file = dir_ / "shots" / "menu.png";
+  std::istringstream in("screenshot " + file.string());
+  const auto result = h.runScript(in);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(h.trace(), std::vector<std::string>{"0 screenshot " + file.string()});
+  int width = 0;
+  EXPECT_EQ(pixelOf(file, 140, 120, &width), 0xFFFF0000u) << "btnPlay's red box";
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(pixelOf(file, 790, 470), 0xFFFFFFFFu) << "the white ground";
+  EXPECT_EQ(pixelOf(file, 310, 310), 0xFFFFFFFFu) << "the hidden cover's secret is not drawn";
+}
+
+TEST_F(Pictures, AScreenshotThatCannotBeWrittenFailsTheStep) {
+  HeadlessHost h;
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "plain-file") << "x";
+  const auto file = dir_ / "plain-file" / "shot.png";
+  std::istringstream in("screenshot " + file.string());
+  const auto result = h.runScript(in);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message.rfind("line 1: screenshot " + file.string() + ": cannot make the folder", 0), 0u)
+      << result.message;
+}
+
+TEST_F(Pictures, APlatformSnapshotIsAPictureOfTheSubtree) {
+  HeadlessHost h;
+  Scene scene(h);
+  const auto picture = h.runtime().platform().snapshot(*scene.menu, 800, 480, {0, 0, 1, 1});
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->width, 800);
+  EXPECT_EQ(picture->pixels[120 * 800 + 140], 0xFFFF0000u);
+  EXPECT_EQ(picture->pixels[470 * 800 + 790], 0xFF0000FFu);
 }
 
 // --- sound
