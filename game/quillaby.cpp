@@ -15,6 +15,10 @@ namespace {
 // Slots of the controller's listeners on the stage.
 enum Slot { kKeyDown, kActivate, kDeactivate };
 
+// The game's view, and so the size of the still picture behind the pause screen.
+constexpr int kViewWidth = 800;
+constexpr int kViewHeight = 480;
+
 // Calls a screen's operation, reporting (not propagating) a fault in it.
 template <class F>
 void onScreen(const std::shared_ptr<Screen_Quillaby>& screen, const char* what, F&& fn) {
@@ -74,7 +78,7 @@ void Quillaby::Main() {
   soundController = std::make_unique<SoundController_Quillaby>();
   madeSound_ = soundController.get();
 
-  pauseScreen = makeScreen("PauseScreen_Quillaby");
+  pauseScreen = makeScreen("PauseScreen_Quillaby", "a pause will only silence the game");
 
   // The game's view is the 800 x 480 stage itself; the host stretches it to the screen.
 
@@ -441,10 +445,8 @@ void Quillaby::pauseGame() {
       onScreen(pauseScreen, "init", [](Screen_Quillaby& s) { s.init(); });
       setState("pause");
       if (!pausedBmp) pausedBmp = std::make_shared<engine::Bitmap>();
-      auto& stage = engine::runtime().stage();
-      pausedBmp->setData(engine::runtime().platform().snapshot(
-          *container, static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()),
-          engine::Color{1, 1, 1, 1}));
+      pausedBmp->setData(engine::runtime().platform().snapshot(*container, kViewWidth, kViewHeight,
+                                                               engine::Color{1, 1, 1, 1}));
       if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
       Paused = true;
     }
@@ -531,24 +533,21 @@ void Quillaby::onKeyDown(engine::Event& event) {
 
 // ---------------------------------------------------------------- helpers
 
-std::shared_ptr<Screen_Quillaby> Quillaby::makeScreen(const std::string& className) {
+std::shared_ptr<Screen_Quillaby> Quillaby::makeScreen(const std::string& className, const char* otherwise) {
   auto& rt = engine::runtime();
   if (!rt.library().hasClass(className)) {
-    rt.reportError("screen " + className + ": no class " + className +
-                   " is registered; the game stays on the current screen");
+    rt.reportError("screen " + className + ": no class " + className + " is registered; " + otherwise);
     return nullptr;
   }
   try {
     auto screen = std::dynamic_pointer_cast<Screen_Quillaby>(rt.library().create(className));
     if (!screen) {
       rt.reportError("screen " + className +
-                     ": the class registered for it is not a screen (Screen_Quillaby); " +
-                     "the game stays on the current screen");
+                     ": the class registered for it is not a screen (Screen_Quillaby); " + otherwise);
     }
     return screen;
   } catch (const std::exception& e) {
-    rt.reportError("screen " + className + ": making it failed: " + e.what() +
-                   "; the game stays on the current screen");
+    rt.reportError("screen " + className + ": making it failed: " + e.what() + "; " + otherwise);
     return nullptr;
   }
 }

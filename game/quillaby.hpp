@@ -144,9 +144,10 @@ class Quillaby : public engine::MovieClip, public shell::GameEntry {
   std::shared_ptr<engine::Bitmap> pausedBmp;
 
  private:
-  // Makes a screen of a registered class; reports an error naming the class and returns nullptr
-  // when it cannot (the caller then stays where it is).
-  std::shared_ptr<Screen_Quillaby> makeScreen(const std::string& className);
+  // Makes a screen of a registered class; reports an error naming the class and what follows
+  // (`otherwise`) and returns nullptr when it cannot (the caller then stays where it is).
+  std::shared_ptr<Screen_Quillaby> makeScreen(const std::string& className,
+                                              const char* otherwise = "the game stays on the current screen");
   void setState(const std::string& state);
   // Puts a base screen at the bottom of the children (adding it if needed).
   void putAtBottom(const std::shared_ptr<engine::DisplayObject>& screen);
