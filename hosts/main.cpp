@@ -1,5 +1,6 @@
 // The `quillaby` executable: reads the command line and hands over to the window host or, with
-// --headless, to the scripted host. What goes on the stage first is the start function's choice.
+// --headless, to the scripted host. The game's shell goes on the stage first, or with --root one
+// symbol alone.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 #include "headless/command_line.hpp"
 #include "headless/demo_start.hpp"
 #include "host.hpp"
+#include "shell/shell.hpp"
 
 int main(int argc, char** argv) {
   host::CommandLine commandLine;
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const host::HostOptions& options = commandLine.options;
-  const host::StartFn start = host::showSymbol(options.rootSymbol.empty() ? "DemoScene" : options.rootSymbol);
+  // The game starts in its shell; --root shows one symbol alone instead (demonstrations, art).
+  const host::StartFn start =
+      options.rootSymbol.empty() ? host::StartFn(shell::start) : host::showSymbol(options.rootSymbol);
   return commandLine.headless ? host::runHeadless(options, start) : host::runWindow(options, start);
 }
