@@ -38,10 +38,9 @@ struct PixelCase {
   std::vector<Probe> probes;
   int canvasWidth = 800, canvasHeight = 480;
 };
-
-const Rgba kWhitePx = Rgba::of(kWhite);
-const Rgba kRedPx = Rgba::of(kRed);
-const Rgba kBluePx = Rgba::of(kBlue);
+void PrintTo(const PixelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<PixelCase> pixelCases() {
   return {
@@ -243,6 +242,9 @@ struct EdgeCase {
   double scale, rotation;
   int canvasWidth, canvasHeight;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EdgeTest : public CanvasTest, public ::testing::WithParamInterface<EdgeCase> {};
 
@@ -612,6 +614,9 @@ struct SheetFault {
   int columns;
   std::string reason;
 };
+void PrintTo(const SheetFault& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SheetFaultTest : public FileTest, public ::testing::WithParamInterface<SheetFault> {};
 

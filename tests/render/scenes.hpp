@@ -79,4 +79,8 @@ struct Rgba {
   }
 };
 
+inline const Rgba kWhitePx = Rgba::of(kWhite);
+inline const Rgba kRedPx = Rgba::of(kRed);
+inline const Rgba kBluePx = Rgba::of(kBlue);
+
 }  // namespace render_test

@@ -1,0 +1,281 @@
+#include "sdl/window_host.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/render.hpp"
+#include "headless/headless_host.hpp"
+#include "render/compositor.hpp"
+
+namespace host {
+
+namespace {
+
+void complain(const std::string& message) {
+  std::fprintf(stderr, "quillaby: %s\n", message.c_str());
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const HostOptions& options, WindowOptions window)
+    : options_(options), windowOptions_(std::move(window)) {
+  platform_ = std::make_shared<WindowPlatform>();
+  mixer_ = std::make_unique<engine::Mixer>();
+  engine::RuntimeOptions ro;
+  ro.stageWidth = 800;
+  ro.stageHeight = 480;
+  ro.frameRate = 25;
+  ro.seed = options.seed;
+  runtime_ = std::make_unique<engine::Runtime>(ro);
+  runtime_->setPlatform(platform_);
+  runtime_->setMixer(mixer_.get());
+}
+
+WindowHost::~WindowHost() {
+  runtime_.reset();
+  audio_.reset();
+  mixer_.reset();
+  compositor_.reset();
+  if (handCursor_) SDL_FreeCursor(handCursor_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool WindowHost::open() {
+  // One touch is one press: SDL must not make mouse presses out of touches (nor the reverse).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game decides, through keep-awake
+  auto noDisplay = [this](const std::string& why) {
+    error_ = "no display available (" + why + "); run `quillaby --headless` to play without a window";
+    return false;
+  };
+  // The sound device is started by the audio driver; without one the game still runs.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+  sdlStarted_ = true;
+
+  window_ = SDL_CreateWindow(windowOptions_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             windowOptions_.width, windowOptions_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return noDisplay(SDL_GetError());
+  const Uint32 gpu = SDL_RENDERER_ACCELERATED | (windowOptions_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = SDL_CreateRenderer(window_, -1, gpu);
+  vsync_ = renderer_ && windowOptions_.vsync;
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return noDisplay(std::string("no renderer for the window: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  compositor_ = std::make_unique<engine::render::Compositor>(renderer_);
+  handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+  if (windowOptions_.openAudio) {
+    audio_ = std::make_unique<engine::SdlAudioDriver>(*mixer_);
+    audio_->open();  // says once when there is no device; the game then runs silent
+  }
+  return true;
+}
+
+std::string WindowHost::rendererName() const {
+  SDL_RendererInfo info;
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return std::string(info.name) + (vsync_ ? " (vsync)" : "");
+}
+
+bool WindowHost::loadAssets() {
+  std::filesystem::path assets;
+  try {
+    assets = resolveAssetsDir(options_.assetsDir);
+    runtime_->library().load(assets);
+  } catch (const engine::AssetLoadError& e) {
+    for (const auto& fault : e.faults()) complain(fault.message());
+    complain("the assets in " + assets.string() + " did not load (" + std::to_string(e.faults().size()) +
+             (e.faults().size() == 1 ? " fault)" : " faults)"));
+    return false;
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return false;
+  }
+  if (!options_.soundsDir.empty()) {
+    try {
+      for (const auto& fault : mixer_->library().loadFolder(options_.soundsDir)) complain("sounds: " + fault);
+    } catch (const std::exception& e) {
+      complain(std::string("sounds: ") + e.what());
+      return false;
+    }
+  }
+  return true;
+}
+
+void WindowHost::start(const StartFn& start) {
+  start(*runtime_);
+  setActive(true);  // the application comes up in front
+}
+
+void WindowHost::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) {
+    stage().activate();
+  } else {
+    stage().deactivate();
+  }
+}
+
+engine::Point WindowHost::windowToStage(double x, double y) const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  const double sw = runtime_->stage().stageWidth(), sh = runtime_->stage().stageHeight();
+  return {w > 0 ? x * sw / w : x, h > 0 ? y * sh / h : y};
+}
+
+void WindowHost::handle(const SDL_Event& e) {
+  engine::Stage& s = stage();
+  const double sw = s.stageWidth(), sh = s.stageHeight();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+
+    // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
+    case SDL_FINGERDOWN:
+      if (!finger_) {
+        finger_ = e.tfinger.fingerId;
+        s.pointerDown({e.tfinger.x * sw, e.tfinger.y * sh});
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ && *finger_ == e.tfinger.fingerId) s.pointerMove({e.tfinger.x * sw, e.tfinger.y * sh});
+      break;
+    case SDL_FINGERUP:
+      if (finger_ && *finger_ == e.tfinger.fingerId) {
+        finger_.reset();
+        s.pointerUp({e.tfinger.x * sw, e.tfinger.y * sh});
+      }
+      break;
+
+    // The mouse, unless it is a touch that a system turned into a mouse event as well.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !finger_) {
+        s.pointerDown(windowToStage(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !finger_) {
+        s.pointerUp(windowToStage(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+        s.pointerMove(windowToStage(e.motion.x, e.motion.y));
+      break;
+
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+        if (!s.keyBack()) quit_ = true;  // the game did not keep the key: the application leaves
+      }
+      break;
+
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setActive(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      break;
+
+    case SDL_DISPLAYEVENT:
+      if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+        // A desktop window cannot hold the screen in place; a refusal only keeps the layout.
+        s.orientationChanging(orientationName(static_cast<int>(e.display.data1)));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowHost::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    runtime_->guard("input", [&] { handle(e); });
+  }
+  platform_->reapOpeners();
+  return !quitRequested();
+}
+
+void WindowHost::tick() {
+  runtime_->guard("tick", [&] { stage().tick(); });
+}
+
+void WindowHost::updateCursor() {
+  const bool hand = stage().wantsHandCursor();
+  if (hand == handShown_ || !handCursor_) return;
+  handShown_ = hand;
+  SDL_SetCursor(hand ? handCursor_ : SDL_GetDefaultCursor());
+}
+
+void WindowHost::draw() {
+  if (!renderer_) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w > 0 && h > 0) compositor_->drawStage(stage(), w, h);
+  compositor_->endFrame();
+  SDL_RenderPresent(renderer_);
+  updateCursor();
+}
+
+bool WindowHost::saveScreenshot(const std::string& path, std::string& error) {
+  if (!renderer_) {
+    error = "no window to take a picture of";
+    return false;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // The back buffer is undefined after a present, so draw the frame again and read it first.
+  compositor_->drawStage(stage(), w, h);
+  engine::BitmapData shot{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), w * 4) != 0) {
+    error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+    return false;
+  }
+  for (auto& p : shot.pixels) p |= 0xFF000000u;  // the window is opaque
+  SDL_RenderPresent(renderer_);
+  return engine::savePng(shot, path, error);
+}
+
+int WindowHost::run() {
+  FixedStep clock(stage().frameRate());
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  const char* shotPath = SDL_getenv("QUILLABY_WINDOW_SCREENSHOT");  // a picture after 100 ticks (checks)
+  while (pumpEvents()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int due = clock.advance(static_cast<double>(now - last) / frequency);
+    last = now;
+    for (int i = 0; i < due && !quitRequested(); ++i) {
+      tick();
+      if (shotPath && stage().tickCount() == 100) {
+        std::string error;
+        if (!saveScreenshot(shotPath, error)) complain(error);
+      }
+    }
+    if (quitRequested()) break;
+    if (due > 0 || vsync_) draw();
+    // Without vsync nothing paces the loop: sleep until the next tick is due. Some drivers
+    // claim vsync and return at once; a frame that short sleeps a little too.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (!vsync_) {
+      SDL_Delay(static_cast<Uint32>(std::max(1.0, clock.untilNext() * 1000.0)));
+    } else if (spent < 0.002) {
+      SDL_Delay(2);
+    }
+  }
+  return 0;
+}
+
+}  // namespace host

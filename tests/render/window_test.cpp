@@ -1,0 +1,316 @@
+// The window host under SDL's dummy video driver: no display needed, real SDL events.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/runtime.hpp"
+#include "render/scenes.hpp"
+#include "sdl/fixed_step.hpp"
+#include "sdl/window_host.hpp"
+
+namespace {
+
+using namespace render_test;
+using engine::EventType;
+
+// Counts what reaches one object.
+struct Counts {
+  int down = 0, up = 0, click = 0;
+};
+
+std::shared_ptr<engine::DisplayObjectContainer> button(double x, double y, Counts& counts, engine::Color c) {
+  auto b = std::make_shared<engine::DisplayObjectContainer>();
+  b->addChild(rectShape(0, 0, 100, 100, c));
+  b->setX(x);
+  b->setY(y);
+  b->addEventListener(EventType::MouseDown, {&counts, 0}, [&counts](engine::Event&) { ++counts.down; });
+  b->addEventListener(EventType::MouseUp, {&counts, 1}, [&counts](engine::Event&) { ++counts.up; });
+  b->addEventListener(EventType::Click, {&counts, 2}, [&counts](engine::Event&) { ++counts.click; });
+  return b;
+}
+
+void push(SDL_Event e) {
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event mouseButton(Uint32 type, Uint32 which, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = which;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = sym;
+  return e;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = id;
+  return e;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    host_ = std::make_unique<host::WindowHost>(host::HostOptions{},
+                                               host::WindowOptions{800, 480, "Quillaby", false, false});
+    ASSERT_TRUE(host_->open()) << host_->error();
+    host_->start([this](engine::Runtime& rt) {
+      rt.stage().addChild(button(100, 190, left_, kRed));
+      rt.stage().addChild(button(550, 190, right_, kBlue));
+    });
+    // Whatever the driver said about the new window is handled before the test speaks.
+    host_->pumpEvents();
+  }
+  void TearDown() override { host_.reset(); }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(host_->pumpEvents());
+      host_->tick();
+      host_->draw();
+    }
+  }
+
+  std::unique_ptr<host::WindowHost> host_;
+  Counts left_, right_;
+};
+
+TEST_F(WindowTest, OneTouchIsOnePressOnTheElementUnderIt) {
+  frames(50);
+  EXPECT_EQ(host_->stage().tickCount(), 50u);
+
+  // A touch at three quarters across, half down: stage (600, 240), on the right button. SDL may
+  // also report the touch as a mouse press; that copy is ignored. A second finger meanwhile is
+  // not a second pointer.
+  push(finger(SDL_FINGERDOWN, 7, 0.75f, 0.5f));
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 600, 240));
+  push(finger(SDL_FINGERDOWN, 8, 0.2f, 0.5f));
+  push(finger(SDL_FINGERUP, 8, 0.2f, 0.5f));
+  push(mouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 600, 240));
+  push(finger(SDL_FINGERUP, 7, 0.75f, 0.5f));
+  frames(1);
+
+  EXPECT_EQ(right_.down, 1);
+  EXPECT_EQ(right_.up, 1);
+  EXPECT_EQ(right_.click, 1);
+  EXPECT_EQ(left_.down + left_.up + left_.click, 0);
+}
+
+TEST_F(WindowTest, MousePressesMapFromTheStretchedWindow) {
+  frames(1);
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 0, 150, 240));
+  push(mouseButton(SDL_MOUSEBUTTONUP, 0, 150, 240));
+  frames(1);
+  EXPECT_EQ(left_.click, 1);
+
+  // The window made twice as wide shows the stage stretched: window x 1200 is stage x 600.
+  SDL_SetWindowSize(host_->window(), 1600, 480);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(host_->window(), &w, &h);
+  ASSERT_EQ(w, 1600) << "the dummy driver did not resize the window";
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 0, 1200, 240));
+  push(mouseButton(SDL_MOUSEBUTTONUP, 0, 1200, 240));
+  frames(1);
+  EXPECT_EQ(right_.click, 1);
+  EXPECT_EQ(left_.click, 1);
+}
+
+TEST_F(WindowTest, WindowShowsTheStage) {
+  frames(2);
+  const auto file = std::filesystem::temp_directory_path() / "quillaby_window_test.png";
+  std::string error;
+  ASSERT_TRUE(host_->saveScreenshot(file.string(), error)) << error;
+  EXPECT_GT(std::filesystem::file_size(file), 100u);
+  std::filesystem::remove(file);
+
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(host_->window()), &w, &h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  host_->draw();
+  SDL_Renderer* r = SDL_GetRenderer(host_->window());
+  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0)
+      << SDL_GetError();
+  auto at = [&](int x, int y) { return Rgba::of(pixels[static_cast<std::size_t>(y) * w + x] | 0xFF000000u); };
+  EXPECT_TRUE(at(600 * w / 800, 240 * h / 480).near(kBluePx, 2)) << at(600, 240);
+  EXPECT_TRUE(at(150 * w / 800, 240 * h / 480).near(kRedPx, 2)) << at(150, 240);
+  EXPECT_TRUE(at(400 * w / 800, 240 * h / 480).near(kWhitePx, 2)) << at(400, 240);
+}
+
+struct BackKeyCase {
+  std::string name;
+  SDL_Keycode key;
+  bool gameKeepsIt;
+  bool leaves;
+};
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BackKeyTest : public WindowTest, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKeyTest, LeavesUnlessTheGameKeepsIt) {
+  const BackKeyCase& c = GetParam();
+  int heard = 0;
+  host_->stage().addEventListener(EventType::KeyDown, {this, 0}, [&](engine::Event& e) {
+    if (e.key == "back") ++heard;
+    if (c.gameKeepsIt) e.preventDefault();
+  });
+  push(key(c.key));
+  host_->pumpEvents();
+  EXPECT_EQ(host_->quitRequested(), c.leaves);
+  EXPECT_EQ(heard, c.key == SDLK_a ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BackKeyTest,
+                         ::testing::Values(BackKeyCase{"EscapeLeaves", SDLK_ESCAPE, false, true},
+                                           BackKeyCase{"EscapeKeptByTheGame", SDLK_ESCAPE, true, false},
+                                           BackKeyCase{"AndroidBackLeaves", SDLK_AC_BACK, false, true},
+                                           BackKeyCase{"AndroidBackKeptByTheGame", SDLK_AC_BACK, true, false},
+                                           BackKeyCase{"OtherKeysAreNotBack", SDLK_a, false, false}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST_F(WindowTest, FocusAndBackgroundDeactivateAndActivateOnce) {
+  int activations = 0, deactivations = 0;
+  host_->stage().addEventListener(EventType::Activate, {this, 0}, [&](engine::Event&) { ++activations; });
+  host_->stage().addEventListener(EventType::Deactivate, {this, 1}, [&](engine::Event&) { ++deactivations; });
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  push(background);  // already inactive: no second deactivation
+  host_->pumpEvents();
+  EXPECT_EQ(deactivations, 1);
+  EXPECT_FALSE(host_->active());
+
+  SDL_Event foreground{};
+  foreground.type = SDL_APP_DIDENTERFOREGROUND;
+  push(foreground);
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  host_->pumpEvents();
+  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(host_->active());
+}
+
+TEST_F(WindowTest, OrientationChangesReachTheStage) {
+  std::vector<std::string> seen;
+  host_->stage().addEventListener(EventType::OrientationChanging, {this, 0},
+                                  [&](engine::Event& e) { seen.push_back(e.orientation); });
+  for (SDL_DisplayOrientation o : {SDL_ORIENTATION_LANDSCAPE, SDL_ORIENTATION_PORTRAIT,
+                                   SDL_ORIENTATION_LANDSCAPE_FLIPPED, SDL_ORIENTATION_PORTRAIT_FLIPPED}) {
+    SDL_Event e{};
+    e.type = SDL_DISPLAYEVENT;
+    e.display.event = SDL_DISPLAYEVENT_ORIENTATION;
+    e.display.data1 = o;
+    push(e);
+  }
+  host_->pumpEvents();
+  EXPECT_EQ(seen, (std::vector<std::string>{"rotatedLeft", "default", "rotatedRight", "upsideDown"}));
+}
+
+TEST_F(WindowTest, PlatformSnapshotPicturesTheSubtree) {
+  frames(1);
+  auto shot = host_->platform().snapshot(host_->stage(), 800, 480, kWhite);
+  ASSERT_EQ(shot->width, 800);
+  EXPECT_TRUE(Rgba::of(shot->pixels[240 * 800 + 600]).near(kBluePx, 2));
+  EXPECT_TRUE(Rgba::of(shot->pixels[240 * 800 + 400]).near(kWhitePx, 0));
+}
+
+TEST(WindowHostTest, NoDisplayNamesTheHeadlessMode) {
+  setenv("SDL_VIDEODRIVER", "quillaby-no-such-driver", 1);
+  host::WindowHost h(host::HostOptions{}, host::WindowOptions{800, 480, "Quillaby", false, false});
+  EXPECT_FALSE(h.open());
+  EXPECT_NE(h.error().find("no display available ("), std::string::npos) << h.error();
+  EXPECT_NE(h.error().find("run `quillaby --headless` to play without a window"), std::string::npos)
+      << h.error();
+}
+
+// ---------------------------------------------------------------- the clock
+
+struct StepCase {
+  std::string name;
+  std::vector<double> frameSeconds;
+  std::vector<int> ticks;
+};
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FixedStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(FixedStepTest, RunsTheDueTicks) {
+  host::FixedStep clock(25);
+  std::vector<int> got;
+  for (double s : GetParam().frameSeconds) got.push_back(clock.advance(s));
+  EXPECT_EQ(got, GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FixedStepTest,
+    ::testing::Values(StepCase{"SixtyHertzGivesATickEveryFewFrames",
+                               {1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0},
+                               {0, 0, 1, 0, 1, 0}},
+                      StepCase{"ExactlyOneStep", {0.04, 0.04}, {1, 1}},
+                      StepCase{"TwentyFiveHertzOneTickAFrame", {0.04, 0.04, 0.04, 0.04}, {1, 1, 1, 1}},
+                      StepCase{"SlowFrameCatchesUp", {0.1, 0.02}, {2, 1}},
+                      StepCase{"LongStallRunsFiveAndDropsTheRest", {3.0, 0.02, 0.04}, {5, 0, 1}},
+                      StepCase{"TimeGoingBackwardsIsIgnored", {-1.0, 0.04}, {0, 1}}),
+    [](const auto& param) { return param.param.name; });
+
+// ---------------------------------------------------------------- links
+
+struct UrlCase {
+  std::string url;
+  bool openable;
+};
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+  *os << '"' << c.url << '"';
+}
+
+class UrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(UrlTest, OnlyWebAddressesAreOpened) {
+  EXPECT_EQ(host::openableUrl(GetParam().url), GetParam().openable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, UrlTest,
+                         ::testing::Values(UrlCase{"https://example.org/game?id=1", true},
+                                           UrlCase{"http://example.org", true},
+                                           UrlCase{"file:///etc/passwd", false},
+                                           UrlCase{"javascript:alert(1)", false}, UrlCase{"https://", false},
+                                           UrlCase{"https://example.org/a b", false},
+                                           UrlCase{"https://example.org/\n--x", false},
+                                           UrlCase{"-https://example.org", false}, UrlCase{"", false}));
+
+TEST(WindowPlatformTest, RefusalAndAMissingOpenerAreFailures) {
+  host::WindowPlatform refusing("quillaby-no-such-opener");
+  EXPECT_FALSE(refusing.openUrl("ftp://example.org", true));
+  EXPECT_FALSE(refusing.openUrl("https://example.org", true)) << "the opener cannot be started";
+}
+
+}  // namespace
