@@ -104,7 +104,7 @@ const std::string& usageText() {
       "  --root SYMBOL       show this symbol of the asset library alone on the stage\n"
       "  --assets DIR        the asset folder (default: assets beside the program's folder, else the\n"
       "                      source tree's)\n"
-      "  --sounds DIR        the folder of generated recordings\n"
+      "  --sounds DIR        the folder of generated recordings (default: sounds beside the program)\n"
       "  --script FILE|-     the script to run, read line by line; - or none: standard input\n"
       "  --trace FILE|-      where the trace goes (default -, standard output)\n"
       "  --audio-out F.wav   write the whole run's mix to this file\n"

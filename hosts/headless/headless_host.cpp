@@ -593,6 +593,20 @@ ScriptResult HeadlessHost::runScript(std::istream& in) {
   return result;
 }
 
+std::filesystem::path resolveSoundsDir(const std::string& requested) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!requested.empty()) {
+    if (!fs::is_directory(requested, ec))
+      throw StepError("the sounds folder " + requested + " does not exist");
+    return requested;
+  }
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const fs::path beside = exe.parent_path() / "sounds";
+  return fs::is_directory(beside, ec) ? beside : fs::path();
+}
+
 std::filesystem::path resolveAssetsDir(const std::string& requested) {
   namespace fs = std::filesystem;
   std::error_code ec;

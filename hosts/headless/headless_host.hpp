@@ -144,6 +144,11 @@ class HeadlessHost {
 // executable's folder, else the source tree's. Throws StepError naming the folders it tried.
 std::filesystem::path resolveAssetsDir(const std::string& requested);
 
+// The folder of generated recordings a run uses: `requested` when given (StepError when it is no
+// folder), else the `sounds` folder beside the executable where the build puts them, else none
+// (an empty path: the mixer has no recordings).
+std::filesystem::path resolveSoundsDir(const std::string& requested);
+
 // How the trace names an object that received input: its name, or its path for an unnamed one.
 std::string describeTarget(const engine::DisplayObject* target);
 

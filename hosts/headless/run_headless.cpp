@@ -35,13 +35,11 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
   }
 
   HeadlessHost host(options.seed, traceOut, !options.audioOut.empty());
-  if (!options.soundsDir.empty()) {
-    try {
-      host.loadSounds(options.soundsDir);
-    } catch (const std::exception& e) {
-      complain(e.what());
-      return 1;
-    }
+  try {
+    if (const auto sounds = resolveSoundsDir(options.soundsDir); !sounds.empty()) host.loadSounds(sounds);
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return 1;
   }
 
   std::filesystem::path assets;

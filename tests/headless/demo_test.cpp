@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                   o.assetsDir = (d / "assets").string();
                 },
                 "broken.json: /symbols/Broken/frames: a symbol has at least 1 frame"},
+        Failure{"a missing sounds folder",
+                [](host::HostOptions& o, const fs::path& d) { o.soundsDir = (d / "no-sounds").string(); },
+                "the sounds folder"},
         Failure{"a missing assets folder",
                 [](host::HostOptions& o, const fs::path& d) { o.assetsDir = (d / "nowhere").string(); },
                 "nowhere does not exist"},
