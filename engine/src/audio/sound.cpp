@@ -20,7 +20,10 @@ std::shared_ptr<const Sound> Sound::fromPcm(std::string name, const PcmData& pcm
 
 std::shared_ptr<const Sound> Sound::load(const std::string& path, std::string name) {
   if (name.empty()) name = fs::path(path).stem().string();
-  return fromPcm(std::move(name), readWavFile(path));
+  PcmData pcm = readWavFile(path);
+  if (pcm.channels == 1 && pcm.rate == kRate)
+    return std::make_shared<const Sound>(std::move(name), std::move(pcm.samples));
+  return fromPcm(std::move(name), pcm);
 }
 
 std::vector<std::string> SoundLibrary::loadFolder(const std::string& folder) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio_wav.hpp"
 
@@ -107,16 +106,23 @@ PcmData parseWav(std::span<const std::uint8_t> bytes, const std::string& where) 
   pcm.rate = static_cast<int>(rate);
   pcm.channels = channels;
   pcm.samples.resize(frames * channels);
-  for (std::size_t i = 0; i < pcm.samples.size(); ++i)
-    pcm.samples[i] = static_cast<std::int16_t>(le16(data + 2 * i));
+  const std::uint8_t* p = data;
+  for (std::int16_t& s : pcm.samples) {
+    s = static_cast<std::int16_t>(le16(p));
+    p += 2;
+  }
   return pcm;
 }
 
 PcmData readWavFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) fail(path, std::string("cannot open (") + std::strerror(errno) + ")");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) fail(path, "read error");
+  std::streamoff size = in.tellg();
+  if (size < 0) fail(path, "cannot tell the file's size");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    fail(path, "read error");
   return parseWav(bytes, path);
 }
 
@@ -164,6 +170,7 @@ void writeWavFile(const std::string& path, std::span<const std::int16_t> samples
 }
 
 std::vector<std::int16_t> toMono(const PcmData& pcm, int rate) {
+  if (pcm.channels == 1 && pcm.rate == rate) return pcm.samples;  // already the recordings' own format
   std::size_t frames = pcm.frames();
   std::vector<float> mono(frames);
   if (pcm.channels == 1) {
