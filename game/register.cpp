@@ -9,6 +9,7 @@
 #include "game/screens/sound_switch.hpp"
 #include "game/screens/tutorial.hpp"
 #include "game/screens/welcome.hpp"
+#include "links/register.hpp"
 
 namespace game {
 
@@ -24,6 +25,9 @@ void registerClasses(engine::AssetLibrary& library) {
   library.registerClass<CreditScreen_Quillaby>("CreditScreen_Quillaby");
   library.registerClass<ExitScreen_Quillaby>("ExitScreen_Quillaby");
   library.registerClass<Tutorial_Quillaby>("Tutorial_Quillaby");
+
+  // The link buttons that the game frame's screens place.
+  links::registerClasses(library);
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Registers the controller, the scene base's container and the game frame's screens and clips.
+// Registers the controller, the scene container, the game frame's screens and clips, and the
+// link buttons those screens place.
 void registerClasses(engine::AssetLibrary& library);
 
 }  // namespace game
