@@ -195,6 +195,14 @@ TEST(Buttons, ARefusedPageChangesNothing) {
   EXPECT_THAT(w.errors(), IsEmpty());
 }
 
+TEST(Buttons, TheTitlesButtonsKeepTheHandCursorAsItsTimelineLoops) {
+  MenuWorld w;
+  w.host.tick(75);  // two and a half times round the friends' hops
+  for (const char* path : {"BtnPlay", "BtnInstruction", "BtnSetting", "moreGames.BtnMoreGame"}) {
+    EXPECT_TRUE(engine::Element<engine::DisplayObject>(*w.game->welcome, path)->buttonMode()) << path;
+  }
+}
+
 TEST(Buttons, ATitleScreenArmedTwiceStillActsOnceATap) {
   MenuWorld w;
   w.game->welcome->init();
@@ -463,10 +471,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the art
 
-TEST(Art, TheAssetCheckerPassesOnTheMenusArt) {
+// The menus' art among all the game's art, with the game's whole class table: every element and
+// label the screens rely on is there, and nothing clashes with another file.
+TEST(Art, TheAssetCheckerPassesOnTheMenusArtAmongTheGamesArt) {
   MenuWorld w;
+  engine::AssetLibrary all;
+  all.load(QUILLABY_ASSETS_DIR);
+  game::registerClasses(all);
+  for (const char* screen :
+       {"Welcome_Quillaby", "Instruction_Quillaby", "SettingScreen_Quillaby", "SoundSymbol_Quillaby",
+        "SoundSymbol1_Quillaby", "CreditScreen_Quillaby", "ExitScreen_Quillaby", "Tutorial_Quillaby"}) {
+    EXPECT_TRUE(all.hasSymbol(screen)) << screen;
+    EXPECT_FALSE(all.classUses(screen).empty()) << screen;
+  }
   std::ostringstream out;
-  EXPECT_EQ(assetcheck::checkAssets(w.host.library(), out), 0) << out.str();
+  EXPECT_EQ(assetcheck::checkAssets(all, out), 0) << out.str();
 }
 
 }  // namespace
