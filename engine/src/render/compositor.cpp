@@ -19,7 +19,10 @@ bool degenerate(const Matrix& m) {
 
 }  // namespace
 
-Compositor::Compositor(SDL_Renderer* renderer, RasterCache& cache) : renderer_(renderer), cache_(cache) {}
+Compositor::Compositor(SDL_Renderer* renderer, RasterCache& cache) : renderer_(renderer), cache_(cache) {
+  SDL_RendererInfo info;
+  mirroredCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Compositor::~Compositor() {
   releaseTextures();
@@ -80,39 +83,51 @@ void Compositor::drawObject(const DisplayObject& o, const Matrix& m, double alph
   }
 }
 
-SDL_Texture* Compositor::upload(std::uint64_t key, const std::shared_ptr<const void>& owner,
-                                const std::uint32_t* pixels, int width, int height) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+SDL_Texture* Compositor::texture(const Source& source, int flip) {
+  const std::uint64_t key = source.id * 4 + static_cast<std::uint64_t>(flip);
+  auto it = textures_.find(key);
+  if (it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const int w = source.width, h = source.height;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) {
     static bool told = false;
     if (!told) {
       std::fprintf(stderr, "quillaby: a %d x %d picture could not be made a texture (%s); it is not shown\n",
-                   width, height, SDL_GetError());
+                   w, h, SDL_GetError());
       told = true;
     }
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
+  if (flip == 0) {
+    SDL_UpdateTexture(t, nullptr, source.pixels, w * 4);
+  } else {
+    std::vector<std::uint32_t> mirrored(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+      const std::uint32_t* in = source.pixels + static_cast<std::size_t>((flip & 2) ? h - 1 - y : y) * w;
+      std::uint32_t* out = &mirrored[static_cast<std::size_t>(y) * w];
+      if (flip & 1) {
+        std::reverse_copy(in, in + w, out);
+      } else {
+        std::copy(in, in + w, out);
+      }
+    }
+    SDL_UpdateTexture(t, nullptr, mirrored.data(), w * 4);
+  }
   // Pictures are straight alpha with bled edges: one plain blend serves every renderer.
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  textures_[key] = {owner, t, frame_};
+  textures_[key] = {source.owner, t, frame_};
   ++stats().texturesUploaded;
   return t;
 }
 
 void Compositor::drawPicture(const PicturePtr& p, const Matrix& m, double alpha) {
   if (!p || p->width <= 0 || p->height <= 0) return;
-  SDL_Texture* texture = nullptr;
-  auto it = textures_.find(p->id);
-  if (it != textures_.end()) {
-    it->second.lastUsed = frame_;
-    texture = it->second.texture;
-  } else {
-    texture = upload(p->id, p, p->pixels.data(), p->width, p->height);
-  }
-  if (texture) drawQuad(texture, m, p->originX, p->originY, p->localWidth(), p->localHeight(), alpha);
+  drawQuad({p->id, p, p->pixels.data(), p->width, p->height}, m, p->originX, p->originY, p->localWidth(),
+           p->localHeight(), alpha);
 }
 
 void Compositor::drawBitmap(const std::shared_ptr<const BitmapData>& data, const Matrix& m, double alpha) {
@@ -120,39 +135,47 @@ void Compositor::drawBitmap(const std::shared_ptr<const BitmapData>& data, const
       data->pixels.size() < static_cast<std::size_t>(data->width) * data->height) {
     return;
   }
-  SDL_Texture* texture = nullptr;
+  // A bitmap keeps its id while the same data is shown; new data (even at a freed address) gets a new one.
+  std::uint64_t id = 0;
   auto known = bitmapIds_.find(data.get());
   if (known != bitmapIds_.end()) {
-    auto it = textures_.find(known->second);
-    if (it != textures_.end() && it->second.owner.lock().get() == data.get()) {
-      it->second.lastUsed = frame_;
-      texture = it->second.texture;
-    }
+    if (!known->second.owner.expired() && known->second.owner.lock() == data) id = known->second.id;
   }
-  if (!texture) {
-    const std::uint64_t id = nextPictureId();
-    bitmapIds_[data.get()] = id;
-    texture = upload(id, data, data->pixels.data(), data->width, data->height);
+  if (id == 0) {
+    id = nextPictureId();
+    bitmapIds_[data.get()] = {data, id};
   }
-  if (texture) drawQuad(texture, m, 0, 0, data->width, data->height, alpha);
+  drawQuad({id, data, data->pixels.data(), data->width, data->height}, m, 0, 0, data->width, data->height,
+           alpha);
 }
 
-void Compositor::drawQuad(SDL_Texture* texture, const Matrix& m, double x, double y, double w, double h,
+void Compositor::drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                           double alpha) {
   const int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
   if (a <= 0) return;
   Point corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}), m.apply({x, y + h})};
-  // Unrotated pictures land on whole pixels, so a picture made at the size it shows stays sharp.
-  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
-    const double dx = std::round(corners[0].x) - corners[0].x;
-    const double dy = std::round(corners[0].y) - corners[0].y;
+  float u[4] = {0, 1, 1, 0};
+  float v[4] = {0, 0, 1, 1};
+  int flip = 0;
+  const bool upright = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+  if (upright) {
+    // Unrotated pictures land on whole pixels, so a picture made at the size it shows stays sharp.
+    const double left = std::min(corners[0].x, corners[1].x), top = std::min(corners[0].y, corners[3].y);
+    const double dx = std::round(left) - left, dy = std::round(top) - top;
     for (auto& c : corners) {
       c.x += dx;
       c.y += dy;
     }
+    if (mirroredCopies_) {
+      flip = (m.a < 0 ? 1 : 0) | (m.d < 0 ? 2 : 0);
+      for (int i = 0; i < 4; ++i) {
+        if (flip & 1) u[i] = 1 - u[i];
+        if (flip & 2) v[i] = 1 - v[i];
+      }
+    }
   }
-  static const float u[4] = {0, 1, 1, 0};
-  static const float v[4] = {0, 0, 1, 1};
+  SDL_Texture* t = texture(source, flip);
+  if (!t) return;
   SDL_Vertex vertices[4];
   const SDL_Color color{255, 255, 255, static_cast<Uint8>(a)};
   for (int i = 0; i < 4; ++i) {
@@ -161,7 +184,7 @@ void Compositor::drawQuad(SDL_Texture* texture, const Matrix& m, double x, doubl
     vertices[i].tex_coord = {u[i], v[i]};
   }
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  SDL_RenderGeometry(renderer_, t, vertices, 4, indices, 6);
   ++stats().picturesDrawn;
 }
 
@@ -178,7 +201,7 @@ void Compositor::endFrame() {
     }
   }
   for (auto it = bitmapIds_.begin(); it != bitmapIds_.end();) {
-    if (!textures_.count(it->second)) {
+    if (it->second.owner.expired()) {
       it = bitmapIds_.erase(it);
     } else {
       ++it;

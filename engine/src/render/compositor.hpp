@@ -42,19 +42,35 @@ class Compositor {
     std::uint64_t lastUsed = 0;
   };
 
+  // Pixels to draw: a picture or a bitmap.
+  struct Source {
+    std::uint64_t id;
+    std::shared_ptr<const void> owner;
+    const std::uint32_t* pixels;
+    int width, height;
+  };
+
   void drawObject(const DisplayObject& o, const Matrix& m, double alpha);
   void drawPicture(const PicturePtr& picture, const Matrix& m, double alpha);
   void drawBitmap(const std::shared_ptr<const BitmapData>& data, const Matrix& m, double alpha);
-  void drawQuad(SDL_Texture* texture, const Matrix& m, double x, double y, double w, double h, double alpha);
-  SDL_Texture* upload(std::uint64_t key, const std::shared_ptr<const void>& owner,
-                      const std::uint32_t* pixels, int width, int height);
+  // The source's pixels over the local rectangle (x, y, w, h) under m.
+  void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h, double alpha);
+  // The source's texture, mirrored as `flip` says (1: left to right, 2: top to bottom).
+  SDL_Texture* texture(const Source& source, int flip);
 
   SDL_Renderer* renderer_;
   RasterCache& cache_;
+  // SDL's software renderer mirrors a picture slowly (through a temporary surface on every draw),
+  // so for it a mirrored copy is made once and drawn as it stands.
+  bool mirroredCopies_ = false;
   double baseScale_ = 1;  // pixels per stage unit of the current draw
   std::uint64_t frame_ = 1;
-  std::unordered_map<std::uint64_t, Texture> textures_;  // by picture id
-  std::unordered_map<const BitmapData*, std::uint64_t> bitmapIds_;
+  std::unordered_map<std::uint64_t, Texture> textures_;  // by picture id times 4 plus flip
+  struct BitmapId {
+    std::weak_ptr<const BitmapData> owner;
+    std::uint64_t id;
+  };
+  std::unordered_map<const BitmapData*, BitmapId> bitmapIds_;
 };
 
 }  // namespace engine::render
