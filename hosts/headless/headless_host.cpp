@@ -1,6 +1,7 @@
 #include "headless/headless_host.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <system_error>
@@ -43,15 +44,20 @@ const DisplayObjectContainer* asContainer(const DisplayObject& o) {
   return o.isContainer() ? static_cast<const DisplayObjectContainer*>(&o) : nullptr;
 }
 
-// Children of `c` with this name, topmost first; with visibleOnly, the visible ones alone.
-std::vector<DisplayObjectPtr> namedChildren(const DisplayObjectContainer& c, const std::string& name,
-                                            bool visibleOnly) {
-  std::vector<DisplayObjectPtr> found;
+// Children of `c` with this name, topmost first; with visibleOnly, the visible ones alone. An
+// unnamed container is no step of a path, so its children count as children of `c` (after the
+// direct children).
+void namedChildren(const DisplayObjectContainer& c, const std::string& name, bool visibleOnly,
+                   std::vector<DisplayObjectPtr>& found) {
   const auto& kids = c.childList();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if ((*it)->name() == name && (!visibleOnly || (*it)->visible())) found.push_back(*it);
   }
-  return found;
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    const auto* kc = asContainer(**it);
+    if (kc && (*it)->name().empty() && (!visibleOnly || (*it)->visible()))
+      namedChildren(*kc, name, visibleOnly, found);
+  }
 }
 
 // Every descendant with this name, depth first and topmost first; with visibleOnly, hidden
@@ -72,7 +78,9 @@ DisplayObjectPtr walk(const DisplayObjectPtr& from, const std::vector<std::strin
   if (i == parts.size()) return from;
   const auto* c = asContainer(*from);
   if (!c) return nullptr;
-  for (const auto& child : namedChildren(*c, parts[i], visibleOnly)) {
+  std::vector<DisplayObjectPtr> children;
+  namedChildren(*c, parts[i], visibleOnly, children);
+  for (const auto& child : children) {
     if (auto found = walk(child, parts, i + 1, visibleOnly)) return found;
   }
   return nullptr;
@@ -392,26 +400,51 @@ void HeadlessHost::activate() {
   stage().activate();
 }
 
-std::string HeadlessHost::print(const std::string& path) {
-  std::string out = path;
-  const auto found = find(path);
-  if (!found) {
-    out += " absent";
-  } else if (const auto* text = dynamic_cast<const engine::TextField*>(found.get())) {
-    out += " " + quoteForTrace(text->text());
-    if (!shown(*found)) out += " (hidden)";
-  } else if (const auto* clip = dynamic_cast<const MovieClip*>(found.get())) {
-    out += " frame " + std::to_string(clip->currentFrame()) + " of " + std::to_string(clip->totalFrames());
+std::string HeadlessHost::describeState(const DisplayObject& o) {
+  std::string out;
+  if (const auto* text = dynamic_cast<const engine::TextField*>(&o)) {
+    out = quoteForTrace(text->text());
+    if (!shown(o)) out += " (hidden)";
+  } else if (const auto* clip = dynamic_cast<const MovieClip*>(&o)) {
+    out = "frame " + std::to_string(clip->currentFrame()) + " of " + std::to_string(clip->totalFrames());
     const std::string label = clip->currentLabel();
     out += ", label " + (label.empty() ? std::string("none") : quoteForTrace(label));
     out += clip->isPlaying() ? ", playing" : ", stopped";
-    if (!shown(*found)) out += ", hidden";
+    if (!shown(o)) out += ", hidden";
   } else {
-    out +=
-        " at " + number(found->x()) + ", " + number(found->y()) + (shown(*found) ? ", visible" : ", hidden");
+    out = "at " + number(o.x()) + ", " + number(o.y()) + (shown(o) ? ", visible" : ", hidden");
   }
+  return out;
+}
+
+std::string HeadlessHost::print(const std::string& path) {
+  const auto found = find(path);
+  const std::string out = path + " " + (found ? describeState(*found) : std::string("absent"));
   traceLine("print " + out);
   return out;
+}
+
+void HeadlessHost::tree(const std::string& path) {
+  const DisplayObjectPtr top = path.empty() ? runtime_->stagePtr() : find(path);
+  if (!top) throw StepError("tree " + path + ": " + describeMissing(path));
+  // Named objects only, each under the path that reaches it; unnamed containers are looked into.
+  std::function<void(const DisplayObject&, const std::string&)> list = [&](const DisplayObject& o,
+                                                                           const std::string& prefix) {
+    const auto* c = asContainer(o);
+    if (!c) return;
+    const auto& kids = c->childList();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      const DisplayObject& k = **it;
+      if (k.name().empty()) {
+        list(k, prefix);
+        continue;
+      }
+      const std::string p = prefix.empty() ? k.name() : prefix + "." + k.name();
+      traceLine("tree " + p + " " + kindName(k) + ", " + describeState(k));
+      list(k, p);
+    }
+  };
+  list(*top, path);
 }
 
 void HeadlessHost::screenshot(const std::filesystem::path& file) {
@@ -552,6 +585,9 @@ void HeadlessHost::run(const ScriptCommand& c) {
       break;
     case Op::Print:
       print(c.path);
+      break;
+    case Op::Tree:
+      tree(c.path);
       break;
     case Op::Screenshot:
       screenshot(c.file);

@@ -99,6 +99,9 @@ class HeadlessHost {
   // The trace line of `print PATH` without its tick: `scoreText "1400"`, `levelUp frame 3 of 12,
   // label "show", playing`, `star at 120, 45, visible`, `star absent`.
   std::string print(const std::string& path);
+  // One trace line per named object inside `path` (the whole stage when empty), topmost first,
+  // each under a path that reaches it: `tree levelUp.btnNext clip Button_341, frame 1 of 2, ...`.
+  void tree(const std::string& path = "");
   void screenshot(const std::filesystem::path& file);
   void expect(const std::string& path, const Expectation& expectation);
   void echo(const std::string& text);
@@ -112,9 +115,11 @@ class HeadlessHost {
 
   // Finds an element by a dotted path of names. The first name is looked up in the visible tree,
   // depth first, topmost first (then among hidden objects), so `btnPlay` and `menu.btnPlay` both
-  // reach what the player sees; `stage.` at the front starts from the stage. nullptr when there
-  // is none.
+  // reach what the player sees; `stage.` at the front starts from the stage. Unnamed containers
+  // are no steps of a path: each step also looks inside them. nullptr when there is none.
   [[nodiscard]] engine::DisplayObjectPtr find(const std::string& path);
+  // What print says of an object after its path: its text, its frame and label, or its place.
+  [[nodiscard]] static std::string describeState(const engine::DisplayObject& object);
   // Visible itself and every ancestor, and on the stage.
   [[nodiscard]] static bool shown(const engine::DisplayObject& object);
 

@@ -26,6 +26,7 @@ const CommandInfo kCommands[] = {
     {"deactivate", ScriptCommand::Op::Deactivate, "deactivate"},
     {"activate", ScriptCommand::Op::Activate, "activate"},
     {"print", ScriptCommand::Op::Print, "print PATH"},
+    {"tree", ScriptCommand::Op::Tree, "tree [PATH]"},
     {"screenshot", ScriptCommand::Op::Screenshot, "screenshot FILE.png"},
     {"expect", ScriptCommand::Op::Expect,
      "expect PATH (LABEL | label L | frame N | text \"T\" | visible | hidden | absent | playing | stopped)"},
@@ -181,6 +182,13 @@ ScriptCommand parseScriptLine(const std::string& line) {
     case Op::Wait:
       needCount(c, args, 1, 1);
       cmd.ticks = tickCount(c, args[0]);
+      break;
+    case Op::Tree:
+      needCount(c, args, 0, 1);
+      if (!args.empty()) {
+        checkPath(c, args[0]);
+        cmd.path = args[0];
+      }
       break;
     case Op::WaitFor: {
       needCount(c, args, 1, 3);

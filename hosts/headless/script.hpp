@@ -11,6 +11,7 @@
 //   key back                 the back key
 //   deactivate | activate    the application goes to the background / comes back
 //   print PATH               a text's text, a clip's frame and label, an object's place
+//   tree [PATH]              every named element inside PATH (or on the stage), with its path
 //   screenshot FILE.png      composites the stage and writes it
 //   expect PATH WHAT         fails unless WHAT holds: LABEL, label L, frame N, text "T",
 //                            visible, hidden, absent, playing, stopped
@@ -18,7 +19,7 @@
 //
 // PATH is a dotted path of instance names (`levelUp.scoreBox.btnNext`) whose first name is
 // looked up in the visible tree, depth first, topmost first; `stage.` at the front starts from
-// the stage itself.
+// the stage itself. Unnamed containers are no steps of a path.
 
 #include <stdexcept>
 #include <string>
@@ -55,12 +56,13 @@ struct ScriptCommand {
     Deactivate,
     Activate,
     Print,
+    Tree,
     Screenshot,
     Expect,
     Echo,
   };
   Op op = Op::None;
-  std::string path;     // Tap, WaitFor, Print, Expect
+  std::string path;     // Tap, WaitFor, Print, Expect; Tree ("" for the whole stage)
   std::string label;    // WaitFor: the label to wait for, "" for any
   double x = 0, y = 0;  // TapAt, Down, Up, Move
   int ticks = 0;        // Wait; WaitFor's limit

@@ -217,6 +217,36 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"print another object", "print menu.star", {"0 print menu.star at 10, 300, visible"}},
         ScriptCase{"print a hidden object", "print cover", {"0 print cover at 0, 0, hidden"}},
         ScriptCase{"print what is not there", "print ghost", {"0 print ghost absent"}},
+        ScriptCase{"tree lists named elements topmost first under paths that reach them",
+                   "tree menu",
+                   {"0 tree menu.star shape, at 10, 300, visible", "0 tree menu.title text field, \"Hello\"",
+                    "0 tree menu.btnPlay clip Button, frame 1 of 1, label none, playing"}},
+        ScriptCase{"tree of the stage looks into unnamed containers",
+                   "tree",
+                   {"0 tree lid container, at 0, 0, visible",
+                    "0 tree lid.inner clip MovieClip, frame 1 of 1, label none, playing",
+                    "0 tree cover container, at 0, 0, hidden",
+                    "0 tree cover.secret clip Button, frame 1 of 1, label none, playing, hidden",
+                    "0 tree cover.btnPlay clip Button, frame 1 of 1, label none, playing, hidden",
+                    "0 tree menu container, at 0, 0, visible", "0 tree menu.star shape, at 10, 300, visible",
+                    "0 tree menu.title text field, \"Hello\"",
+                    "0 tree menu.btnPlay clip Button, frame 1 of 1, label none, playing",
+                    "0 tree panel clip Panel, frame 1 of 10, label \"intro\", playing"},
+                   "",
+                   [](Scene& s) {
+                     auto lid = std::make_shared<DisplayObjectContainer>();
+                     lid->setName("lid");
+                     auto wrapper = std::make_shared<DisplayObjectContainer>();
+                     auto inner = std::make_shared<MovieClip>();
+                     inner->setName("inner");
+                     wrapper->addChild(inner);
+                     lid->addChild(wrapper);
+                     s.host.stage().addChild(lid);
+                   }},
+        ScriptCase{"tree of a missing element",
+                   "tree ghost",
+                   {},
+                   "0 fail line 1: tree ghost: nothing named ghost is on the stage"},
         ScriptCase{"an unkept back key leaves and ends the script",
                    "key back\ntap btnPlay",
                    {"0 key back -> leave"}},
@@ -358,6 +388,15 @@ INSTANTIATE_TEST_SUITE_P(
                      holder(s, "btn", 7, false);
                    },
                    "stage.btn", 6},
+        LookupCase{"a step looks inside unnamed containers",
+                   [](Stage& s) { holder(*holder(*holder(s, "a"), ""), "b", 8); }, "a.b", 8},
+        LookupCase{"a direct child before one inside an unnamed container",
+                   [](Stage& s) {
+                     auto a = holder(s, "a");
+                     holder(*a, "b", 1);
+                     holder(*holder(*a, ""), "b", 2);
+                   },
+                   "a.b", 1},
         LookupCase{"nothing of that name", [](Stage& s) { holder(s, "btn", 1); }, "ghost", -1},
         LookupCase{"a path that breaks off", [](Stage& s) { holder(*holder(s, "a"), "b", 1); }, "a.c", -1}),
     headless_tests::caseName<LookupCase>);

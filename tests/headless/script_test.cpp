@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Parsed{"waitfor levelUp end 40", Op::WaitFor, "levelUp", "end", 0, 0, 40},
                       Parsed{"key back", Op::KeyBack}, Parsed{"deactivate", Op::Deactivate},
                       Parsed{"activate", Op::Activate}, Parsed{"print scoreText", Op::Print, "scoreText"},
+                      Parsed{"tree", Op::Tree}, Parsed{"tree levelUp.scoreBox", Op::Tree, "levelUp.scoreBox"},
                       Parsed{"screenshot out/shot.png", Op::Screenshot, "", "", 0, 0, 0, "out/shot.png"},
                       Parsed{"echo  ready   to go", Op::Echo, "", "", 0, 0, 0, "", "ready to go"},
                       Parsed{"echo", Op::Echo}));
@@ -100,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"waitfor", "waitfor: needs an argument"},
         Refused{"waitfor a end x", "waitfor: 'x' is not a number of ticks"},
         Refused{"waitfor a end 3 4", "waitfor: unexpected '4'"}, Refused{"key", "key: needs an argument"},
+        Refused{"tree a b", "tree: unexpected 'b'"},
         Refused{"key home", "unknown key 'home' (the keys: back)"},
         Refused{"deactivate now", "deactivate: takes no arguments"},
         Refused{"screenshot shot.jpg", "'shot.jpg' is not a .png file name"},
