@@ -6,6 +6,8 @@
 // The display tree while a scene runs is exactly: controller -> container -> scene -> art. A
 // scene reaches the controller as its parent's parent (controller() below).
 
+#include <string>
+
 #include "engine/events.hpp"
 #include "engine/movieclip.hpp"
 #include "engine/ticker.hpp"
@@ -35,6 +37,12 @@ class Step_Quillaby : public engine::MovieClip {
   virtual void onOver(engine::Event& event);
   virtual void resetPause();
   virtual void removeLoopSounds();
+
+  // What the shared clips a scene holds call back (the photo flash of the main scenes): play the
+  // sound an effect key names, and the end of the flash. Empty here; a scene that holds those
+  // clips overrides them.
+  virtual void playEffects(const std::string& /*key*/) {}
+  virtual void photoDone() {}
 
   // The controller two levels up; throws engine::ElementError when the scene does not stand in
   // a container under the controller (before it is added, or once it has been torn down).
