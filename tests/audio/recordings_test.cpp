@@ -163,6 +163,15 @@ TEST_P(EachRecording, IsSoundAndWellFormed) {
     EXPECT_LE(s.seconds(), 4.0) << "voice line too long";
   }
 
+  if (r.kind == "ambience") {
+    // A place's sound goes on all the time: no half second of it falls nearly silent.
+    const std::size_t w = engine::Sound::kRate / 2;
+    double whole = s.rms(0, s.x.size());
+    for (std::size_t at = 0; at + w <= s.x.size(); at += w)
+      EXPECT_GT(s.rms(at, at + w), whole / 10)
+          << "falls quiet at " << static_cast<double>(at) / engine::Sound::kRate << " s";
+  }
+
   if (e.loops) {
     // Across the wrap the waveform goes on as it does anywhere near it: the step from the last
     // sample to the first is no bigger than the steps around it.

@@ -583,13 +583,15 @@ Buffer layers(const Params& p, Context& ctx, Rng& rng, double loopSeconds) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_object()) p.fail("layer " + std::to_string(i + 1) + " is not an object");
     Params layer(list[i], p.where() + " layer " + std::to_string(i + 1));
-    bool placed = layer.has("at") || layer.has("every") || layer.has("count");
+    // Placement: "at" a time, "repeat" times "every" so often. A layer of a loop without any
+    // placement is a bed as long as the loop.
+    bool placed = layer.has("at") || layer.has("every") || layer.has("repeat");
     double at = layer.num("at", 0), every = layer.num("every", 0);
     double jitter = layer.num("jitter", 0), gainStep = layer.num("gainStep", 1.0),
            spacingStep = layer.num("spacingStep", 1.0);
     float gain = static_cast<float>(layer.num("gain", 1.0));
-    int count = layer.integer("count", 1);
-    if (loopSeconds > 0 && every > 0 && !layer.has("count"))
+    int count = layer.integer("repeat", 1);
+    if (loopSeconds > 0 && every > 0 && !layer.has("repeat"))
       count = static_cast<int>(std::round((loopSeconds - at) / every));
     if (loopSeconds > 0 && !placed) {
       addAt(b, runSynth(layer, ctx, rng, loopSeconds), 0, gain, true);  // a bed the length of the loop
