@@ -22,8 +22,8 @@ class Step1_Quillaby : public MainScene {
   Step1_Quillaby();
   ~Step1_Quillaby() override;
 
-  // What the scene relies on in its art, for the asset checker.
-  static engine::ClassUses uses();
+  // What the scene relies on in its art (declared to the asset checker once the art is in).
+  static engine::ClassUses artUses();
 
   // --- called by the clips of the first half
   void teacherCame();
@@ -74,17 +74,14 @@ class Step1_Quillaby : public MainScene {
   void addEffectKeys(std::map<std::string, EffectKey>& keys) override;
 
  private:
-  // The pick table's and the drop table's halves.
-  void pickFirstHalf(const std::string& name);
-  void pickSecondHalf(const std::string& name);
-  bool dropWendo();
-  bool dropPaper();
-  bool dropPomsy();
   // One of the four introductions, by the tap area the player touched.
   void introduce(const std::string& hit);
-  // Sets the instances to one label each.
+  // Moves each instance to the label.
   void setAll(std::initializer_list<const char*> instances, const char* label);
-  // Shows an instance without letting its children take taps (the whole figure reports itself).
+  // The instance takes taps as one piece: a tap anywhere on it reports its own name.
   void takeTapsWhole(const std::string& instance);
+  // Wendo's watch, tense and sob sounds stop.
+  void stopWendoMoods();
+  // One scored act: 100 points and the bar forward.
   void scored() { updateScoreBar(); }
 };
