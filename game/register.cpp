@@ -9,6 +9,7 @@
 #include "game/screens/sound_switch.hpp"
 #include "game/screens/tutorial.hpp"
 #include "game/screens/welcome.hpp"
+#include "levels/level1/register.hpp"
 #include "links/register.hpp"
 
 namespace game {
@@ -28,6 +29,9 @@ void registerClasses(engine::AssetLibrary& library) {
 
   // The link buttons that the game frame's screens place.
   links::registerClasses(library);
+
+  // Level 1: the classroom and its clips.
+  level1::registerClasses(library);
 }
 
 }  // namespace game
