@@ -64,7 +64,8 @@ Buffer pluck(double hz, double held, Rng& rng) {
   std::size_t at = 0;
   for (std::size_t i = 0; i < n; ++i) {
     double t = secondsOf(i);
-    float damp = t < held ? 0.996f : 0.93f;  // a lifted finger stops the string
+    // A lifted finger stops the string, quickly but not at once.
+    float damp = t < held ? 0.996f : static_cast<float>(std::max(0.93, 0.996 - (t - held) * 3.0));
     std::size_t next = (at + 1) % period;
     float y = line[at];
     line[at] = damp * 0.5f * (line[at] + line[next]);
