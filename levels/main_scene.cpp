@@ -1,7 +1,6 @@
 #include "levels/main_scene.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/runtime.hpp"
 #include "game/quillaby.hpp"
@@ -66,7 +65,8 @@ bool has(const std::string& s, const char* part) {
 
 }  // namespace
 
-MainScene::MainScene(Params params) : params_(std::move(params)) {
+MainScene::MainScene(Params params)
+    : PlayScene(params.level, params.framesPerSecond), params_(std::move(params)) {
   effects_ = {
       {"watch", {SC::SOUND_WATCH}},
       {"tense", {SC::SOUND_TENSED}},
@@ -115,23 +115,6 @@ CharacterState& MainScene::state(Who w) {
       break;
   }
   return T;
-}
-
-SoundController_Quillaby& MainScene::sound() const {
-  return *Quillaby::soundController;
-}
-
-int& MainScene::scoreSlot() const {
-  switch (params_.level) {
-    case 2:
-      return Quillaby::totalScore2;
-    case 3:
-      return Quillaby::totalScore3;
-    case 4:
-      return Quillaby::totalScore4;
-    default:
-      return Quillaby::totalScore1;
-  }
 }
 
 double& MainScene::starSlot() const {
@@ -363,54 +346,11 @@ void MainScene::stopPomsyLoopSounds() {
   if (!has(label, "tense") && !has(label, "ExpTense")) sound().stopSound(SC::SOUND_TENSED);
 }
 
-// ---------------------------------------------------------------- effects
-
-void MainScene::playEffects(const std::string& key) {
-  if (endGame || levelTime <= 0) return;
-  auto it = effects_.find(key);
-  if (it == effects_.end()) return;
-  if (it->second.stop)
-    sound().stopSound(it->second.sound);
-  else
-    sound().playSound(it->second.sound);
-}
-
 // ---------------------------------------------------------------- carrying
-
-engine::Point MainScene::pointer() const {
-  const auto* st = stage();
-  return globalToLocal(st ? st->pointer() : engine::Point{});
-}
-
-bool MainScene::pointerWithin(const std::string& element) const {
-  auto e = engine::findByPath(*this, element);
-  const auto* st = stage();
-  return e && st && e->getBounds(nullptr).contains(st->pointer());
-}
-
-void MainScene::setInput(const std::string& element, bool takesInput) {
-  engine::Element<DisplayObject>(*this, element)->setMouseEnabled(takesInput);
-}
-
-void MainScene::goTo(const std::string& element, const std::string& label) {
-  clip(element)->gotoAndStop(label);
-}
-
-void MainScene::stopLoops(std::initializer_list<int> sounds) {
-  for (int id : sounds) sound().stopSound(id);
-}
 
 void MainScene::pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home) {
   targetObject = std::move(home);
-  dragObject = std::move(image);
-  if (!dragObject) return;
-  // Centred on the pointer, and transparent to taps so that the tap below reports its place.
-  const engine::Point p = pointer();
-  dragObject->setX(p.x);
-  dragObject->setY(p.y);
-  dragObject->setMouseEnabled(false);
-  if (dragObject->isContainer())
-    static_cast<engine::DisplayObjectContainer&>(*dragObject).setMouseChildren(false);
+  attachToPointer(std::move(image));
 }
 
 void MainScene::attachDragObject() {
@@ -424,34 +364,6 @@ void MainScene::attachDragObject() {
   actProp();
   pick(image, home);
   hideMouse();
-}
-
-void MainScene::carry() {
-  auto pannel = soundPannel.find();
-  if (!dragObject) {
-    if (pannel) pannel->setMouseEnabled(false);
-    return;
-  }
-  if (pannel) pannel->setMouseEnabled(true);
-  bigHand->setVisible(false);
-  showHand = false;
-  if (t1->isPlaying()) return;  // flying back: the tween places it
-  const engine::Point p = pointer();
-  dragObject->setX(p.x);
-  dragObject->setY(p.y);
-  dragObject->setMouseEnabled(false);
-  if (dragObject->isContainer())
-    static_cast<engine::DisplayObjectContainer&>(*dragObject).setMouseChildren(false);
-}
-
-void MainScene::removeDragObject() {
-  if (!dragObject) return;
-  dragObject->setX(-300);
-  dragObject.reset();
-  if (!endGame) {
-    showHand = true;
-    attachHand();
-  }
 }
 
 bool MainScene::anyNeedOpen() const {
@@ -529,62 +441,6 @@ void MainScene::updateScoreBar() {
   const int step = firstAct_ ? params_.firstBarStep : params_.barStep;
   firstAct_ = false;
   gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + step));
-}
-
-std::string MainScene::clockText(int seconds) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-  return buf;
-}
-
-void MainScene::getGameTime(int seconds) {
-  txtTime->setText(clockText(std::max(0, seconds)));
-}
-
-bool MainScene::clockStep() {
-  if (levelTime <= 0) return false;
-  if (tempTime < params_.framesPerSecond - 1) {
-    ++tempTime;
-    return false;
-  }
-  tempTime = 0;
-  --levelTime;
-  getGameTime(levelTime);
-  if (levelTime > 0 || endGame || endFlag) return false;
-  timeOut();
-  return true;
-}
-
-void MainScene::timeOut() {
-  if (dragObject) {
-    removeDragObject();
-    canPick = false;
-  }
-  showHand = false;
-  bigHand->setX(-300);
-  showMouse();
-  gameOver(0);
-}
-
-// ---------------------------------------------------------------- cursor
-
-void MainScene::attachHand() {
-  if (!showHand) return;
-  auto hand = bigHand.get();
-  const engine::Point p = pointer();
-  hand->setX(p.x);
-  hand->setY(p.y);
-  hand->setMouseEnabled(false);
-  if (hand->isContainer()) static_cast<engine::DisplayObjectContainer&>(*hand).setMouseChildren(false);
-  hand->setVisible(true);
-  hideMouse();
-}
-
-void MainScene::hideMouse() {
-  engine::runtime().platform().setSystemCursorVisible(false);
-}
-void MainScene::showMouse() {
-  engine::runtime().platform().setSystemCursorVisible(true);
 }
 
 // ---------------------------------------------------------------- input
@@ -701,17 +557,14 @@ void MainScene::calculateStar() {
 }
 
 void MainScene::gameOver(int n) {
+  if (n != 1) {
+    PlayScene::gameOver(n);  // the lose screen
+    return;
+  }
   showMouse();
   // Only while the scene stands in the controller's tree.
   auto* container = parent();
   if (!container || !dynamic_cast<Quillaby*>(container->parent())) return;
-  if (n == 0) {
-    sound().stopAllSoundEffects();
-    scoreSlot() = gameScore;
-    endGame = true;
-    controller().endLevel(0);
-    return;
-  }
   Quillaby::starFlag = false;
   sound().stopAllSoundEffects();
   Quillaby::isPlayed = false;

@@ -20,9 +20,7 @@
 
 #include "engine/library.hpp"
 #include "engine/tween.hpp"
-#include "game/step.hpp"
-
-class SoundController_Quillaby;
+#include "levels/play_scene.hpp"
 
 // The six characters of a main scene, by the letter that ends their state names.
 // H Pomsy, K Wendo, J Ruffo, M Dalla, A Oriko, T the teacher.
@@ -50,13 +48,7 @@ enum class Temper {
   Silent,              // normal -> tense, normal2 -> tense2, nothing further (the teacher)
 };
 
-// What an effect key does: play or stop one sound.
-struct EffectKey {
-  int sound;
-  bool stop = false;
-};
-
-class MainScene : public Step_Quillaby {
+class MainScene : public PlayScene {
  public:
   // The scene parameters, with the classroom's values.
   struct Params {
@@ -99,30 +91,23 @@ class MainScene : public Step_Quillaby {
   void actHintM() { actHint(Who::M); }
   void actHintA() { actHint(Who::A); }
   void actHintT() { actHint(Who::T); }
-  void playEffects(const std::string& key);
   virtual void playPhoto() {}
-  virtual void photoDone() {}
+  void photoDone() override {}
 
   // --- state a scene and its tests read
   CharacterState H, K, J, M, A, T;
   CharacterState& state(Who w);
   const CharacterState& state(Who w) const { return const_cast<MainScene*>(this)->state(w); }
 
-  int levelTime = 0;
-  int tempTime = 0;
-  int gameScore = 0;
+  // (levelTime, tempTime, gameScore, endGame, canPick, showHand, str and dragObject are
+  // PlayScene's.)
   int bonusScore = 0;
-  bool endGame = false;
   bool endFlag = false;
   bool levelPop = false;
-  bool canPick = true;
-  bool showHand = true;
   bool canShow = false;
   int orderWait = 0;
   bool isHappy = false;
   int happyCnt = 0;
-  std::string str;
-  engine::DisplayObjectPtr dragObject;
   engine::DisplayObjectPtr targetObject;
   engine::TweenPtr t1, t2;
   std::vector<std::string> arr, arr1, arr2;
@@ -132,8 +117,6 @@ class MainScene : public Step_Quillaby {
 
   [[nodiscard]] const Params& params() const { return params_; }
 
-  // The clock text for a number of seconds: "06:00", "05:59", "00:09".
-  static std::string clockText(int seconds);
   // The time bonus and the star rank for a level score and the seconds left.
   static int timeBonus(int score, int secondsLeft);
   static int starRank(int secondsLeft);
@@ -176,7 +159,6 @@ class MainScene : public Step_Quillaby {
   void pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home);
   void attachDragObject();
   virtual void actProp() {}
-  void removeDragObject();
   void setTweenValue();
   void onMotionFinish();
   void startHold();
@@ -186,29 +168,14 @@ class MainScene : public Step_Quillaby {
   void closingHoldDone();
   void showLevelUp();
   void calculateStar();
-  void gameOver(int n);
+  // n = 1: Next on the panel; n = 0: the clock ran out (PlayScene's).
+  void gameOver(int n) override;
   // Hand-over to the mini game: clock, bar and score go to the shared state.
   void handOver();
-  void attachHand();
-  void hideMouse();
-  void showMouse();
-  void getGameTime(int seconds);
-  // Whether the pointer lies within the element's bounding box (drawn or not, input or not).
-  [[nodiscard]] bool pointerWithin(const std::string& element) const;
-  [[nodiscard]] engine::Point pointer() const;
-  void setInput(const std::string& element, bool takesInput);
-  void goTo(const std::string& element, const std::string& label);
-  void stopLoops(std::initializer_list<int> sounds);
-  SoundController_Quillaby& sound() const;
+  [[nodiscard]] bool clockMayEndLevel() const override { return !endGame && !endFlag; }
+  [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
 
-  engine::Element<engine::MovieClip> clip(const std::string& path) { return {*this, path}; }
   engine::Element<engine::MovieClip> hand1{*this, "hand1"};
-  engine::Element<engine::DisplayObject> bigHand{*this, "bigHand"};
-  engine::Element<engine::MovieClip> gameBar{*this, "gameBar"};
-  engine::Element<engine::TextField> scoreText{*this, "scoreText"};
-  engine::Element<engine::TextField> txtTime{*this, "txtTime"};
-  engine::Element<engine::MovieClip> btnPause{*this, "btnPause"};
-  engine::Element<engine::DisplayObject> soundPannel{*this, "soundPannel"};
   engine::Element<engine::MovieClip> levelUp{*this, "levelUp"};
   engine::Element<engine::MovieClip> photoAnim{*this, "photoAnim"};
 
@@ -219,15 +186,10 @@ class MainScene : public Step_Quillaby {
   void moodStep(Who w, engine::MovieClip& figure);
   void penaltyStep(Who w);
   void stopPomsyLoopSounds();
-  void carry();
-  bool clockStep();  // true when the clock ran out and the level was left
-  void timeOut();
   void panelButton(const std::string& name);
   [[nodiscard]] bool anyNeedOpen() const;
-  int& scoreSlot() const;
   double& starSlot() const;
 
   Params params_;
-  std::map<std::string, EffectKey> effects_;
   bool firstAct_ = true;
 };

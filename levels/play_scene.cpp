@@ -1,0 +1,176 @@
+#include "levels/play_scene.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/runtime.hpp"
+#include "game/quillaby.hpp"
+#include "sound/sound_controller.hpp"
+
+using engine::DisplayObject;
+
+PlayScene::PlayScene(int level, int framesPerSecond) : level_(level), framesPerSecond_(framesPerSecond) {}
+
+PlayScene::~PlayScene() = default;
+
+SoundController_Quillaby& PlayScene::sound() const {
+  return *Quillaby::soundController;
+}
+
+int& PlayScene::scoreSlot() const {
+  switch (level_) {
+    case 2:
+      return Quillaby::totalScore2;
+    case 3:
+      return Quillaby::totalScore3;
+    case 4:
+      return Quillaby::totalScore4;
+    default:
+      return Quillaby::totalScore1;
+  }
+}
+
+// ---------------------------------------------------------------- effects
+
+void PlayScene::playEffects(const std::string& key) {
+  if (endGame || levelTime <= 0) return;
+  auto it = effects_.find(key);
+  if (it == effects_.end()) return;
+  if (it->second.stop)
+    sound().stopSound(it->second.sound);
+  else
+    sound().playSound(it->second.sound);
+}
+
+void PlayScene::stopLoops(std::initializer_list<int> sounds) {
+  for (int id : sounds) sound().stopSound(id);
+}
+
+// ---------------------------------------------------------------- elements and the pointer
+
+engine::Point PlayScene::pointer() const {
+  const auto* st = stage();
+  return globalToLocal(st ? st->pointer() : engine::Point{});
+}
+
+bool PlayScene::pointerWithin(const std::string& element) const {
+  auto e = engine::findByPath(*this, element);
+  const auto* st = stage();
+  return e && st && e->getBounds(nullptr).contains(st->pointer());
+}
+
+void PlayScene::setInput(const std::string& element, bool takesInput) {
+  engine::Element<DisplayObject>(*this, element)->setMouseEnabled(takesInput);
+}
+
+void PlayScene::goTo(const std::string& element, const std::string& label) {
+  clip(element)->gotoAndStop(label);
+}
+
+// ---------------------------------------------------------------- carrying
+
+void PlayScene::attachToPointer(engine::DisplayObjectPtr image) {
+  dragObject = std::move(image);
+  if (!dragObject) return;
+  // Centred on the pointer, and transparent to taps so that the tap below reports its place.
+  const engine::Point p = pointer();
+  dragObject->setX(p.x);
+  dragObject->setY(p.y);
+  dragObject->setMouseEnabled(false);
+  if (dragObject->isContainer())
+    static_cast<engine::DisplayObjectContainer&>(*dragObject).setMouseChildren(false);
+}
+
+void PlayScene::carry() {
+  auto pannel = soundPannel.find();
+  if (!dragObject) {
+    if (pannel) pannel->setMouseEnabled(false);
+    return;
+  }
+  if (pannel) pannel->setMouseEnabled(true);
+  bigHand->setVisible(false);
+  showHand = false;
+  if (imageFlying()) return;  // the tween places it
+  attachToPointer(dragObject);
+}
+
+void PlayScene::removeDragObject() {
+  if (!dragObject) return;
+  dragObject->setX(-300);
+  dragObject.reset();
+  if (!endGame) {
+    showHand = true;
+    attachHand();
+  }
+}
+
+// ---------------------------------------------------------------- the clock
+
+std::string PlayScene::clockText(int seconds) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
+  return buf;
+}
+
+void PlayScene::getGameTime(int seconds) {
+  txtTime->setText(clockText(std::max(0, seconds)));
+}
+
+bool PlayScene::clockStep() {
+  if (levelTime <= 0) return false;
+  if (tempTime < framesPerSecond_ - 1) {
+    ++tempTime;
+    return false;
+  }
+  tempTime = 0;
+  --levelTime;
+  getGameTime(levelTime);
+  if (levelTime > 0 || !clockMayEndLevel()) return false;
+  timeOut();
+  return true;
+}
+
+void PlayScene::timeOut() {
+  if (dragObject) {
+    removeDragObject();
+    canPick = false;
+  }
+  showHand = false;
+  bigHand->setX(-300);
+  showMouse();
+  gameOver(0);
+}
+
+void PlayScene::gameOver(int n) {
+  showMouse();
+  // Only while the scene stands in the controller's tree.
+  auto* container = parent();
+  if (!container || !dynamic_cast<Quillaby*>(container->parent())) return;
+  if (n != 0) return;
+  sound().stopAllSoundEffects();
+  scoreSlot() = gameScore;
+  endGame = true;
+  controller().endLevel(0);
+}
+
+// ---------------------------------------------------------------- cursor
+
+void PlayScene::attachHand() {
+  if (!showHand) return;
+  auto hand = bigHand.get();
+  const engine::Point p = pointer();
+  hand->setX(p.x);
+  hand->setY(p.y);
+  hand->setMouseEnabled(false);
+  if (hand->isContainer()) static_cast<engine::DisplayObjectContainer&>(*hand).setMouseChildren(false);
+  hand->setVisible(true);
+  hideMouse();
+}
+
+void PlayScene::hideMouse() {
+  engine::runtime().platform().setSystemCursorVisible(false);
+}
+
+void PlayScene::showMouse() {
+  engine::runtime().platform().setSystemCursorVisible(true);
+}

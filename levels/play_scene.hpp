@@ -1,0 +1,104 @@
+#pragma once
+// What every playing scene shares, the main scenes and the mini games alike: the level clock
+// with its text, the score and the progress bar, the custom cursor that follows the pointer, a
+// carried drag image and its release, the effect keys that fall silent once the level is over,
+// and the time-out into the lose screen. MainScene (main_scene.hpp) builds the main-scene scheme
+// on it; a mini game derives from it directly.
+
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "engine/library.hpp"
+#include "game/step.hpp"
+
+class SoundController_Quillaby;
+
+// What an effect key does: play or stop one sound.
+struct EffectKey {
+  int sound;
+  bool stop = false;
+};
+
+class PlayScene : public Step_Quillaby {
+ public:
+  // `level` chooses the level's score slot (totalScore1 ... totalScore4); `framesPerSecond` is
+  // how many running frames take one second off the clock.
+  PlayScene(int level, int framesPerSecond);
+  ~PlayScene() override;
+
+  // Plays or stops the sound of an effect key; nothing at all once the level is over (endGame)
+  // or the clock stands at 0. A key without an entry does nothing.
+  void playEffects(const std::string& key) override;
+
+  int levelTime = 0;  // seconds left on the level clock
+  int tempTime = 0;   // running frames counted within the current second
+  int gameScore = 0;
+  bool endGame = false;  // the level is over: effects are silent, the cursor stays away
+  bool canPick = true;
+  bool showHand = true;  // the custom cursor follows the pointer
+  std::string str;       // the name of the element under the last pointer-down
+  engine::DisplayObjectPtr dragObject;
+
+  // The clock text for a number of seconds: "06:00", "05:59", "00:09".
+  static std::string clockText(int seconds);
+
+ protected:
+  // Whether the clock reaching 0 now ends the level (the main scenes refuse once their closing
+  // has begun).
+  [[nodiscard]] virtual bool clockMayEndLevel() const { return !endGame; }
+  // Whether the held image is flying back under a tween (then the tween places it, not the
+  // pointer).
+  [[nodiscard]] virtual bool imageFlying() const { return false; }
+
+  // One running frame of the clock: counts the frame, takes a second off when its frames are
+  // full and writes the clock text. Returns true when the clock ran out and the level was left
+  // (the time-out): the caller's tick ends there.
+  bool clockStep();
+  // The clock ran out: the held image is released (and nothing more may be picked), the cursor
+  // is parked, the system cursor shows, and gameOver(0).
+  void timeOut();
+  // n = 0: the lose screen, with the level's score slot holding the score so far. The system
+  // cursor always shows; the rest happens only while the scene stands under the controller.
+  virtual void gameOver(int n);
+
+  // The carried image, once a running frame: the input blocker takes taps while an image is
+  // held, the custom cursor hides, and the image follows the pointer, transparent to taps.
+  void carry();
+  // Puts the image on the pointer, centred and transparent to taps.
+  void attachToPointer(engine::DisplayObjectPtr image);
+  // Releases the held image (parked off stage at x = -300); the custom cursor comes back unless
+  // the level is over.
+  void removeDragObject();
+
+  void attachHand();
+  void hideMouse();
+  void showMouse();
+  void getGameTime(int seconds);
+
+  // Whether the pointer lies within the element's bounding box (drawn or not, input or not).
+  [[nodiscard]] bool pointerWithin(const std::string& element) const;
+  // The pointer in the scene's own coordinates.
+  [[nodiscard]] engine::Point pointer() const;
+  void setInput(const std::string& element, bool takesInput);
+  void goTo(const std::string& element, const std::string& label);
+  void stopLoops(std::initializer_list<int> sounds);
+  SoundController_Quillaby& sound() const;
+  int& scoreSlot() const;
+  [[nodiscard]] int level() const { return level_; }
+
+  engine::Element<engine::MovieClip> clip(const std::string& path) { return {*this, path}; }
+  engine::Element<engine::DisplayObject> bigHand{*this, "bigHand"};
+  engine::Element<engine::MovieClip> gameBar{*this, "gameBar"};
+  engine::Element<engine::TextField> scoreText{*this, "scoreText"};
+  engine::Element<engine::TextField> txtTime{*this, "txtTime"};
+  engine::Element<engine::MovieClip> btnPause{*this, "btnPause"};
+  engine::Element<engine::DisplayObject> soundPannel{*this, "soundPannel"};
+
+  // The scene's effect keys.
+  std::map<std::string, EffectKey> effects_;
+
+ private:
+  int level_;
+  int framesPerSecond_;
+};
