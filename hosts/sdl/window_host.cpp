@@ -6,7 +6,7 @@
 
 #include "engine/render.hpp"
 #include "headless/headless_host.hpp"
-#include "render/compositor.hpp"
+#include "render/sdl_compositor.hpp"
 
 namespace host {
 
@@ -67,7 +67,7 @@ bool WindowHost::open() {
   if (!renderer_) return noDisplay(std::string("no renderer for the window: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  compositor_ = std::make_unique<engine::render::Compositor>(renderer_);
+  compositor_ = std::make_unique<engine::render::SdlCompositor>(renderer_);
   handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
   if (windowOptions_.openAudio) {

@@ -19,7 +19,7 @@
 #include "sdl/window_platform.hpp"
 
 namespace engine::render {
-class Compositor;
+class SdlCompositor;
 }
 
 namespace host {
@@ -84,7 +84,7 @@ class WindowHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
-  std::unique_ptr<engine::render::Compositor> compositor_;
+  std::unique_ptr<engine::render::SdlCompositor> compositor_;
   std::shared_ptr<WindowPlatform> platform_;
   std::unique_ptr<engine::Mixer> mixer_;
   std::unique_ptr<engine::SdlAudioDriver> audio_;

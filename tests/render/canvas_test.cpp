@@ -492,6 +492,7 @@ TEST_F(CanvasTest, PicturesAreMadeOncePerScaleStep) {
   EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u);
 
   a->setScaleX(2);
+  a->setScaleY(2);
   canvas.draw(stage());
   EXPECT_EQ(engine::renderStats().drawingsRasterised, 2u);
 
@@ -502,17 +503,16 @@ TEST_F(CanvasTest, PicturesAreMadeOncePerScaleStep) {
   EXPECT_EQ(engine::renderStats().drawingsRasterised, 3u);
 }
 
-TEST_F(CanvasTest, BitmapsAreUploadedOncePerData) {
-  auto data = std::make_shared<engine::BitmapData>();
-  data->width = data->height = 4;
-  data->pixels.assign(16, 0xFF00FF00u);
-  stage().addChild(std::make_shared<engine::Bitmap>(data));
-  stage().addChild(std::make_shared<engine::Bitmap>(data));
-  SoftwareCanvas canvas(800, 480);
-  engine::resetRenderStats();
+TEST_F(CanvasTest, StretchedStageKeepsUprightPicturesPixelExact) {
+  // On a stage stretched to twice its width, a picture made at 2 x 1 lands pixel for pixel: a
+  // one-unit stripe is exactly two pixels wide, with no blur into its neighbours.
+  stage().addChild(rectShape(100, 100, 1, 50, kBlue));
+  SoftwareCanvas canvas(1600, 480);
   canvas.draw(stage());
-  canvas.draw(stage());
-  EXPECT_EQ(engine::renderStats().texturesUploaded, 1u);
+  EXPECT_TRUE(at(canvas, 200, 120).near(kBluePx, 0)) << at(canvas, 200, 120);
+  EXPECT_TRUE(at(canvas, 201, 120).near(kBluePx, 0)) << at(canvas, 201, 120);
+  EXPECT_TRUE(at(canvas, 199, 120).near(kWhitePx, 0)) << at(canvas, 199, 120);
+  EXPECT_TRUE(at(canvas, 202, 120).near(kWhitePx, 0)) << at(canvas, 202, 120);
 }
 
 TEST_F(CanvasTest, DegenerateScaleDrawsNothingAndDoesNoHarm) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/render.hpp"
 #include "engine/runtime.hpp"
 #include "render/scenes.hpp"
 #include "sdl/fixed_step.hpp"
@@ -230,6 +231,21 @@ TEST_F(WindowTest, OrientationChangesReachTheStage) {
   }
   host_->pumpEvents();
   EXPECT_EQ(seen, (std::vector<std::string>{"rotatedLeft", "default", "rotatedRight", "upsideDown"}));
+}
+
+TEST_F(WindowTest, BitmapsBecomeOneTexturePerData) {
+  frames(1);
+  auto data = std::make_shared<engine::BitmapData>();
+  data->width = data->height = 4;
+  data->pixels.assign(16, 0xFF00FF00u);
+  host_->stage().addChild(std::make_shared<engine::Bitmap>(data));
+  host_->stage().addChild(std::make_shared<engine::Bitmap>(data));
+  engine::resetRenderStats();
+  frames(3);
+  EXPECT_EQ(engine::renderStats().texturesUploaded, 1u);
+  host_->stage().addChild(std::make_shared<engine::Bitmap>(std::make_shared<engine::BitmapData>(*data)));
+  frames(1);
+  EXPECT_EQ(engine::renderStats().texturesUploaded, 2u) << "new data, a new texture";
 }
 
 TEST_F(WindowTest, PlatformSnapshotPicturesTheSubtree) {

@@ -3,8 +3,9 @@
 //
 // Drawings and texts are rasterised once, at the scale they are shown at, and kept; every frame
 // only composites those pictures under each object's full transform and alpha. The window host
-// composites on the GPU where it has one; SoftwareCanvas composites the same pictures in memory
-// (screenshots, the pause screen's snapshot, tests), so a screenshot shows what a player sees.
+// composites with SDL's renderer (on the GPU where there is one); SoftwareCanvas composites the
+// same pictures in memory, with the same blend and bilinear sampling (screenshots, the pause
+// screen's snapshot, tests), so a screenshot shows what a player sees.
 //
 // Nothing here needs a display: a SoftwareCanvas works without a window or a video driver.
 
@@ -39,7 +40,7 @@ void setPictureCacheBudget(std::uint64_t bytes);
 // font is not installed this is whatever fontconfig offers instead, and a warning is printed once.
 [[nodiscard]] std::string textFontFamily();
 
-// A picture of the display tree in memory, composited with the software renderer.
+// A picture of the display tree in memory.
 class SoftwareCanvas {
  public:
   // Throws std::runtime_error when the canvas cannot be made (a size below 1 or out of memory).

@@ -11,17 +11,13 @@ namespace engine::render {
 
 namespace {
 
-std::int64_t scaleKey(double scale) {
-  return std::llround(scale * 4096.0);
-}
-
 std::uint64_t glowKey(const DisplayObject& object, const GlowRequest& r) {
   std::uint64_t h = subtreeSignature(object);
   auto mix = [&h](double v) {
     h ^= static_cast<std::uint64_t>(std::llround(v * 4096.0)) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
   };
   for (double v : {r.filter.color.r, r.filter.color.g, r.filter.color.b, r.filter.color.a, r.filter.alpha,
-                   r.filter.blurX, r.filter.blurY, r.filter.strength, r.blurScale}) {
+                   r.filter.blurX, r.filter.blurY, r.filter.strength, r.blurScaleX, r.blurScaleY}) {
     mix(v);
   }
   return h;
@@ -54,9 +50,9 @@ void RasterCache::account(const PicturePtr& added, const PicturePtr& removed) {
   if (removed) bytes_ -= std::min(bytes_, removed->bytes());
 }
 
-PicturePtr RasterCache::drawing(const DrawingPtr& drawing, double scale) {
-  if (!drawing || !(scale > 0)) return nullptr;
-  const DrawingKey key{drawing.get(), scaleKey(scale)};
+PicturePtr RasterCache::drawing(const DrawingPtr& drawing, PictureScale scale) {
+  if (!drawing || !scale.valid()) return nullptr;
+  const DrawingKey key{drawing.get(), scale.key()};
   auto it = drawings_.find(key);
   if (it != drawings_.end() && sameOwner(it->second.owner, drawing.get())) {
     it->second.lastUsed = frame_;
@@ -74,9 +70,9 @@ PicturePtr RasterCache::drawing(const DrawingPtr& drawing, double scale) {
   return picture;
 }
 
-PicturePtr RasterCache::text(const TextField& field, double scale) {
-  if (!(scale > 0)) return nullptr;
-  const std::int64_t sk = scaleKey(scale);
+PicturePtr RasterCache::text(const TextField& field, PictureScale scale) {
+  if (!scale.valid()) return nullptr;
+  const std::int64_t sk = scale.key();
   ObjectEntry& e = texts_[&field];
   if (sameOwner(e.owner, static_cast<const DisplayObject*>(&field)) && e.version == field.contentVersion() &&
       e.scaleKey == sk) {
@@ -91,8 +87,8 @@ PicturePtr RasterCache::text(const TextField& field, double scale) {
 }
 
 PicturePtr RasterCache::glow(const DisplayObject& object, const GlowRequest& request) {
-  if (!(request.scale > 0)) return nullptr;
-  const std::int64_t sk = scaleKey(request.scale);
+  if (!request.scale.valid()) return nullptr;
+  const std::int64_t sk = request.scale.key();
   const std::uint64_t version = glowKey(object, request);
   ObjectEntry& e = glows_[&object];
   if (sameOwner(e.owner, &object) && e.version == version && e.scaleKey == sk) {

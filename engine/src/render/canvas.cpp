@@ -1,6 +1,5 @@
 // The software canvas (screenshots, snapshots, tests), PNG files and contact sheets.
 
-#include <SDL.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -10,16 +9,13 @@
 #include <stdexcept>
 
 #include "engine/render.hpp"
-#include "render/compositor.hpp"
+#include "render/pixel_compositor.hpp"
 #include "render/raster.hpp"
 
 namespace engine {
 
 namespace {
 
-std::uint8_t channel(double v) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
-}
 
 // Why a file could not be written there, when it can be told before trying.
 std::string folderProblem(const std::string& path) {
@@ -80,91 +76,62 @@ bool writePng(cairo_surface_t* surface, const std::string& path, std::string& er
 // ---------------------------------------------------------------- SoftwareCanvas
 
 struct SoftwareCanvas::Impl {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<render::Compositor> compositor;
-
-  ~Impl() {
-    compositor.reset();  // its textures go before the renderer
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-  }
-  void flush() const { SDL_RenderFlush(renderer); }
+  int width, height;
+  std::vector<std::uint32_t> pixels;
+  render::PixelCompositor compositor;
+  Impl(int w, int h)
+      : width(w), height(h), pixels(static_cast<std::size_t>(w) * h), compositor(pixels.data(), w, h) {}
 };
 
-SoftwareCanvas::SoftwareCanvas(int width, int height) : impl_(std::make_unique<Impl>()) {
+SoftwareCanvas::SoftwareCanvas(int width, int height) {
   if (width < 1 || height < 1 || width > 16384 || height > 16384) {
     throw std::runtime_error("a canvas of " + std::to_string(width) + " x " + std::to_string(height) +
                              " pixels cannot be made (each side from 1 to 16384)");
   }
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!impl_->surface) throw std::runtime_error(std::string("cannot make a canvas: ") + SDL_GetError());
-  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
-  if (!impl_->renderer)
-    throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
-  impl_->compositor = std::make_unique<render::Compositor>(impl_->renderer);
+  impl_ = std::make_unique<Impl>(width, height);
   clear({1, 1, 1, 1});
 }
 
 SoftwareCanvas::~SoftwareCanvas() = default;
 
 int SoftwareCanvas::width() const {
-  return impl_->surface->w;
+  return impl_->width;
 }
 int SoftwareCanvas::height() const {
-  return impl_->surface->h;
+  return impl_->height;
 }
 
 void SoftwareCanvas::clear(Color ground) {
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(impl_->renderer, channel(ground.r), channel(ground.g), channel(ground.b),
-                         channel(ground.a));
-  SDL_RenderClear(impl_->renderer);
-  impl_->flush();
+  impl_->compositor.clear(ground);
 }
 
 void SoftwareCanvas::draw(Stage& stage) {
-  impl_->compositor->drawStage(stage, width(), height());
-  impl_->compositor->endFrame();
-  impl_->flush();
+  impl_->compositor.drawStage(stage, width(), height());
+  impl_->compositor.endFrame();
 }
 
 void SoftwareCanvas::draw(DisplayObject& root, double scaleX, double scaleY) {
-  impl_->compositor->drawTree(root, Matrix{scaleX, 0, 0, scaleY, 0, 0}, true);
-  impl_->compositor->endFrame();
-  impl_->flush();
+  impl_->compositor.drawTree(root, Matrix{scaleX, 0, 0, scaleY, 0, 0}, true);
+  impl_->compositor.endFrame();
 }
 
 void SoftwareCanvas::drawLocal(DisplayObject& subtree, double scaleX, double scaleY) {
-  impl_->compositor->drawTree(subtree, Matrix{scaleX, 0, 0, scaleY, 0, 0}, false);
-  impl_->compositor->endFrame();
-  impl_->flush();
+  impl_->compositor.drawTree(subtree, Matrix{scaleX, 0, 0, scaleY, 0, 0}, false);
+  impl_->compositor.endFrame();
 }
 
 std::uint32_t SoftwareCanvas::pixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-  const auto* row = static_cast<const std::uint8_t*>(impl_->surface->pixels) +
-                    static_cast<std::size_t>(y) * impl_->surface->pitch;
-  return reinterpret_cast<const std::uint32_t*>(row)[x];
+  return impl_->pixels[static_cast<std::size_t>(y) * width() + x];
 }
 
 BitmapData SoftwareCanvas::toBitmap() const {
-  BitmapData out;
-  out.width = width();
-  out.height = height();
-  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-  for (int y = 0; y < out.height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(impl_->surface->pixels) +
-                      static_cast<std::size_t>(y) * impl_->surface->pitch;
-    std::memcpy(&out.pixels[static_cast<std::size_t>(y) * out.width], row,
-                static_cast<std::size_t>(out.width) * 4);
-  }
-  return out;
+  return {width(), height(), impl_->pixels};
 }
 
 bool SoftwareCanvas::savePng(const std::string& path, std::string& error) const {
-  cairo_surface_t* s = surfaceFrom(static_cast<const std::uint32_t*>(impl_->surface->pixels), width(),
-                                   height(), static_cast<std::size_t>(impl_->surface->pitch) / 4);
+  cairo_surface_t* s =
+      surfaceFrom(impl_->pixels.data(), width(), height(), static_cast<std::size_t>(width()));
   const bool ok = writePng(s, path, error);
   cairo_surface_destroy(s);
   return ok;

@@ -1,10 +1,9 @@
 #pragma once
-// The compositor: draws the display tree each frame over an SDL renderer, each picture as two
-// textured triangles under the object's full transform and alpha. The window host makes one over
-// its window's renderer; SoftwareCanvas makes one over a software renderer on a surface. Private
-// to the engine and the hosts (it shows SDL types).
-
-#include <SDL.h>
+// The compositor: walks the display tree each frame and draws each object's pictures under the
+// object's full transform and alpha. Pictures come from the raster cache; where they are drawn
+// is the backend's business: SdlCompositor draws them as textured triangles with an SDL
+// renderer (the window), PixelCompositor blends them into pixels in memory (the software canvas:
+// screenshots, snapshots, tests).
 
 #include <cstdint>
 #include <memory>
@@ -16,10 +15,19 @@
 
 namespace engine::render {
 
+// Pixels to draw: a picture or a bitmap. `id` is unique for these pixels (a backend may keep a
+// texture by it) while `owner` lives.
+struct Source {
+  std::uint64_t id;
+  std::shared_ptr<const void> owner;
+  const std::uint32_t* pixels;  // straight 0xAARRGGBB, row by row
+  int width, height;
+};
+
 class Compositor {
  public:
-  explicit Compositor(SDL_Renderer* renderer, RasterCache& cache = RasterCache::shared());
-  ~Compositor();
+  explicit Compositor(RasterCache& cache = RasterCache::shared());
+  virtual ~Compositor();
   Compositor(const Compositor&) = delete;
   Compositor& operator=(const Compositor&) = delete;
 
@@ -29,48 +37,37 @@ class Compositor {
   // the root's own transform, alpha and visibility apply; without, the root is drawn in its own
   // coordinates, as a picture of it is taken.
   void drawTree(const DisplayObject& root, const Matrix& base, bool ownTransform = true);
-  // Ends a frame: the cache's bookkeeping, and textures of pictures that are gone are freed.
-  void endFrame();
-  // Frees every texture (before the renderer goes).
-  void releaseTextures();
-  [[nodiscard]] std::size_t textureCount() const { return textures_.size(); }
+  virtual void clear(Color ground) = 0;
+  // Ends a frame: the cache's bookkeeping (and the backend's).
+  virtual void endFrame();
+
+ protected:
+  // The source's pixels over the local rectangle (x, y, w, h) under m (local units to pixels).
+  // An upright m already puts the rectangle's top left corner on a whole pixel.
+  virtual void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
+                        double alpha) = 0;
+  [[nodiscard]] std::uint64_t frame() const { return frame_; }
 
  private:
-  struct Texture {
-    std::weak_ptr<const void> owner;  // the picture or bitmap it shows
-    SDL_Texture* texture = nullptr;
-    std::uint64_t lastUsed = 0;
-  };
-
-  // Pixels to draw: a picture or a bitmap.
-  struct Source {
+  struct BitmapId {
+    std::weak_ptr<const BitmapData> owner;
     std::uint64_t id;
-    std::shared_ptr<const void> owner;
-    const std::uint32_t* pixels;
-    int width, height;
   };
 
   void drawObject(const DisplayObject& o, const Matrix& m, double alpha);
   void drawPicture(const PicturePtr& picture, const Matrix& m, double alpha);
   void drawBitmap(const std::shared_ptr<const BitmapData>& data, const Matrix& m, double alpha);
-  // The source's pixels over the local rectangle (x, y, w, h) under m.
-  void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h, double alpha);
-  // The source's texture, mirrored as `flip` says (1: left to right, 2: top to bottom).
-  SDL_Texture* texture(const Source& source, int flip);
+  void place(const Source& source, const Matrix& m, double x, double y, double w, double h, double alpha);
 
-  SDL_Renderer* renderer_;
   RasterCache& cache_;
-  // SDL's software renderer mirrors a picture slowly (through a temporary surface on every draw),
-  // so for it a mirrored copy is made once and drawn as it stands.
-  bool mirroredCopies_ = false;
-  double baseScale_ = 1;  // pixels per stage unit of the current draw
+  double baseX_ = 1, baseY_ = 1;  // pixels per stage unit of the current draw
   std::uint64_t frame_ = 1;
-  std::unordered_map<std::uint64_t, Texture> textures_;  // by picture id times 4 plus flip
-  struct BitmapId {
-    std::weak_ptr<const BitmapData> owner;
-    std::uint64_t id;
-  };
   std::unordered_map<const BitmapData*, BitmapId> bitmapIds_;
 };
+
+// Whether a matrix turns by no angle (it may scale and mirror).
+inline bool upright(const Matrix& m) {
+  return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+}
 
 }  // namespace engine::render

@@ -147,15 +147,14 @@ void boxBlur(std::vector<std::uint8_t>& mask, int width, int height, int radiusX
 PicturePtr buildGlow(const DisplayObject& object, const GlowRequest& request) {
   const GlowFilter& f = request.filter;
   const Rect bounds = object.localBounds();
-  if (bounds.empty() || !(request.scale > 0) || f.alpha <= 0 || f.color.a <= 0 || f.strength <= 0)
+  if (bounds.empty() || !request.scale.valid() || f.alpha <= 0 || f.color.a <= 0 || f.strength <= 0)
     return nullptr;
 
   // Three box passes of radius r come close to a gaussian reaching about 3r pixels out.
   constexpr int kPasses = 3;
-  const int rx = std::max(0, static_cast<int>(std::lround(f.blurX * request.blurScale / kPasses)));
-  const int ry = std::max(0, static_cast<int>(std::lround(f.blurY * request.blurScale / kPasses)));
-  const int pad = kPasses * std::max(rx, ry) + 2;
-  const PictureGrid grid = gridFor(bounds, request.scale, pad);
+  const int rx = std::max(0, static_cast<int>(std::lround(f.blurX * request.blurScaleX / kPasses)));
+  const int ry = std::max(0, static_cast<int>(std::lround(f.blurY * request.blurScaleY / kPasses)));
+  const PictureGrid grid = gridFor(bounds, request.scale, kPasses * rx + 2, kPasses * ry + 2);
   CairoTarget target(grid);
   if (!target.ok()) return nullptr;
   drawSubtree(target.cr, object);
@@ -175,9 +174,10 @@ PicturePtr buildGlow(const DisplayObject& object, const GlowRequest& request) {
   auto picture = std::make_shared<Picture>();
   picture->width = w;
   picture->height = h;
-  picture->scale = grid.scale;
-  picture->originX = grid.x0 / grid.scale;
-  picture->originY = grid.y0 / grid.scale;
+  picture->scaleX = grid.scale.x;
+  picture->scaleY = grid.scale.y;
+  picture->originX = grid.x0 / grid.scale.x;
+  picture->originY = grid.y0 / grid.scale.y;
   picture->id = nextPictureId();
   auto chan = [](double v) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));

@@ -22,13 +22,13 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, straight, row by row
   // Where the picture lies in its object's local space: the top left corner of pixel (0, 0),
-  // and pixels per local unit.
+  // and pixels per local unit across and down.
   double originX = 0, originY = 0;
-  double scale = 1;
+  double scaleX = 1, scaleY = 1;
   std::uint64_t id = 0;  // unique for the life of the process (the compositors key textures by it)
 
-  [[nodiscard]] double localWidth() const { return width / scale; }
-  [[nodiscard]] double localHeight() const { return height / scale; }
+  [[nodiscard]] double localWidth() const { return width / scaleX; }
+  [[nodiscard]] double localHeight() const { return height / scaleY; }
   [[nodiscard]] std::uint64_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 using PicturePtr = std::shared_ptr<const Picture>;
@@ -45,12 +45,23 @@ constexpr int kMaxPictureSide = 2048;
 // tween that changes the scale a little reuses its pictures.
 double bucketScale(double shown, double base);
 
+// The scales a picture is made at for an object drawn under `m` (local units to pixels) on a
+// screen of `baseX` x `baseY` pixels per stage unit. An upright object (turned by no angle, maybe
+// mirrored) is made at its own scale across and down, so a stage stretched to any window shape
+// still shows it pixel for pixel; a turned one at its largest scale both ways.
+struct PictureScale {
+  double x = 1, y = 1;
+  [[nodiscard]] bool valid() const { return x > 0 && y > 0; }
+  [[nodiscard]] std::int64_t key() const;
+};
+PictureScale pictureScale(const Matrix& m, double baseX, double baseY);
+
 // What a glow picture is made of. The blur is given in stage units (blur 6 spreads about six
 // stage pixels), so a glow looks the same on every screen size.
 struct GlowRequest {
   GlowFilter filter;
-  double scale = 1;      // the picture scale (pixels per local unit of the glowing object)
-  double blurScale = 1;  // device pixels per stage unit (the blur is given in stage units)
+  PictureScale scale;                     // the picture scale (pixels per local unit of the glowing object)
+  double blurScaleX = 1, blurScaleY = 1;  // device pixels per stage unit (the blur is given in stage units)
 };
 
 class RasterCache {
@@ -65,9 +76,9 @@ class RasterCache {
 
   // The picture of a drawing at a bucketed scale; nullptr when the drawing shows nothing
   // (empty, or only invisible hit areas).
-  PicturePtr drawing(const DrawingPtr& drawing, double scale);
+  PicturePtr drawing(const DrawingPtr& drawing, PictureScale scale);
   // The picture of a text field, made again when its text, style or size changes.
-  PicturePtr text(const TextField& field, double scale);
+  PicturePtr text(const TextField& field, PictureScale scale);
   // The blurred, coloured shape of `object` and what it holds, made again when what it shows
   // changes (tracked by a signature of its visible subtree).
   PicturePtr glow(const DisplayObject& object, const GlowRequest& request);

@@ -144,6 +144,18 @@ double bucketScale(double shown, double base) {
   return base * std::exp2(std::clamp(steps, -80.0, 80.0) / 8.0);
 }
 
+std::int64_t PictureScale::key() const {
+  return std::llround(x * 4096.0) << 32 ^ std::llround(y * 4096.0);
+}
+
+PictureScale pictureScale(const Matrix& m, double baseX, double baseY) {
+  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
+    return {bucketScale(std::abs(m.a), baseX), bucketScale(std::abs(m.d), baseY)};
+  }
+  const double s = bucketScale(m.maxScale(), std::max(baseX, baseY));
+  return {s, s};
+}
+
 void setCairoMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
@@ -181,19 +193,21 @@ void drawDrawing(cairo_t* cr, const Drawing& drawing) {
   for (const auto& item : drawing.items) drawPrimitive(cr, item);
 }
 
-PictureGrid gridFor(const Rect& bounds, double scale, int pad) {
+PictureGrid gridFor(const Rect& bounds, PictureScale scale, int padX, int padY) {
   PictureGrid g;
   g.scale = scale;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    g.x0 = static_cast<int>(std::floor(bounds.x * g.scale)) - pad;
-    g.y0 = static_cast<int>(std::floor(bounds.y * g.scale)) - pad;
-    const int x1 = static_cast<int>(std::ceil(bounds.right() * g.scale)) + pad;
-    const int y1 = static_cast<int>(std::ceil(bounds.bottom() * g.scale)) + pad;
+    g.x0 = static_cast<int>(std::floor(bounds.x * g.scale.x)) - padX;
+    g.y0 = static_cast<int>(std::floor(bounds.y * g.scale.y)) - padY;
+    const int x1 = static_cast<int>(std::ceil(bounds.right() * g.scale.x)) + padX;
+    const int y1 = static_cast<int>(std::ceil(bounds.bottom() * g.scale.y)) + padY;
     g.width = x1 - g.x0;
     g.height = y1 - g.y0;
     const int side = std::max(g.width, g.height);
     if (side <= kMaxPictureSide) break;
-    g.scale *= static_cast<double>(kMaxPictureSide - 2 * pad - 2) / side;
+    const double shrink = static_cast<double>(kMaxPictureSide - 2 * std::max(padX, padY) - 2) / side;
+    g.scale.x *= shrink;
+    g.scale.y *= shrink;
   }
   g.width = std::clamp(g.width, 1, kMaxPictureSide);
   g.height = std::clamp(g.height, 1, kMaxPictureSide);
@@ -204,7 +218,7 @@ CairoTarget::CairoTarget(const PictureGrid& grid) {
   surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, grid.width, grid.height);
   cr = cairo_create(surface);
   cairo_translate(cr, -grid.x0, -grid.y0);
-  cairo_scale(cr, grid.scale, grid.scale);
+  cairo_scale(cr, grid.scale.x, grid.scale.y);
 }
 
 CairoTarget::~CairoTarget() {
@@ -263,9 +277,10 @@ PicturePtr pictureFromSurface(cairo_surface_t* surface, const PictureGrid& grid)
   auto picture = std::make_shared<Picture>();
   picture->width = cairo_image_surface_get_width(surface);
   picture->height = cairo_image_surface_get_height(surface);
-  picture->scale = grid.scale;
-  picture->originX = grid.x0 / grid.scale;
-  picture->originY = grid.y0 / grid.scale;
+  picture->scaleX = grid.scale.x;
+  picture->scaleY = grid.scale.y;
+  picture->originX = grid.x0 / grid.scale.x;
+  picture->originY = grid.y0 / grid.scale.y;
   picture->id = nextPictureId();
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -279,25 +294,25 @@ PicturePtr pictureFromSurface(cairo_surface_t* surface, const PictureGrid& grid)
   return picture;
 }
 
-PicturePtr rasteriseDrawing(const Drawing& drawing, double scale) {
+PicturePtr rasteriseDrawing(const Drawing& drawing, PictureScale scale) {
   // The picture covers only what shows: invisible hit areas take no pixels.
   Drawing shown;
   for (const auto& item : drawing.items) {
     if (visibleItem(item)) shown.items.push_back(item);
   }
   const Rect bounds = shown.bounds();
-  if (bounds.empty() || !(scale > 0)) return nullptr;
-  const PictureGrid grid = gridFor(bounds, scale, 2);
+  if (bounds.empty() || !scale.valid()) return nullptr;
+  const PictureGrid grid = gridFor(bounds, scale, 2, 2);
   CairoTarget target(grid);
   if (!target.ok()) return nullptr;
   drawDrawing(target.cr, shown);
   return pictureFromSurface(target.surface, grid);
 }
 
-PicturePtr rasteriseText(const TextField& field, double scale) {
+PicturePtr rasteriseText(const TextField& field, PictureScale scale) {
   const Rect box{0, 0, field.width(), field.height()};
-  if (box.empty() || field.text().empty() || !(scale > 0)) return nullptr;
-  const PictureGrid grid = gridFor(box, scale, 2);
+  if (box.empty() || field.text().empty() || !scale.valid()) return nullptr;
+  const PictureGrid grid = gridFor(box, scale, 2, 2);
   CairoTarget target(grid);
   if (!target.ok()) return nullptr;
   drawTextBox(target.cr, field.text(), field.style(), box);

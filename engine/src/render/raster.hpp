@@ -12,8 +12,8 @@
 namespace engine::render {
 
 // --- pictures of one object's content
-PicturePtr rasteriseDrawing(const Drawing& drawing, double scale);
-PicturePtr rasteriseText(const TextField& field, double scale);
+PicturePtr rasteriseDrawing(const Drawing& drawing, PictureScale scale);
+PicturePtr rasteriseText(const TextField& field, PictureScale scale);
 // The blurred, coloured shape of `object` and its visible subtree, in the object's local space.
 PicturePtr buildGlow(const DisplayObject& object, const GlowRequest& request);
 // Changes whenever what `object` and its visible subtree show changes (content, transforms of the
@@ -39,9 +39,9 @@ inline constexpr const char* kFontFamily = "Andika";
 struct PictureGrid {
   int x0 = 0, y0 = 0;  // pixel of the top left corner, in local units times scale
   int width = 0, height = 0;
-  double scale = 1;
+  PictureScale scale;
 };
-PictureGrid gridFor(const Rect& bounds, double scale, int pad);
+PictureGrid gridFor(const Rect& bounds, PictureScale scale, int padX, int padY);
 
 // A cairo image surface of the grid, its context set so user space is the local space.
 struct CairoTarget {

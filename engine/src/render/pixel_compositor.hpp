@@ -1,0 +1,53 @@
+#pragma once
+// The compositor into pixels in memory: the software canvas (screenshots, the pause screen's
+// snapshot, tests). Pictures drawn at the size they were made (the usual case: an upright object
+// shows its picture pixel for pixel, mirrored or not) are blended row by row; turned or
+// stretched ones are sampled bilinearly, as a GPU samples its textures. The blend is the
+// window's: straight alpha, source over.
+
+#include <cstdint>
+
+#include "render/compositor.hpp"
+
+namespace engine::render {
+
+class PixelCompositor : public Compositor {
+ public:
+  // Draws into `pixels` (0xAARRGGBB, `width` per row, `height` rows), which must outlive it.
+  PixelCompositor(std::uint32_t* pixels, int width, int height, RasterCache& cache = RasterCache::shared());
+
+  void clear(Color ground) override;
+
+ protected:
+  void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
+                double alpha) override;
+
+ private:
+  // `source` pixel for pixel, its texel (0, 0) at (ox, oy) (mirrored: its far corner).
+  void blitCopy(const Source& source, int ox, int oy, bool mirrorX, bool mirrorY, unsigned alpha);
+  // `source` under `texelToPixel`, sampled bilinearly.
+  void blitAffine(const Source& source, const Matrix& texelToPixel, unsigned alpha);
+
+  std::uint32_t* pixels_;
+  int width_, height_;
+};
+
+// One straight-alpha pixel `s`, its alpha scaled by `alpha` (0..255), over `d`.
+inline void blendOver(std::uint32_t& d, std::uint32_t s, unsigned alpha) {
+  unsigned a = s >> 24;
+  if (alpha != 255) a = (a * alpha + 127) / 255;
+  if (a == 0) return;
+  if (a == 255) {
+    d = s | 0xFF000000u;
+    return;
+  }
+  const std::uint32_t ia = a + (a >> 7);  // 1..256
+  const std::uint32_t na = 256 - ia;
+  const std::uint32_t rb = (((s & 0xFF00FFu) * ia + (d & 0xFF00FFu) * na) >> 8) & 0xFF00FFu;
+  const std::uint32_t g = (((s & 0x00FF00u) * ia + (d & 0x00FF00u) * na) >> 8) & 0x00FF00u;
+  const std::uint32_t under = d >> 24;
+  const std::uint32_t da = under == 255 ? 255 : a + (under * (255 - a) + 127) / 255;
+  d = da << 24 | rb | g;
+}
+
+}  // namespace engine::render
