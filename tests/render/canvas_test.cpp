@@ -503,6 +503,31 @@ TEST_F(CanvasTest, PicturesAreMadeOncePerScaleStep) {
   EXPECT_EQ(engine::renderStats().drawingsRasterised, 3u);
 }
 
+TEST_F(CanvasTest, FullCacheLetsGoOfTheLeastRecentlyDrawnPictures) {
+  constexpr std::uint64_t kBudget = 1u << 20;  // room for about six 200 x 200 pictures
+  const std::uint64_t usual = engine::pictureCacheBudget();
+  engine::clearPictureCache();
+  engine::setPictureCacheBudget(kBudget);
+  SoftwareCanvas canvas(800, 480);
+  std::vector<engine::DrawingPtr> drawings;
+  for (int i = 0; i < 20; ++i) {
+    drawings.push_back(drawingOf({rectItem(0, 0, 200, 200, {1, i / 20.0, 0, 1})}));
+    stage().removeChildren();
+    stage().addChild(shapeOf(drawings.back(), 100, 100));
+    canvas.draw(stage());
+    EXPECT_LE(engine::renderStats().cachedBytes, kBudget) << "after frame " << i;
+    EXPECT_TRUE(at(canvas, 200, 200).near({255, static_cast<int>(i / 20.0 * 255 + 0.5), 0, 255}, 1));
+  }
+  // The first drawing's picture went long ago: showing it again makes it anew, and right.
+  engine::resetRenderStats();
+  stage().removeChildren();
+  stage().addChild(shapeOf(drawings.front(), 100, 100));
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u);
+  EXPECT_TRUE(at(canvas, 200, 200).near(kRedPx, 1));
+  engine::setPictureCacheBudget(usual);
+}
+
 TEST_F(CanvasTest, StretchedStageKeepsUprightPicturesPixelExact) {
   // On a stage stretched to twice its width, a picture made at 2 x 1 lands pixel for pixel: a
   // one-unit stripe is exactly two pixels wide, with no blur into its neighbours.

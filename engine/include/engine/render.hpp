@@ -35,6 +35,7 @@ void resetRenderStats();
 void clearPictureCache();
 // Upper bound for the picture cache; the least recently drawn pictures go first when it is full.
 void setPictureCacheBudget(std::uint64_t bytes);
+[[nodiscard]] std::uint64_t pictureCacheBudget();
 
 // The font family texts are set in, as fontconfig resolves the game's font ("Andika"). When the
 // font is not installed this is whatever fontconfig offers instead, and a warning is printed once.

@@ -87,6 +87,7 @@ class RasterCache {
   void endFrame();
   void clear();
   void setBudget(std::uint64_t bytes) { budget_ = bytes; }
+  [[nodiscard]] std::uint64_t budget() const { return budget_; }
   [[nodiscard]] std::uint64_t bytes() const { return bytes_; }
   [[nodiscard]] std::size_t size() const { return drawings_.size() + texts_.size() + glows_.size(); }
 
