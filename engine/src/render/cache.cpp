@@ -193,5 +193,8 @@ void clearPictureCache() {
 void setPictureCacheBudget(std::uint64_t bytes) {
   render::RasterCache::shared().setBudget(bytes);
 }
+std::uint64_t pictureCacheBudget() {
+  return render::RasterCache::shared().budget();
+}
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,14 +16,6 @@ std::string textFontFamily() {
   static std::once_flag once;
   static std::string family;
   std::call_once(once, [] {
-#if defined(__SANITIZE_ADDRESS__)
-    // fontconfig and cairo keep their font tables until the process ends, which the leak checker
-    // reports; a checked build hands them back at exit (no cairo object is alive by then).
-    std::atexit([] {
-      cairo_debug_reset_static_data();
-      FcFini();
-    });
-#endif
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(render::kFontFamily));
     if (pattern) {
       FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
