@@ -22,7 +22,7 @@ void put32(Bytes& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xff);
 }
 void tag(Bytes& b, const char* t) {
-  b.insert(b.end(), t, t + 4);
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
 }
 
 // A WAV image built field by field, so each case can damage one field.
@@ -41,6 +41,7 @@ struct WavSpec {
 
   Bytes build() const {
     Bytes b;
+    b.reserve(64 + samples.size() * 2);
     tag(b, "RIFF");
     put32(b, 0);  // patched below
     tag(b, "WAVE");
@@ -66,7 +67,7 @@ struct WavSpec {
     }
     std::uint32_t riff = static_cast<std::uint32_t>(b.size() - 8);
     std::memcpy(b.data() + 4, &riff, 4);
-    b.resize(b.size() - std::min(cutAtEnd, b.size()));
+    b.erase(b.end() - static_cast<long>(std::min(cutAtEnd, b.size())), b.end());
     return b;
   }
 };
