@@ -8,6 +8,7 @@
 
 #include "headless/command_line.hpp"
 #include "headless/demo_start.hpp"
+#include "headless/headless_host.hpp"
 #include "host.hpp"
 #include "shell/shell.hpp"
 
@@ -23,7 +24,14 @@ int main(int argc, char** argv) {
     std::fputs(host::usageText().c_str(), stdout);
     return 0;
   }
-  const host::HostOptions& options = commandLine.options;
+  host::HostOptions options = commandLine.options;
+  // Both hosts find the recordings the build made beside the executable unless told otherwise.
+  if (options.soundsDir.empty()) {
+    try {
+      options.soundsDir = host::resolveSoundsDir("").string();
+    } catch (const std::exception&) {
+    }
+  }
   // The game starts in its shell; --root shows one symbol alone instead (demonstrations, art).
   const host::StartFn start =
       options.rootSymbol.empty() ? host::StartFn(shell::start) : host::showSymbol(options.rootSymbol);
