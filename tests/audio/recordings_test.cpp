@@ -27,6 +27,10 @@ struct CatalogueEntry {
   bool loops = false;
 };
 
+void PrintTo(const CatalogueEntry& e, std::ostream* os) {
+  *os << e.assetClass;
+}
+
 // tests/audio/data/catalogue.txt: "kind AssetClass loop|once factor" per line.
 std::vector<CatalogueEntry> readCatalogue() {
   std::vector<CatalogueEntry> out;
@@ -189,6 +193,11 @@ TEST_P(EachRecording, IsSoundAndWellFormed) {
   } else {
     // A one-shot ends at rest, so stopping or finishing it makes no click.
     EXPECT_LT(std::fabs(s.x.back()), 0.02f) << "ends on a jump";
+    // And it is heard at once: a tap's sound does not wait behind silence.
+    const float audible = 0.02f * s.peak();
+    std::size_t first = 0;
+    while (first < s.x.size() && std::fabs(s.x[first]) < audible) ++first;
+    EXPECT_LT(static_cast<double>(first) / engine::Sound::kRate, 0.06) << "starts late";
   }
 }
 
