@@ -295,7 +295,10 @@ void Step1_Quillaby::pickTable(const std::string& name) {
     decideRandomPaper();
     raiseNeed(Who::T, "wantPaper");
   } else if (name == "paper" && needIs(Who::T, "wantPaper")) {
-    // One paper off the stack, for the table drawn.
+    // One paper off the stack, for the table drawn. A paper dropped elsewhere flies back on the
+    // scheme's tweens, which live no longer than this scene: a flight under way when the scene
+    // is left (the clock running out) never lands on a torn-down stack. The wrong drop costs two
+    // bar frames, but never takes the bar below its first frame.
     const Table* table = tableOf(randAct);
     if (!table) return;
     auto stack = engine::findByPath(*this, "paper");
