@@ -2,6 +2,7 @@
 // pulls the mixer, which takes its own lock.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,35 @@
 #include "engine/audio_drivers.hpp"
 
 namespace engine {
+namespace {
+
+// Without a sound card, ALSA's library (which SDL loads) writes a screenful of complaints to
+// stderr before the open fails. We say what happened in one line of our own, so while opening
+// its messages are silenced (when the library is there at all); afterwards they are as before.
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+class AlsaHush {
+ public:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  AlsaHush() {
+    lib_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (lib_ == nullptr) lib_ = dlopen("libasound.so.2", RTLD_LAZY);
+    if (lib_ != nullptr) set_ = reinterpret_cast<int (*)(Handler)>(dlsym(lib_, "snd_lib_error_set_handler"));
+    if (set_ != nullptr) set_(&quietAlsa);
+  }
+  ~AlsaHush() {
+    if (set_ != nullptr) set_(nullptr);  // ALSA's own printing again
+    if (lib_ != nullptr) dlclose(lib_);
+  }
+  AlsaHush(const AlsaHush&) = delete;
+  AlsaHush& operator=(const AlsaHush&) = delete;
+
+ private:
+  void* lib_ = nullptr;
+  int (*set_)(Handler) = nullptr;
+};
+
+}  // namespace
 
 struct SdlAudioDriver::Device {
   SDL_AudioDeviceID id = 0;
@@ -43,6 +73,7 @@ bool SdlAudioDriver::open(int bufferFrames) {
     return false;
   };
 
+  AlsaHush hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failWith(SDL_GetError());
   device->subsystemStarted = true;
 
