@@ -6,6 +6,7 @@
 
 #include "engine/render.hpp"
 #include "headless/headless_host.hpp"
+#include "render/pixel_compositor.hpp"
 #include "render/sdl_compositor.hpp"
 
 namespace host {
@@ -17,6 +18,16 @@ void complain(const std::string& message) {
 }
 
 }  // namespace
+
+struct WindowHost::MemoryFrame {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::unique_ptr<engine::render::PixelCompositor> compositor;
+  SDL_Texture* texture = nullptr;
+  ~MemoryFrame() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
 
 WindowHost::WindowHost(const HostOptions& options, WindowOptions window)
     : options_(options), windowOptions_(std::move(window)) {
@@ -37,6 +48,7 @@ WindowHost::~WindowHost() {
   audio_.reset();
   mixer_.reset();
   compositor_.reset();
+  memory_.reset();
   if (handCursor_) SDL_FreeCursor(handCursor_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -66,8 +78,16 @@ bool WindowHost::open() {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return noDisplay(std::string("no renderer for the window: ") + SDL_GetError());
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  bool software = false;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   compositor_ = std::make_unique<engine::render::SdlCompositor>(renderer_);
+  const Compositing how = windowOptions_.compositing;
+  if (how == Compositing::Memory || (how == Compositing::Automatic && software)) {
+    memory_ = std::make_unique<MemoryFrame>();
+  }
   handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
   if (windowOptions_.openAudio) {
@@ -219,12 +239,40 @@ void WindowHost::updateCursor() {
   SDL_SetCursor(hand ? handCursor_ : SDL_GetDefaultCursor());
 }
 
-void WindowHost::draw() {
-  if (!renderer_) return;
+void WindowHost::composeFrame() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w > 0 && h > 0) compositor_->drawStage(stage(), w, h);
-  compositor_->endFrame();
+  if (w <= 0 || h <= 0) return;
+  if (!memory_) {
+    compositor_->drawStage(stage(), w, h);
+    compositor_->endFrame();
+    return;
+  }
+  MemoryFrame& f = *memory_;
+  if (f.width != w || f.height != h || !f.texture) {
+    if (f.texture) SDL_DestroyTexture(f.texture);
+    f.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!f.texture) {
+      complain(std::string("cannot make the frame's texture, drawing picture by picture: ") + SDL_GetError());
+      memory_.reset();
+      composeFrame();
+      return;
+    }
+    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
+    f.width = w;
+    f.height = h;
+    f.pixels.assign(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu);
+    f.compositor = std::make_unique<engine::render::PixelCompositor>(f.pixels.data(), w, h);
+  }
+  f.compositor->drawStage(stage(), w, h);
+  f.compositor->endFrame();
+  SDL_UpdateTexture(f.texture, nullptr, f.pixels.data(), w * 4);
+  SDL_RenderCopy(renderer_, f.texture, nullptr, nullptr);
+}
+
+void WindowHost::draw() {
+  if (!renderer_) return;
+  composeFrame();
   SDL_RenderPresent(renderer_);
   updateCursor();
 }
@@ -237,7 +285,7 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& error) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   // The back buffer is undefined after a present, so draw the frame again and read it first.
-  compositor_->drawStage(stage(), w, h);
+  composeFrame();
   engine::BitmapData shot{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), w * 4) != 0) {
     error = std::string("cannot read the window's pixels: ") + SDL_GetError();

@@ -20,15 +20,22 @@
 
 namespace engine::render {
 class SdlCompositor;
-}
+class PixelCompositor;
+}  // namespace engine::render
 
 namespace host {
+
+// How frames are put together. With a GPU renderer each picture is a texture drawn by the GPU;
+// SDL's software renderer blends slowly, so without a GPU the frame is blended in memory (as the
+// software canvas does) and handed to the renderer as one picture.
+enum class Compositing { Automatic, Renderer, Memory };
 
 struct WindowOptions {
   int width = 800, height = 480;  // the window's first size, in screen points
   std::string title = "Quillaby";
   bool vsync = true;
   bool openAudio = true;  // tests run without a sound device
+  Compositing compositing = Compositing::Automatic;
 };
 
 class WindowHost {
@@ -64,6 +71,8 @@ class WindowHost {
   [[nodiscard]] WindowPlatform& platform() { return *platform_; }
   [[nodiscard]] SDL_Window* window() const { return window_; }
   [[nodiscard]] std::string rendererName() const;
+  // Whether frames are blended in memory (no GPU renderer, or asked for).
+  [[nodiscard]] bool composesInMemory() const { return memory_ != nullptr; }
   [[nodiscard]] bool active() const { return active_; }
   // What the window shows now, read back from its renderer, as a PNG file.
   bool saveScreenshot(const std::string& path, std::string& error);
@@ -76,6 +85,8 @@ class WindowHost {
  private:
   void setActive(bool active);
   void updateCursor();
+  // Draws the stage into the renderer's back buffer.
+  void composeFrame();
 
   HostOptions options_;
   WindowOptions windowOptions_;
@@ -85,6 +96,9 @@ class WindowHost {
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
   std::unique_ptr<engine::render::SdlCompositor> compositor_;
+  // Blending in memory: the frame's pixels, their compositor and the texture they go up in.
+  struct MemoryFrame;
+  std::unique_ptr<MemoryFrame> memory_;
   std::shared_ptr<WindowPlatform> platform_;
   std::unique_ptr<engine::Mixer> mixer_;
   std::unique_ptr<engine::SdlAudioDriver> audio_;

@@ -1,5 +1,6 @@
 // The window host under SDL's dummy video driver: no display needed, real SDL events.
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,10 +77,12 @@ SDL_Event windowEvent(SDL_WindowEventID id) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { open(host::Compositing::Automatic); }
+  void open(host::Compositing how) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    host_.reset();
     host_ = std::make_unique<host::WindowHost>(host::HostOptions{},
-                                               host::WindowOptions{800, 480, "Quillaby", false, false});
+                                               host::WindowOptions{800, 480, "Quillaby", false, false, how});
     ASSERT_TRUE(host_->open()) << host_->error();
     host_->start([this](engine::Runtime& rt) {
       rt.stage().addChild(button(100, 190, left_, kRed));
@@ -142,26 +145,46 @@ TEST_F(WindowTest, MousePressesMapFromTheStretchedWindow) {
   EXPECT_EQ(left_.click, 1);
 }
 
-TEST_F(WindowTest, WindowShowsTheStage) {
+class WindowPictureTest : public WindowTest, public ::testing::WithParamInterface<host::Compositing> {};
+
+// What the window shows, read back from its renderer: the stage stretched over the window, a
+// mirrored drawing the right way round, whether the frame is put together by the renderer
+// picture by picture or blended in memory first.
+TEST_P(WindowPictureTest, WindowShowsTheStage) {
+  open(GetParam());
+  EXPECT_EQ(host_->composesInMemory(), GetParam() == host::Compositing::Memory);
+  auto mirrored =
+      shapeOf(drawingOf({rectItem(0, 0, 80, 40, kRed), rectItem(80, 0, 20, 40, kBlue)}), 400, 350);
+  mirrored->setScaleX(-1);  // spans x 300 to 400, blue at the left
+  host_->stage().addChild(mirrored);
   frames(2);
   const auto file = std::filesystem::temp_directory_path() / "quillaby_window_test.png";
   std::string error;
   ASSERT_TRUE(host_->saveScreenshot(file.string(), error)) << error;
-  EXPECT_GT(std::filesystem::file_size(file), 100u);
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
   std::filesystem::remove(file);
-
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(host_->window()), &w, &h);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-  host_->draw();
-  SDL_Renderer* r = SDL_GetRenderer(host_->window());
-  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0)
-      << SDL_GetError();
-  auto at = [&](int x, int y) { return Rgba::of(pixels[static_cast<std::size_t>(y) * w + x] | 0xFF000000u); };
-  EXPECT_TRUE(at(600 * w / 800, 240 * h / 480).near(kBluePx, 2)) << at(600, 240);
-  EXPECT_TRUE(at(150 * w / 800, 240 * h / 480).near(kRedPx, 2)) << at(150, 240);
-  EXPECT_TRUE(at(400 * w / 800, 240 * h / 480).near(kWhitePx, 2)) << at(400, 240);
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  auto at = [&](int x, int y) {
+    const auto* row = cairo_image_surface_get_data(png) +
+                      static_cast<std::size_t>(y * h / 480) * cairo_image_surface_get_stride(png);
+    return Rgba::of(reinterpret_cast<const std::uint32_t*>(row)[x * w / 800]);
+  };
+  EXPECT_TRUE(at(600, 240).near(kBluePx, 2)) << at(600, 240);
+  EXPECT_TRUE(at(150, 240).near(kRedPx, 2)) << at(150, 240);
+  EXPECT_TRUE(at(400, 240).near(kWhitePx, 2)) << at(400, 240);
+  EXPECT_TRUE(at(310, 370).near(kBluePx, 2)) << at(310, 370);
+  EXPECT_TRUE(at(380, 370).near(kRedPx, 2)) << at(380, 370);
+  EXPECT_TRUE(at(420, 370).near(kWhitePx, 2)) << at(420, 370);
+  cairo_surface_destroy(png);
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositing, WindowPictureTest,
+                         ::testing::Values(host::Compositing::Renderer, host::Compositing::Memory),
+                         [](const auto& param) {
+                           return param.param == host::Compositing::Renderer ? "PictureByPicture"
+                                                                             : "InMemory";
+                         });
 
 struct BackKeyCase {
   std::string name;
@@ -234,6 +257,7 @@ TEST_F(WindowTest, OrientationChangesReachTheStage) {
 }
 
 TEST_F(WindowTest, BitmapsBecomeOneTexturePerData) {
+  open(host::Compositing::Renderer);
   frames(1);
   auto data = std::make_shared<engine::BitmapData>();
   data->width = data->height = 4;
