@@ -56,7 +56,9 @@ class WindowHost {
   bool loadAssets();
   // Calls the start function, then tells the game it is in front (activation).
   void start(const StartFn& start);
-  // Runs in real time until the game or the player leaves; returns the exit code.
+  // Runs in real time until the game or the player leaves; returns the exit code. With
+  // QUILLABY_WINDOW_SCREENSHOT=FILE.png in the environment, what the window shows at tick 100 is
+  // written there (to check a machine's window without a screen grabber).
   int run();
 
   // --- one step at a time (tests)
