@@ -50,6 +50,9 @@ Levelup_341::Levelup_341() {
     // Standing at "end", the panel catches every press on it: nothing beneath is touched.
     setMouseEnabled(true);
     if (auto stars = mySmiley.find()) {
+      // The stars start now and come up from the next tick; a flag left set by an earlier panel
+      // (see the star clip) must not open this panel's buttons in the tick between.
+      Quillaby::starFlag = false;
       stars->play();
     } else {
       engine::runtime().reportError(engine::missingElementMessage(*this, mySmiley.path()) +

@@ -158,6 +158,7 @@ void YouWin_Quillaby::playAnim() {
   // The stars play on from frame 1: the clip stands there (its stop done) and plays from the
   // next tick on.
   if (auto stars = mySmiley.find()) {
+    Quillaby::starFlag = false;  // as on a panel: Play Again waits for these stars, not earlier ones
     stars->gotoAndStop(1);
     stars->play();
   } else {

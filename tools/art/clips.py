@@ -138,10 +138,11 @@ def cross_out():
 
 
 def button_symbol(colour, icon, r=46, extra=None):
-    layers = [layer("disc", still(frames=1, drawing=f"clipDisc_{colour}_{r}")),
-              layer("icon", still(frames=1, drawing=icon))]
+    # A button's own drawings take the taps, so a tap anywhere on it names the button.
+    layers = [layer("disc", span(frames=1, drawing=f"clipDisc_{colour}_{r}")),
+              layer("icon", span(frames=1, drawing=icon))]
     if extra:
-        layers.append(layer("mark", still(frames=1, drawing=extra)))
+        layers.append(layer("mark", span(frames=1, drawing=extra)))
     return symbol(layers)
 
 
@@ -214,9 +215,9 @@ def levelup_symbol():
                             keys=[{"frame": 10, "x": 400, "y": 128, "scale": 0.3, "alpha": 0, "tween": "out"},
                                   {"frame": 15, "scale": 1, "alpha": 1}])),
         layer("box", still("scoreBox", frames=[1, 15], symbol="ScoreBox_342", keys=box_keys)),
-        layer("replay", span("btnReplay", frames=[2, 15], symbol="PanelReplayButton", keys=rising(300),
+        layer("replay", span("btnReplay", frames=[2, 15], symbol="PanelReplayButton", keys=rising(268),
                              mouse_children=False)),
-        layer("home", span("btnHome", frames=[2, 15], symbol="PanelHomeButton", keys=rising(500),
+        layer("home", span("btnHome", frames=[2, 15], symbol="PanelHomeButton", keys=rising(532),
                            mouse_children=False)),
     ], frames=15, labels={"appear": 2, "end": 15})
 
@@ -258,7 +259,7 @@ def panel_drawings():
         a1 = math.radians(i * 30 + 14)
         rays.append(polygon([(0, 0), (300 * math.cos(a0), 300 * math.sin(a0)), (300 * math.cos(a1),
                                                                                  300 * math.sin(a1))],
-                            fill="#fff3b0", alpha=0.35))
+                            fill=radial(0, 0, 300, (0, "#ffe066e0"), (0.6, "#ffd23f60"), (1, "#ffd23f00"))))
     return {
         "clipPanelShade": drawing(rect(0, 0, 800, 480, fill=SHADE, alpha=0.55)),
         "clipPanelRays": drawing(rays),
@@ -271,10 +272,10 @@ def panel_drawings():
 
 def pause_button_symbol():
     return symbol([
-        layer("ready", still(frames=1, drawing="clipDisc_yellow_30"), still(frames=2, drawing="clipDisc_orange_30",
-                                                                            y=3, scale=0.9)),
-        layer("bars", still(frames=1, drawing="clipIconPauseSmall"), still(frames=2, drawing="clipIconPauseSmall",
-                                                                           y=3, scale=0.85)),
+        layer("ready", span(frames=1, drawing="clipDisc_yellow_30"), span(frames=2, drawing="clipDisc_orange_30",
+                                                                          y=3, scale=0.9)),
+        layer("bars", span(frames=1, drawing="clipIconPauseSmall"), span(frames=2, drawing="clipIconPauseSmall",
+                                                                         y=3, scale=0.85)),
     ], frames=2, labels={"ready": 1, "pressed": 2})
 
 
@@ -343,18 +344,21 @@ def picture_background(n):
     return drawing(items)
 
 
-# Who is in each picture: (head drawing, x, y, scale); heads are drawn with their middle about
-# 118 (Pomsy) or 150 (the others) units above the feet, so y is where the neck sits.
+# Who is in each picture: (head drawing, x, y of the head's middle, scale). The shared head
+# drawings have their middle 118 (Pomsy), 216 (the teacher) or 150 (the others) units above the
+# feet, and their face point as characters.py places it.
 PICTURE_HEADS = {
-    1: [("teacherHead", -88, 108, 0.34), ("wendoHead", -30, 120, 0.4), ("pomsyHead", 22, 96, 0.42),
-        ("orikoHead", 72, 120, 0.38)],
-    2: [("dallaHead", -50, 126, 0.42), ("ruffoHead", 10, 130, 0.42), ("pomsyHead", 64, 104, 0.44)],
-    3: [("pomsyHead", -84, 100, 0.4), ("wendoHead", 84, 126, 0.38)],
-    4: [("teacherHead", 0, 118, 0.4), ("pomsyHead", -62, 106, 0.4), ("dallaHead", 62, 130, 0.38)],
-    5: [("orikoHead", -70, 128, 0.4), ("pomsyHead", 0, 100, 0.44), ("ruffoHead", 70, 128, 0.4)],
-    6: [("pomsyHead", -83, 44, 0.2), ("wendoHead", -51, 56, 0.18), ("orikoHead", -19, 56, 0.18),
-        ("dallaHead", 13, 56, 0.18)],
+    1: [("teacherHead", -84, 40, 0.46), ("wendoHead", -28, 52, 0.5), ("pomsyHead", 28, 50, 0.52),
+        ("orikoHead", 82, 52, 0.48)],
+    2: [("dallaHead", -58, 50, 0.52), ("ruffoHead", 8, 52, 0.52), ("pomsyHead", 70, 48, 0.54)],
+    3: [("pomsyHead", -84, 44, 0.5), ("wendoHead", 84, 46, 0.48)],
+    4: [("teacherHead", 0, 36, 0.5), ("pomsyHead", -64, 48, 0.5), ("dallaHead", 66, 52, 0.46)],
+    5: [("orikoHead", -72, 50, 0.5), ("pomsyHead", 0, 44, 0.54), ("ruffoHead", 72, 50, 0.5)],
+    6: [("pomsyHead", -83, 10, 0.22), ("wendoHead", -51, 10, 0.2), ("orikoHead", -19, 10, 0.2),
+        ("dallaHead", 13, 10, 0.2)],
 }
+HEAD_MIDDLE = {"pomsyHead": 118, "teacherHead": 216}
+FACE_POINT = {"pomsyHead": -116, "teacherHead": -212}
 
 
 def pictures_symbol():
@@ -364,8 +368,8 @@ def pictures_symbol():
         for n in range(1, 7):
             heads = PICTURE_HEADS[n]
             if slot < len(heads):
-                d, hx, hy, s = heads[slot]
-                spans.append(still(frames=n, drawing=d, x=hx, y=hy, scale=s))
+                d, hx, cy, sc = heads[slot]
+                spans.append(still(frames=n, drawing=d, x=hx, y=round(cy + HEAD_MIDDLE.get(d, 150) * sc, 2), scale=sc))
         layers.append(layer(f"friend{slot + 1}", *spans))
     # Happy faces on the heads: the shared face drawn at each head's face point.
     for slot in range(4):
@@ -373,10 +377,10 @@ def pictures_symbol():
         for n in range(1, 7):
             heads = PICTURE_HEADS[n]
             if slot < len(heads):
-                d, hx, hy, s = heads[slot]
-                fy = -116 if d == "pomsyHead" else (-212 if d == "teacherHead" else -148)
+                d, hx, cy, sc = heads[slot]
+                feet = cy + HEAD_MIDDLE.get(d, 150) * sc
                 spans.append(still(frames=n, drawing="faceLaugh" if n in (2, 5) else "faceHappy", x=hx,
-                                   y=round(hy + fy * s, 2), scale=round(s * 0.95, 3)))
+                                   y=round(feet + FACE_POINT.get(d, -148) * sc, 2), scale=round(sc * 0.95, 3)))
         layers.append(layer(f"face{slot + 1}", *spans))
     return symbol(layers, frames=6)
 
@@ -426,7 +430,7 @@ def photo_drawings():
 
 
 def corvell_symbol():
-    return symbol([layer("logo", still(frames=1, drawing="clipCorvellLogo"))])
+    return symbol([layer("logo", span(frames=1, drawing="clipCorvellLogo"))])
 
 
 def corvell_drawing():
@@ -446,15 +450,15 @@ def switch_symbol(on_name, off_name, icon):
 
 
 def switch_face(icon, on):
-    layers = [layer("disc", still(frames=1, drawing="clipDisc_green_40" if on else "clipDisc_grey_40")),
-              layer("icon", still(frames=1, drawing=f"clipIcon{icon}", scale=0.85))]
+    layers = [layer("disc", span(frames=1, drawing="clipDisc_green_40" if on else "clipDisc_grey_40")),
+              layer("icon", span(frames=1, drawing=f"clipIcon{icon}", scale=0.85))]
     if not on:
-        layers.append(layer("cross", still(frames=1, drawing="clipCrossOut", scale=0.85)))
+        layers.append(layer("cross", span(frames=1, drawing="clipCrossOut", scale=0.85)))
     return symbol(layers)
 
 
 def paused_sign_symbol():
-    return symbol([layer("sign", still(frames=1, drawing="clipPausedSign"))])
+    return symbol([layer("sign", span(frames=1, drawing="clipPausedSign"))])
 
 
 def paused_sign_drawing():
@@ -733,9 +737,9 @@ def pomsy_lose_symbols():
 
 def play_again_symbol():
     return symbol([
-        layer("disc", still(frames=1, drawing="clipDisc_green_52")),
-        layer("icon", still(frames=1, drawing="clipIconReplay", scale=1.3)),
-        layer("words", still(frames=1, drawing="endPlayAgainWords")),
+        layer("disc", span(frames=1, drawing="clipDisc_green_52")),
+        layer("icon", span(frames=1, drawing="clipIconReplay", scale=1.3)),
+        layer("words", span(frames=1, drawing="endPlayAgainWords")),
     ])
 
 
@@ -870,8 +874,8 @@ def clips_file():
         "ScoreBox_342": score_box_symbol(),
         "star_appe4_01_343": star_clip_symbol(),
         "nextBTcopy_351": symbol([
-            layer("disc", still(frames=[1, 2], drawing="clipDisc_green_46")),
-            layer("icon", still(frames=[1, 2], drawing="clipIconNext")),
+            layer("disc", span(frames=[1, 2], drawing="clipDisc_green_46")),
+            layer("icon", span(frames=[1, 2], drawing="clipIconNext")),
         ], frames=2),
         "PanelReplayButton": button_symbol("orange", "clipIconReplay"),
         "PanelHomeButton": button_symbol("blue", "clipIconHome"),

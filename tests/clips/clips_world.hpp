@@ -1,0 +1,298 @@
+#pragma once
+// The shared clips, the pause screen and the end screens on the headless host, with the game's
+// own art, class table and controller: a small shell that reports "play", the controller on it
+// after Main, a short tone for every recording (so every sound shows in the trace), link
+// settings of our own, and a small test scene standing in for a main scene. The scene holds
+// what a main scene holds of the shared clips (the level-up panel, the pause button, the photo
+// flash in `photoAnim`, the circle logo) over a tap target `kHit`, and does with them what the
+// main-scene scheme does: its pause button pauses, the panel's buttons act only at "end" with
+// starFlag, its tick stops while paused, its effect keys play the flash's sounds.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/render.hpp"
+#include "engine/runtime.hpp"
+#include "engine/stage.hpp"
+#include "game/clips/shared_clips.hpp"
+#include "game/container.hpp"
+#include "game/quillaby.hpp"
+#include "game/register.hpp"
+#include "game/step.hpp"
+#include "headless/headless_host.hpp"
+#include "links/url_handler.hpp"
+#include "shell/game_entry.hpp"
+
+namespace clips_tests {
+
+using Sounds = SoundController_Quillaby;
+
+// The test scene's own art: a ground, the tap target under the panel, and the shared clips.
+inline const char* kSceneArt = R"({
+  "drawings": {
+    "testGround": {"items": [{"rect": [0, 0, 800, 480], "fill": "#cde6ff"}]},
+    "testTarget": {"items": [{"rect": [-60, -60, 120, 120], "radius": 16, "fill": "#ff9f1c"}]}
+  },
+  "symbols": {
+    "TestTarget": {"layers": [{"spans": [{"frames": 1, "drawing": "testTarget"}]}]},
+    "TestPhotoHolder": {"frames": 2, "layers": [
+      {"spans": [{"frames": 2, "symbol": "Mc_photo_frame_1_360", "name": "flash"}]}]},
+    "Step1_Quillaby": {"layers": [
+      {"spans": [{"frames": 1, "drawing": "testGround"}]},
+      {"spans": [{"frames": 1, "symbol": "TestTarget", "name": "kHit", "at": {"x": 400, "y": 250},
+                  "mouseChildren": false}]},
+      {"spans": [{"frames": 1, "symbol": "Mc_pausebuttoncopy_329", "name": "btnPause", "at": {"x": 750, "y": 44}}]},
+      {"spans": [{"frames": 1, "symbol": "PYLogo_Quillaby", "name": "circleLogo", "at": {"x": 60, "y": 420}}]},
+      {"spans": [{"frames": 1, "symbol": "TestPhotoHolder", "name": "photoAnim"}]},
+      {"spans": [{"frames": 1, "symbol": "Levelup_341", "name": "levelUp"}]}
+    ]}
+  }
+})";
+
+// The scene: what a main scene does with the shared clips, and a record of what happened.
+class ClipsScene : public Step_Quillaby {
+ public:
+  struct Call {
+    std::string what;  // an effect key, or "photoDone"
+    int flashFrame;    // the flash's frame when it called
+    bool paused;       // Quillaby::Paused at the call
+    bool operator==(const Call&) const = default;
+  };
+
+  void init() override {
+    Step_Quillaby::init();
+    photoAnim->gotoAndStop(1);
+  }
+  void onEnter(engine::Event&) override {
+    if (Quillaby::Paused) return;  // the scene's work stops while paused
+    ++ticks;
+    if (btnPause.exists()) btnPause->gotoAndStop(Mc_pausebuttoncopy_329::kReadyFace);
+  }
+  void onDown(engine::Event& event) override {
+    const std::string& name = event.targetName();
+    presses.push_back(name);
+    if (name == "btnPause") {
+      if (Quillaby::Paused) return;
+      btnPause->gotoAndStop(Mc_pausebuttoncopy_329::kPressedFace);
+      controller().pauseGame();
+      Quillaby::Paused = true;
+    } else if (name == "btnNext" || name == "btnReplay" || name == "btnHome") {
+      if (levelUp->currentLabel() != "end" || !Quillaby::starFlag) return;
+      Quillaby::starFlag = false;
+      acted.push_back(name);
+    }
+  }
+  void playEffects(const std::string& key) override {
+    calls.push_back({key, flashFrame(), Quillaby::Paused});
+    if (key == "cam") Quillaby::soundController->playSound(Sounds::SOUND_CAM);
+    if (key == "photo") Quillaby::soundController->playSound(Sounds::SOUND_PHOTO);
+    if (key == "swish") Quillaby::soundController->playSound(Sounds::SOUND_SWISH);
+  }
+  void photoDone() override {
+    calls.push_back({"photoDone", flashFrame(), Quillaby::Paused});
+    photoAnim->gotoAndStop(1);
+  }
+
+  // The level's end as a main scene plays it: the scores written at frame 1, the rank set, the
+  // panel played on from frame 2.
+  void showLevelUp(int score, int bonus, double rank) {
+    auto panel = std::dynamic_pointer_cast<Levelup_341>(levelUp.get());
+    panel->levelScore->setText(std::to_string(score));
+    panel->happyScore->setText(std::to_string(bonus));
+    Quillaby::star = rank;
+    panel->gotoAndPlay(Levelup_341::kOpenFrame);
+  }
+  void playPhoto(int picture) {
+    Quillaby::photoFrameNo = picture;
+    photoAnim->gotoAndStop(2);
+  }
+  [[nodiscard]] int flashFrame() const {
+    auto flash = std::dynamic_pointer_cast<engine::MovieClip>(engine::findByPath(*this, "photoAnim.flash"));
+    return flash ? flash->currentFrame() : 0;
+  }
+
+  engine::Element<engine::MovieClip> levelUp{*this, "levelUp"};
+  engine::Element<engine::MovieClip> btnPause{*this, "btnPause"};
+  engine::Element<engine::MovieClip> photoAnim{*this, "photoAnim"};
+
+  int ticks = 0;
+  std::vector<std::string> presses;  // every press that reached the scene, by element name
+  std::vector<std::string> acted;    // the panel's buttons that acted
+  std::vector<Call> calls;           // the flash's calls
+};
+
+class FakeShell : public engine::MovieClip, public shell::ShellView {
+ public:
+  [[nodiscard]] const std::string& shellGameState() const override { return state; }
+  std::string state = "play";
+};
+
+// Addresses the clips open, each its own, and a catalogue row for the game with every page.
+inline links::LinkSettings testLinks() {
+  links::LinkSettings s;
+  s.file = "test settings";
+  s.siteURL = "https://example.org/test/company";
+  s.links = {{"ZNTMore", "https://example.org/test/maker-games"},
+             {"GPMore", "https://example.org/test/store-developer"},
+             {"APPSMore", "https://example.org/test/apps-developer"},
+             {"AZSMore", "https://example.org/test/azs-brand"},
+             {"ZNTAddGames", "https://example.org/test/maker-downloads"},
+             {"PYGAddGames", "https://example.org/test/family-downloads"},
+             {"ZNTLogo", "https://example.org/test/maker-home"},
+             {"PYGLogo", "https://example.org/test/family-home"},
+             {"ZNTFBLogo", "https://example.org/test/maker-social"},
+             {"PYGFBLogo", "https://example.org/test/family-social"}};
+  s.defaultCategory = "party";
+  s.ownGame = "PYQuillaby";
+  s.games = {{"PYQuillaby",
+              {{"ZNT", "https://example.org/test/znt-quillaby"},
+               {"PYG", "https://example.org/test/pyg-quillaby"},
+               {"GP", "https://example.org/test/gp-quillaby"},
+               {"APPS", "https://example.org/test/apps-quillaby"},
+               {"AZS", "https://example.org/test/azs-quillaby"}}}};
+  return s;
+}
+
+// Test names from a table's `what` column: "ranks 1 1 2 2" -> ranks_1_1_2_2.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& param) {
+  std::string name;
+  for (const char ch : std::string(param.param.what))
+    name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
+class ClipsWorld {
+ public:
+  ClipsWorld() {
+    Quillaby::restoreStartValues();
+    const std::filesystem::path assets(QUILLABY_ASSETS_DIR);
+    for (const char* file : {"game/characters.json", "game/circle_logo.json", "game/clips.json",
+                             "game/menus.json", "links/buttons.json", "game/pause.json", "game/end.json"}) {
+      host.loadAssets(assets / file);
+    }
+    auto& lib = host.library();
+    lib.loadText(kSceneArt, "clips test scene");
+    game::registerClasses(lib);
+    lib.registerClass<ClipsScene>("Step1_Quillaby");
+
+    auto addTone = [&](const char* assetClass) {
+      host.mixer().library().add(
+          std::make_shared<engine::Sound>(assetClass, std::vector<std::int16_t>(2205, 800)));
+    };
+    for (const auto& e : Sounds::kMusics) addTone(e.assetClass);
+    for (const auto& e : Sounds::kSounds) addTone(e.assetClass);
+
+    URLHandler::configure(testLinks());
+    URLHandler handler;
+    URLHandler::setPortal("GP");
+
+    shell = std::make_shared<FakeShell>();
+    host.stage().addChild(shell);
+    game = lib.createAs<Quillaby>("Quillaby");
+    shell->addChild(game);
+    game->Main();
+    host.tick();
+  }
+  ~ClipsWorld() { Quillaby::restoreStartValues(); }
+  ClipsWorld(const ClipsWorld&) = delete;
+  ClipsWorld& operator=(const ClipsWorld&) = delete;
+
+  // Into the test scene as the level card's Start leads there, one tick on.
+  ClipsScene& enterScene() {
+    Quillaby::currentLevel = 1;
+    game->startLevel();
+    host.tick();
+    return scene();
+  }
+  [[nodiscard]] ClipsScene& scene() const {
+    auto s = game->container ? std::dynamic_pointer_cast<ClipsScene>(game->container->step) : nullptr;
+    if (!s) throw std::runtime_error("no test scene is running");
+    return *s;
+  }
+
+  // Ticks until `done` holds, at most `limit` ticks; returns the ticks taken, or -1.
+  template <class F>
+  int tickUntil(F&& done, int limit = 400) {
+    for (int n = 0; n <= limit; ++n) {
+      if (done()) return n;
+      host.tick();
+    }
+    return -1;
+  }
+
+  // Where the trace stands now; the lines from a mark on, without their ticks, that begin with a
+  // prefix; the sound effects started from a mark on, by constant.
+  [[nodiscard]] std::size_t mark() const { return host.trace().size(); }
+  [[nodiscard]] std::vector<std::string> traced(const std::string& prefix, std::size_t from) const {
+    std::vector<std::string> out;
+    const auto& t = host.trace();
+    for (std::size_t i = from; i < t.size(); ++i) {
+      const auto space = t[i].find(' ');
+      std::string line = space == std::string::npos ? t[i] : t[i].substr(space + 1);
+      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    }
+    return out;
+  }
+  [[nodiscard]] std::vector<std::string> soundsPlayed(std::size_t from) const {
+    std::vector<std::string> out;
+    for (const auto& line : traced("sound ", from)) {
+      const auto end = line.find(' ', 6);
+      if (line.find(" play", end) == end) out.push_back(line.substr(6, end - 6));
+    }
+    return out;
+  }
+
+  // The controller's children, bottom first, by class name ("container" for the scene container).
+  [[nodiscard]] std::vector<std::string> screens() const {
+    std::vector<std::string> out;
+    for (const auto& c : game->children()) {
+      if (dynamic_cast<Container_Quillaby*>(c.get())) {
+        out.push_back("container");
+      } else {
+        auto* clip = dynamic_cast<engine::MovieClip*>(c.get());
+        out.push_back(clip ? clip->symbolName() : c->name());
+      }
+    }
+    return out;
+  }
+
+  // A clip by a dotted path from the stage's visible tree ("levelUp.scoreBox.mySmiley").
+  [[nodiscard]] std::shared_ptr<engine::MovieClip> clip(const std::string& path) {
+    return std::dynamic_pointer_cast<engine::MovieClip>(host.find(path));
+  }
+
+  // The stars a star clip shows now: its star drawings (not the empty slots).
+  [[nodiscard]] static int starsShown(const engine::MovieClip& stars) {
+    int n = 0;
+    for (const auto& c : stars.children()) {
+      auto* shape = dynamic_cast<engine::Shape*>(c.get());
+      if (!shape || !shape->drawing()) continue;
+      const std::string& d = shape->drawing()->name;
+      if (d.rfind("clipStar", 0) == 0 && d != "clipStarSlots") ++n;
+    }
+    return n;
+  }
+
+  // A screenshot for people to look at, written where the build keeps test output.
+  void screenshot(const std::string& name) {
+    const auto folder = std::filesystem::path(QUILLABY_SHOTS_DIR);
+    host.screenshot(folder / name);
+  }
+
+  [[nodiscard]] const std::vector<std::string>& urls() { return host.platform().openedUrls; }
+  [[nodiscard]] const std::vector<std::string>& errors() { return host.runtime().errors(); }
+
+  host::HeadlessHost host;
+  std::shared_ptr<FakeShell> shell;
+  std::shared_ptr<Quillaby> game;
+};
+
+}  // namespace clips_tests

@@ -1,0 +1,1 @@
+#include "clips_world.hpp"
