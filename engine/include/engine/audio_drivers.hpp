@@ -13,7 +13,18 @@
 //   pulls before it), kept in events() and passed to the event sink. With keepMix the whole
 //   run's mix is kept so writeWav(path) can save it (the runner's --audio-out FILE.wav).
 //
-// Either driver connects the mixer's output while it lives and disconnects it when destroyed.
+// Either driver connects the mixer's output while it lives and disconnects it when destroyed,
+// so it must go before the mixer does. A host, in short:
+//
+//   engine::Mixer mixer;
+//   for (const std::string& fault : mixer.library().loadFolder(options.soundsDir))
+//     runtime.reportError(fault);                      // a bad file is named, the rest load
+//   engine::HeadlessAudioDriver audio(mixer, {{44100, 2}, 25, !options.audioOut.empty()});
+//   runtime.setMixer(&mixer);
+//   ... after each tick: audio.pull();
+//   ... at the end: if (!options.audioOut.empty()) audio.writeWav(options.audioOut);
+//
+// and the window host opens an SdlAudioDriver instead (a false open() needs nothing more).
 
 #include <cstdint>
 #include <functional>
