@@ -18,7 +18,7 @@
 //
 //   engine::Mixer mixer;
 //   for (const std::string& fault : mixer.library().loadFolder(options.soundsDir))
-//     runtime.reportError(fault);                      // a bad file is named, the rest load
+//     runtime.reportError(fault);  // a bad file is named, the rest load (no folder: AudioError)
 //   engine::HeadlessAudioDriver audio(mixer, {{44100, 2}, 25, !options.audioOut.empty()});
 //   runtime.setMixer(&mixer);
 //   ... after each tick: audio.pull();
