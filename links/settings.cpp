@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/json_text.hpp"
 #include "engine/module.hpp"
 #include "engine/runtime.hpp"
 
@@ -33,19 +34,7 @@ std::string joined(const std::vector<std::string>& words) {
   return out;
 }
 
-// A JSON pointer step ("~" and "/" in a key are written "~0" and "~1").
-std::string step(const std::string& key) {
-  std::string out = "/";
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
+std::string step(const std::string& key) { return engine::jsonPointerStep(key); }
 
 std::string typeName(const json& v) {
   if (v.is_object()) return "an object";
@@ -57,48 +46,6 @@ std::string typeName(const json& v) {
   return "something else";
 }
 
-// The parser merges a key written twice in one object (the later one wins); this watch names
-// such keys so the file's author sees them.
-struct DuplicateKeyWatch {
-  struct Level {
-    bool array = false;
-    long index = -1;
-    std::string key;
-    std::set<std::string> keys;
-  };
-  std::vector<Level> stack;
-  std::vector<std::string> duplicates;
-
-  std::string path() const {
-    std::string out;
-    for (const auto& l : stack) out += l.array ? "/" + std::to_string(l.index) : step(l.key);
-    return out;
-  }
-
-  bool operator()(int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-      case json::parse_event_t::array_start:
-        if (!stack.empty() && stack.back().array) ++stack.back().index;
-        stack.push_back({event == json::parse_event_t::array_start, -1, {}, {}});
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        if (!stack.empty()) stack.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!stack.empty()) {
-          stack.back().key = parsed.get<std::string>();
-          if (!stack.back().keys.insert(stack.back().key).second) duplicates.push_back(path());
-        }
-        break;
-      case json::parse_event_t::value:
-        if (!stack.empty() && stack.back().array) ++stack.back().index;
-        break;
-    }
-    return true;
-  }
-};
 
 // An address the system browser can be handed: absolute, http or https, with a host, and no
 // spaces or control characters.
@@ -352,19 +299,10 @@ LinkSettingsError::LinkSettingsError(std::string file, std::vector<LinkSettingsF
 
 LinkSettings parseLinkSettings(const std::string& text, const std::string& file) {
   std::vector<LinkSettingsFault> faults;
-  DuplicateKeyWatch watch;
-  json root;
-  try {
-    root = json::parse(text, std::ref(watch));
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
-      what = what.substr(end + 2);
-    }
-    throw LinkSettingsError(file, {{"", "not valid JSON: " + what}});
-  }
-  for (const auto& path : watch.duplicates)
-    faults.push_back({path, "this key is written twice in the same object"});
+  std::vector<engine::JsonFault> jsonFaults;
+  const json root = engine::parseJsonText(text, jsonFaults);
+  if (root.is_null() && !jsonFaults.empty()) throw LinkSettingsError(file, {{"", jsonFaults.front().reason}});
+  for (const auto& f : jsonFaults) faults.push_back({f.path, f.reason});
   LinkSettings out;
   out.file = file;
   Reader(faults).read(root, out);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/json_text.hpp"
 #include "engine/library.hpp"
 
 namespace engine {
@@ -21,23 +22,8 @@ namespace {
 using json = nlohmann::json;
 
 // A JSON pointer step: "~" and "/" in a key are written "~0" and "~1".
-std::string step(const std::string& key) {
-  std::string out = "/";
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-std::string step(std::size_t index) {
-  std::string out = "/";
-  out += std::to_string(index);
-  return out;
-}
+std::string step(const std::string& key) { return jsonPointerStep(key); }
+std::string step(std::size_t index) { return jsonPointerStep(index); }
 
 std::string typeName(const json& v) {
   switch (v.type()) {
@@ -100,49 +86,6 @@ std::string suggestion(const std::string& name, const std::vector<std::string>& 
   return best.empty() ? "" : " (did you mean " + inQuotes(best) + "?)";
 }
 
-// Parses JSON text and reports keys written twice in one object, which the parser would
-// otherwise merge silently (the later one winning).
-struct DuplicateKeyWatch {
-  struct Level {
-    bool array = false;
-    long index = -1;
-    std::string key;
-    std::set<std::string> keys;
-  };
-  std::vector<Level> stack;
-  std::vector<std::string> duplicates;  // JSON paths
-
-  std::string path() const {
-    std::string out;
-    for (const auto& l : stack) out += l.array ? step(static_cast<std::size_t>(l.index)) : step(l.key);
-    return out;
-  }
-
-  bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-      case json::parse_event_t::array_start:
-        if (!stack.empty() && stack.back().array) ++stack.back().index;
-        stack.push_back({event == json::parse_event_t::array_start, -1, {}, {}});
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        if (!stack.empty()) stack.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!stack.empty()) {
-          auto& top = stack.back();
-          top.key = parsed.get<std::string>();
-          if (!top.keys.insert(top.key).second) duplicates.push_back(path());
-        }
-        break;
-      case json::parse_event_t::value:
-        if (!stack.empty() && stack.back().array) ++stack.back().index;
-        break;
-    }
-    return true;
-  }
-};
 
 // Everything read in one load, checked and then added to the library all together.
 struct Batch {
@@ -171,19 +114,10 @@ class FileReader {
       : batch_(batch), library_(library), file_(std::move(file)) {}
 
   void read(const std::string& text) {
-    DuplicateKeyWatch watch;
-    json root;
-    try {
-      root = json::parse(text, std::ref(watch));
-    } catch (const json::parse_error& e) {
-      std::string what = e.what();
-      if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
-        what = what.substr(end + 2);
-      }
-      fault("", "not valid JSON: " + what);
-      return;
-    }
-    for (const auto& path : watch.duplicates) fault(path, "this key is written twice in the same object");
+    std::vector<JsonFault> jsonFaults;
+    const json root = parseJsonText(text, jsonFaults);
+    for (const auto& f : jsonFaults) fault(f.path, f.reason);
+    if (root.is_null()) return;
 
     if (!object(root, "", {"drawings", "symbols"})) return;
     if (const json* drawings = table(root, "drawings")) {
