@@ -140,9 +140,10 @@ inline const std::vector<Figure>& figures() {
   return f;
 }
 
-inline void addSchemeArt(engine::AssetLibrary& lib) {
+// The pieces any stand-in main scene places: the poses, bubbles, bar, hand, pause button,
+// photo holder, cursor and panel.
+inline void addSchemeParts(engine::AssetLibrary& lib) {
   using namespace testing_support;
-  const engine::Color clear{0, 0, 0, 0};
   // Taps land on clips, not on bare drawings: every element a tap must name is a small clip.
   auto boxClip = [&](const std::string& name, std::string symbol, double x, double y, double w, double h,
                      engine::Color c = {0.2, 0.4, 1, 1}) {
@@ -190,6 +191,23 @@ inline void addSchemeArt(engine::AssetLibrary& lib) {
       .layer({throughout(boxClip("btnHome", "SchemeHomeButton", kHome.x - 30, kHome.y - 20, 60, 40), 15)})
       .into(lib);
 
+  boxClip("", "SchemeBigHand", 0, 0, 20, 20);
+  for (const char* still :
+       {"SchemeFigure", "SchemeHint", "SchemeBar", "SchemeHand", "SchemePause", "SchemePhoto"})
+    lib.registerClass<StillClip>(still);
+  lib.registerClass<TestBubble>("SchemeBubble");
+  lib.registerClass<TestPanel>("SchemePanel");
+}
+
+inline void addSchemeArt(engine::AssetLibrary& lib) {
+  using namespace testing_support;
+  addSchemeParts(lib);
+  const engine::Color clear{0, 0, 0, 0};
+  auto boxClip = [&](const std::string& name, std::string symbol, double x, double y, double w, double h,
+                     engine::Color c = {0.2, 0.4, 1, 1}) {
+    SymbolBuilder(symbol, 1).layer({drawing("", box(0, 0, w, h, c), 1, 1)}).into(lib);
+    return instance(name, std::move(symbol), 1, 1, {x, y});
+  };
   std::vector<engine::Span> people, bubbles;
   for (const auto& f : figures()) {
     auto figure = instance(f.instance, "SchemeFigure", 1, 1, {f.x, 40});
@@ -212,15 +230,10 @@ inline void addSchemeArt(engine::AssetLibrary& lib) {
         return instance("Dthing", "SchemeDragThing", 1, 1, {-300, 0});
       }()})
       .layer({instance("levelUp", "SchemePanel", 1, 1)})
-      .layer({boxClip("bigHand", "SchemeBigHand", -500, 0, 20, 20)})
+      .layer({instance("bigHand", "SchemeBigHand", 1, 1, {-500, 0})})
       .into(lib);
 
   lib.registerClass<SchemeScene>("Step1_Quillaby");
-  for (const char* still :
-       {"SchemeFigure", "SchemeHint", "SchemeBar", "SchemeHand", "SchemePause", "SchemePhoto"})
-    lib.registerClass<StillClip>(still);
-  lib.registerClass<TestBubble>("SchemeBubble");
-  lib.registerClass<TestPanel>("SchemePanel");
 }
 
 // The controller with the game frame's own art and screens, and the stand-in scene as scene 1.
