@@ -545,10 +545,10 @@ def wish_bubble(words, colour, tail_left):
     tail = [(-30, 36), (-52, 66), (-6, 38)] if tail_left else [(30, 36), (52, 66), (6, 38)]
     return drawing(
         polygon(tail, fill=WHITE, stroke=colour, width=4),
-        rect(-110, -40, 220, 80, r=36, fill=WHITE, stroke=colour, width=4),
+        rect(-120, -36, 240, 72, r=34, fill=WHITE, stroke=colour, width=4),
         polygon(tail, fill=WHITE),
-        path(heart_path(-80, -4, 12), fill="#ef476f", stroke=INK, width=1.5),
-        text(words, -62, -22, 164, 44, 22, INK),
+        path(heart_path(-92, -2, 11), fill="#ef476f", stroke=INK, width=1.5),
+        text(words, -76, -18, 190, 40, 21, INK),
     )
 
 
@@ -596,7 +596,7 @@ def pause_screen_symbol():
         layer("home", span("BtnHome", frames=1, symbol="PauseHomeButton", x=320, y=342, mouse_children=False)),
         layer("play", span("btnPlay", frames=1, symbol="PausePlayButton", x=480, y=342, scale=1.15,
                            mouse_children=False)),
-        layer("logo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=70, y=404)),
+        layer("logo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=64, y=64)),
     ])
 
 
@@ -684,7 +684,7 @@ def orange_paper_symbol():
     return symbol([
         layer("paper", still(frames=1, drawing="endPaper"),
               still(frames=2, symbol="Mc_paper_3copy3_1712"),
-              still(frames=3, drawing="endPaperLanded", x=-200, y=88)),
+              still(frames=3, drawing="endPaperLanded", x=96, y=80)),
     ], frames=3)
 
 
@@ -692,10 +692,10 @@ def paper_clip_symbol():
     return symbol([
         layer("paper", still(frames=[1, 22], drawing="endPaperFlying", keys=[
             {"frame": 1, "x": 0, "y": 0, "scale": 0.5, "rotation": 0, "tween": "out"},
-            {"frame": 6, "x": -40, "y": -120, "scale": 1, "rotation": -30, "tween": "linear"},
-            {"frame": 12, "x": -150, "y": -80, "rotation": 40, "tween": "linear"},
-            {"frame": 17, "x": -180, "y": 20, "rotation": -20, "tween": "in"},
-            {"frame": 22, "x": -200, "y": 88, "scale": 0.9, "rotation": 0}])),
+            {"frame": 6, "x": 50, "y": -120, "scale": 1, "rotation": 30, "tween": "linear"},
+            {"frame": 12, "x": 140, "y": -70, "rotation": -40, "tween": "linear"},
+            {"frame": 17, "x": 120, "y": 20, "rotation": 20, "tween": "in"},
+            {"frame": 22, "x": 96, "y": 80, "scale": 0.9, "rotation": 0}])),
     ], frames=22)
 
 
@@ -776,8 +776,6 @@ def win_background():
                  (520, 90), (300, 110))]
     return drawing(
         rect(0, 0, 800, 480, fill=linear(0, 0, 0, 480, (0, "#8fd6ff"), (1, "#e0f7ff"))),
-        circle(720, 60, 70, fill="#fff3b0", alpha=0.7),
-        circle(720, 60, 44, fill="#ffd23f"),
         rect(0, 400, 800, 80, fill=linear(0, 400, 0, 480, (0, "#8ee06b"), (1, "#5fbf4a"))),
         bunting,
         confetti,
@@ -853,6 +851,7 @@ def clips_file():
     drawings = disc_drawings()
     drawings.update({
         "clipIconNext": icon_next(),
+        "clipIconPlay": drawing(path("M -14 -26 L 28 0 L -14 26 Z", fill=WHITE, stroke=INK, width=3)),
         "clipIconReplay": icon_replay(),
         "clipIconHome": icon_home(),
         "clipIconPauseSmall": drawing(rect(-11, -14, 8, 28, r=3, fill=WHITE, stroke=INK, width=2.5),
@@ -900,7 +899,7 @@ def pause_file():
     drawings = pause_drawings()
     symbols = {
         "PauseScreen_Quillaby": pause_screen_symbol(),
-        "PausePlayButton": button_symbol("green", "clipIconNext"),
+        "PausePlayButton": button_symbol("green", "clipIconPlay"),
         "PauseHomeButton": button_symbol("blue", "clipIconHome"),
     }
     return drawings, symbols
