@@ -337,7 +337,7 @@ def costume_arm_drawings():
 # How each tool sits in his hand: the drawing, its grip point, the turn it is given.
 TOOL_IN_HAND = {
     "spatula": ("toolSpatula", (0, 30), 180),
-    "spade": ("toolSpade", (0, -26), 180),
+    "spade": ("toolSpade", (0, -26), 0),
     "brush": ("toolBrush", (0, 26), 180),
     "hose": ("toolHoseNozzle", (0, 2), 180),
     "stetho": ("toolStetho", (0, -2), 0),
@@ -354,7 +354,7 @@ def costume_arm_symbol(outfit, tool):
             x, y = gx, HAND_AT + gy
         else:
             x, y = -gx, HAND_AT - gy
-        layers.insert(0, layer("tool", still(frames=1, drawing=name, x=x, y=y, rotation=rot, scale=0.85)))
+        layers.insert(0, layer("tool", still(frames=1, drawing=name, x=x, y=y, rotation=rot)))
         # The fingers close over the handle.
         layers.append(layer("grip", still(frames=1, drawing="costumeFist")))
     return symbol(layers)
@@ -399,9 +399,10 @@ def costume_pose(outfit, frames, controls, faces, tool=None, props_below=(), pro
                                                                          rotation=value(f, "head")))))
     layers = list(props_below)
     layers += [
-        layer("arm", still(frames=[1, frames], symbol=arm_name(outfit, tool), keys=arm_keys)),
         layer("body", still(frames=[1, frames], drawing="costume" + outfit.capitalize(), keys=body_keys)),
         layer("head", *head_spans),
+        # His working arm in front of him, so the tool in his hand shows.
+        layer("arm", still(frames=[1, frames], symbol=arm_name(outfit, tool), keys=arm_keys)),
     ]
     layers += list(props_above)
     return symbol(layers, frames=frames, labels=labels)
@@ -483,7 +484,10 @@ def prop_drawings():
         ),
         "smoke": drawing(circle(0, 0, 10, fill="#ced4da", alpha=0.8), circle(10, -8, 8, fill="#dee2e6", alpha=0.8),
                          circle(-8, -10, 7, fill="#e9ecef", alpha=0.8)),
-        "waterDrop": drawing(path("M 0 -8 Q 7 2 0 6 Q -7 2 0 -8 Z", fill="#4cc9f0", stroke="#1b8fb8", width=1.5)),
+        "waterDrop": drawing(path("M -10 0 Q 2 -9 12 0 Q 2 9 -10 0 Z", fill="#4cc9f0", stroke="#1b8fb8", width=2),
+                             circle(-14, -8, 4, fill="#90e0ef"), circle(-16, 8, 3.5, fill="#90e0ef")),
+        "waterJet": drawing(path("M 0 0 Q 24 -22 52 -10", stroke="#4cc9f0", width=9, alpha=0.75),
+                            path("M 0 0 Q 24 -22 52 -10", stroke="#caf0f8", width=3)),
         # The doctor's patient: a ginger cat on a stool.
         "propStool": drawing(
             rect(64, -46, 80, 12, r=5, fill="#3a86ff", stroke="#1f56b8", width=2),
@@ -539,7 +543,7 @@ def costume_symbols():
 
     # The idle poses, one per outfit, each with what the work needs beside him.
     s["CostChefIdle"] = costume_pose("chef", 24, idle_controls(), [(1, 24, "happy")],
-                                     props_above=[layer("stove", still(frames=[1, 24], drawing="propStove")),
+                                     props_below=[layer("stove", still(frames=[1, 24], drawing="propStove")),
                                                   layer("pot", still(frames=[1, 24], drawing="propPot"))])
     s["CostFarmerIdle"] = costume_pose("farmer", 24, idle_controls(), [(1, 24, "happy")],
                                        props_below=[layer("soil", still(frames=[1, 24], drawing="propSoil"))])
@@ -571,7 +575,7 @@ def costume_symbols():
          (7, {"dy": 0, "head": 2, "arm": -58}), (10, {"dy": -3, "head": -2, "arm": -48}),
          (12, {"dy": 0, "head": 4, "arm": -52})],
         talk_faces(1, 12, step=3, talk="laugh"), tool="spatula",
-        props_above=[layer("stove", span("stove", frames=[1, 12], symbol="CostStove", mouse_enabled=False))])
+        props_below=[layer("stove", span("stove", frames=[1, 12], symbol="CostStove", mouse_enabled=False))])
 
     # The farmer digs: 14 frames, the spade goes down on frame 2 (the dig) and comes up again.
     clods = []
@@ -602,7 +606,7 @@ def costume_symbols():
     # The firefighter sprays the house: a loop of 12 frames, counted on frame 7. The flames over
     # the house are charMc's fire1 to fire3 now, going out.
     drops = []
-    arc = [(118, -116), (142, -128), (166, -110)]  # from the nozzle to the flames
+    arc = [(128, -112), (150, -134), (176, -108)]  # from the nozzle to the flames
 
     def drop_span(first, last, t0, t1):
         def at(t):
@@ -617,6 +621,8 @@ def costume_symbols():
         ks.append(key(last, x=at(t1)[0], y=at(t1)[1]))
         return still(frames=[first, last], drawing="waterDrop", keys=last_key(ks))
 
+    drops.append(layer("jet", still(frames=[1, 12], drawing="waterJet", keys=last_key([
+        key(1, x=118, y=-104, scale=0.9), key(6, x=118, y=-104, scale=1.05), key(12, x=118, y=-104, scale=0.9)]))))
     for i, first in enumerate((1, 4, 7, 10)):
         # Each drop flies for 6 frames; the last one wraps round the loop's end.
         if first + 5 <= 12:
@@ -915,6 +921,7 @@ def caption_symbols():
             icons.append(still(frames=i + 1, drawing=icon, x=-78, y=icon_y, scale=icon_scale))
         s[f"ProfCaptionLines{who.capitalize()}"] = symbol([
             layer("bubble", still(frames=[1, n], drawing=f"captionBubble{who.capitalize()}")),
+            layer("disc", still(frames=[1, n], drawing="captionDisc", x=-78, y=-4)),
             layer("icon", *icons),
             layer("words", *texts),
         ], frames=n, labels={label: i + 1 for i, (label, *_) in enumerate(lines)})
@@ -1105,6 +1112,7 @@ def build():
         drawings["costume" + outfit.capitalize()] = costume_body(outfit)
     drawings.update(kid_drawings())
     drawings.update(caption_icons())
+    drawings["captionDisc"] = drawing(circle(0, 0, 32, fill="#d7ecff", stroke="#8ecae6", width=2))
     drawings["captionBubblePomsy"] = caption_bubble(True)
     drawings["captionBubbleWendo"] = caption_bubble(False)
     drawings.update(panel_drawings())
