@@ -3,11 +3,12 @@
 // the lose screen, after the stars on the win screen), the Back key, and the lose screen's link
 // buttons.
 
+#include "game/screens/end_screens.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "clips_world.hpp"
-#include "game/screens/end_screens.hpp"
 
 using namespace clips_tests;
 using ::testing::ElementsAre;
@@ -19,8 +20,12 @@ class EndScreens : public ::testing::Test {
  protected:
   ClipsWorld w;
 
-  std::shared_ptr<YouWin_Quillaby> win() { return std::dynamic_pointer_cast<YouWin_Quillaby>(w.game->youWin); }
-  std::shared_ptr<YouLose_Quillaby> lose() { return std::dynamic_pointer_cast<YouLose_Quillaby>(w.game->youLose); }
+  std::shared_ptr<YouWin_Quillaby> win() {
+    return std::dynamic_pointer_cast<YouWin_Quillaby>(w.game->youWin);
+  }
+  std::shared_ptr<YouLose_Quillaby> lose() {
+    return std::dynamic_pointer_cast<YouLose_Quillaby>(w.game->youLose);
+  }
   // The clip playing inside a holder now (the holder's only timeline clip child), or nullptr.
   static std::shared_ptr<engine::MovieClip> inner(const engine::MovieClip& holder) {
     for (const auto& c : holder.children()) {
@@ -108,7 +113,8 @@ TEST_F(EndScreens, WinChainTiesTheBandWishesAndEndsLaughingWithTheStarsBeside) {
     for (const auto& s : w.soundsPlayed(from)) {
       if (s == "SOUND_STAR1" || s == "SOUND_STAR2") continue;
       auto clip = inner(*pomsy);
-      heard.push_back(s + " at " + pomsy->currentLabel() + " " + std::to_string(clip ? clip->currentFrame() : 0));
+      heard.push_back(s + " at " + pomsy->currentLabel() + " " +
+                      std::to_string(clip ? clip->currentFrame() : 0));
     }
   }
   EXPECT_THAT(heard, ElementsAre("SOUND_SMOKE at wendoAnim 7", "SOUND_HQB at wendoWishAnim 4",
@@ -148,7 +154,8 @@ TEST_F(EndScreens, TheBackKeyOnTheWinScreenStopsItsLaughAndOpensTheTitleScreen) 
   auto screen = win();
   const auto from = w.mark();
   w.host.tick(30);
-  EXPECT_THAT(w.traced("sound SOUND_LAUGH stop", from), IsEmpty()) << "the laugh goes on while the screen stands";
+  EXPECT_THAT(w.traced("sound SOUND_LAUGH stop", from), IsEmpty())
+      << "the laugh goes on while the screen stands";
   EXPECT_TRUE(w.host.keyBack());
   EXPECT_EQ(w.game->GameState, "menu");
   EXPECT_THAT(w.traced("sound SOUND_LAUGH stop", from), ::testing::SizeIs(1));
@@ -187,8 +194,9 @@ TEST_F(EndScreens, LoseChainFliesThePaperShocksPomsyThreeTimesAndEndsSobbing) {
     }
   }
   // The paper lands (its frame 22) while Pomsy is already shocked (the pen's frame 24 came first).
-  EXPECT_THAT(events, ElementsAre("orangePaper 2 at penAnim 7", "SOUND_PAPER at paper 4", "SOUND_SHOCK at shockAnim 1",
-                                  "orangePaper 3 at shockAnim 4", "cnt 1", "cnt 2", "cnt 0"));
+  EXPECT_THAT(events, ElementsAre("orangePaper 2 at penAnim 7", "SOUND_PAPER at paper 4",
+                                  "SOUND_SHOCK at shockAnim 1", "orangePaper 3 at shockAnim 4", "cnt 1",
+                                  "cnt 2", "cnt 0"));
   EXPECT_EQ(pomsy->currentLabel(), "sobbing");
   w.host.tick(60);
   EXPECT_EQ(pomsy->currentLabel(), "sobbing") << "Pomsy stays sobbing";

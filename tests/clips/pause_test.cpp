@@ -78,7 +78,8 @@ TEST_F(Pause, TapsLandOnThePauseScreenOnly) {
     ASSERT_TRUE(element) << path;
     const engine::Rect where = element->getBounds(nullptr);
     const auto target = w.host.tapAt(where.x + where.width / 2, where.y + where.height / 2);
-    EXPECT_TRUE(screen()->contains(target.get())) << path << " reached " << host::describeTarget(target.get());
+    EXPECT_TRUE(screen()->contains(target.get()))
+        << path << " reached " << host::describeTarget(target.get());
   }
   EXPECT_THAT(scene.presses, ElementsAre("btnPause")) << "only the press that paused reached the scene";
   EXPECT_EQ(w.game->GameState, "pause");
