@@ -340,7 +340,7 @@ void Step2_Quillaby::handBack() {
   Quillaby::currentLevel = 1;
   controller().startLevel();  // tears this scene down and builds the classroom's second half
   // The classroom is a level's first scene, for which the controller chooses no music.
-  Quillaby::soundController->playMusic(SC::MUSIC_INGAME1);
+  if (Quillaby::soundController) Quillaby::soundController->playMusic(SC::MUSIC_INGAME1);
 }
 
 // ---------------------------------------------------------------- score
