@@ -1,0 +1,332 @@
+#include "levels/level1/clips_classroom.hpp"
+
+#include "game/quillaby.hpp"
+#include "levels/level1/step1.hpp"
+
+using engine::ClassUses;
+using engine::MovieClip;
+
+namespace level1 {
+
+Step1_Quillaby* classroomAbove(const engine::DisplayObject& clip, int levels) {
+  const engine::DisplayObject* at = &clip;
+  for (int i = 0; i < levels && at; ++i) at = at->parent();
+  return at ? dynamic_cast<Step1_Quillaby*>(const_cast<engine::DisplayObject*>(at)) : nullptr;
+}
+
+MovieClip* ClassroomPose::holder() const {
+  return dynamic_cast<MovieClip*>(parent());
+}
+
+void ClassroomPose::holderTo(const std::string& label) const {
+  if (auto* h = holder()) h->gotoAndStop(label);
+}
+
+void ClassroomPose::keyOn(int frame, std::string key) {
+  addFrameScript(frame, [this, key = std::move(key)] {
+    if (auto* scene = classroom()) scene->playEffects(key);
+  });
+}
+
+void ClassroomPose::stopAndCall(int frame, void (Step1_Quillaby::*call)()) {
+  addFrameScript(frame, [this, call] {
+    stop();
+    if (auto* scene = classroom()) (scene->*call)();
+  });
+}
+
+void ClassroomPose::stopAndHolderTo(int frame, std::string label) {
+  addFrameScript(frame, [this, label = std::move(label)] {
+    stop();
+    holderTo(label);
+  });
+}
+
+void ClassroomPose::stopOn(int frame) {
+  addFrameScript(frame, [this] { stop(); });
+}
+
+StillFirstFrame::StillFirstFrame() {
+  addFrameScript(1, [this] { stop(); });
+}
+
+const std::vector<std::string>& hintLabels() {
+  static const std::vector<std::string> labels = {"wantWendo", "placeWendo", "clickMe",
+                                                  "keepAside", "wantPaper",  "collectPaper",
+                                                  "wannaGo",   "clickPaper", "pickMe"};
+  return labels;
+}
+
+NeedBubble::NeedBubble(Who who) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(3, [this, who] {
+    stop();
+    // A bubble stands on the scene itself; any main scene takes the call.
+    auto* scene = dynamic_cast<MainScene*>(parent());
+    if (!scene) return;
+    switch (who) {
+      case Who::H:
+        scene->actHintH();
+        break;
+      case Who::K:
+        scene->actHintK();
+        break;
+      case Who::J:
+        scene->actHintJ();
+        break;
+      case Who::M:
+        scene->actHintM();
+        break;
+      case Who::A:
+        scene->actHintA();
+        break;
+      case Who::T:
+        scene->actHintT();
+        break;
+    }
+  });
+}
+
+ClassUses NeedBubble::uses() {
+  // The hint stands from the closed frame on, so the scene can set it before the bubble opens.
+  return {{.labels = {"canAct"}}, {.path = "hint", .frame = 1, .labels = hintLabels()}};
+}
+
+namespace {
+
+// What every child's clip has: its tap area while it shows, and the labels the scene and the
+// scheme's moods move it to.
+ClassUses childUses(const char* tapArea, std::vector<std::string> labels) {
+  for (const char* mood : {"normal", "watch", "tense", "sobbing"}) labels.emplace_back(mood);
+  return {{.path = tapArea, .label = "normal"}, {.labels = std::move(labels)}};
+}
+
+}  // namespace
+
+}  // namespace level1
+
+// ---------------------------------------------------------------- the children's clips
+
+ClassUses PomsyInClass_Quillaby::uses() {
+  auto uses = level1::childUses("hHit", {"clap", "introAnim", "lookLirra", "lookOriko", "okAnim", "okAnim1",
+                                         "lookMam", "booAnim", "finishDiag", "laugh", "thinkAnim",
+                                         "partyDiag", "highfiveAnim", "surpriseDiag", "endLaugh", "blank"});
+  uses.push_back({.path = "innerPomsy", .label = "booAnim"});
+  return uses;
+}
+
+ClassUses WendoInClass_Quillaby::uses() {
+  auto uses = level1::childUses("kHit", {"blank", "lookPomsy", "lookLirra", "lookOriko", "okAnim", "booAnim",
+                                         "laugh", "highfiveAnim", "talkAnim", "goAnim"});
+  uses.push_back({.path = "innerWendo", .label = "booAnim"});
+  return uses;
+}
+
+ClassUses RuffoInClass_Quillaby::uses() {
+  return level1::childUses("jHit", {"clap", "introAnim", "lookOriko", "okAnim", "yehAnim", "laugh"});
+}
+
+ClassUses OrikoInClass_Quillaby::uses() {
+  return level1::childUses(
+      "aHit", {"clap", "introAnim", "lookPomsy", "lookLirra", "lookDalla", "okAnim", "yehAnim", "laugh"});
+}
+
+ClassUses DallaInClass_Quillaby::uses() {
+  return level1::childUses("mHit",
+                           {"clap", "introAnim", "lookPomsy", "lookLirra", "okAnim", "yehAnim", "laugh"});
+}
+
+// ---------------------------------------------------------------- Pomsy
+
+Babystnd3_4step_1d1_213::Babystnd3_4step_1d1_213() {
+  keyOn(7, "pomsy");
+  stopAndCall(40, &Step1_Quillaby::introDone);
+}
+
+Babystnd3_4step_1d2copy2_226::Babystnd3_4step_1d2copy2_226() {
+  keyOn(2, "allOk");
+  stopAndCall(13, &Step1_Quillaby::okDone);
+}
+
+Babystnd3_4step_1d2copy_227::Babystnd3_4step_1d2copy_227() {
+  keyOn(2, "pomsyOk");
+  stopAndCall(13, &Step1_Quillaby::pomsyOkDone);
+}
+
+Babystnd3_4step_boom_229::Babystnd3_4step_boom_229() {
+  stopAndCall(7, &Step1_Quillaby::playPhoto);
+  stopAndCall(15, &Step1_Quillaby::booDone);
+}
+
+Babystnd3_4step_1d4_228::Babystnd3_4step_1d4_228() {
+  keyOn(2, "talk");
+  keyOn(19, "stopTalk");
+  stopAndCall(20, &Step1_Quillaby::finishedDone);
+}
+
+Babystnd3_4step1d3_230::Babystnd3_4step1d3_230() {
+  addFrameScript(kPassFrame, [this] {
+    auto* scene = classroom();
+    if (!scene) return;
+    if (++scene->H.loopCnt < kPasses) return;
+    stop();
+    scene->H.loopCnt = 0;
+    scene->thinkDone();
+  });
+}
+
+Babystnd3_4step1d4_234::Babystnd3_4step1d4_234() {
+  keyOn(5, "talk");
+  keyOn(23, "stopTalk");
+  stopAndCall(24, &Step1_Quillaby::partyDiagDone);
+}
+
+Babystnd3_4step_hifive_235::Babystnd3_4step_hifive_235() {
+  keyOn(6, "hiFive");
+  stopAndCall(30, &Step1_Quillaby::highfiveDone);
+}
+
+Babystnd3_4step_1d3_307::Babystnd3_4step_1d3_307() {
+  keyOn(3, "talk");
+  keyOn(25, "stopTalk");
+  stopAndCall(26, &Step1_Quillaby::surpriseDiagDone);
+}
+
+Babystnd3_4normal1drag_365::Babystnd3_4normal1drag_365() {
+  addFrameScript(1, [this] {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+  });
+}
+
+// ---------------------------------------------------------------- Wendo
+
+wendodiloofddf_295::wendodiloofddf_295() {
+  keyOn(2, "wendo");
+  stopAndCall(17, &Step1_Quillaby::newDiagDone1);
+}
+
+wendohifive_260::wendohifive_260() {
+  keyOn(7, "kThanks");
+  stopOn(30);
+}
+
+wendo_going_out_304::wendo_going_out_304() {
+  stopAndCall(3, &Step1_Quillaby::wendoGone);
+}
+
+// ---------------------------------------------------------------- the friends
+
+Mc_Ulbrostep_1d1_92::Mc_Ulbrostep_1d1_92() {
+  keyOn(3, "ruffo");
+  stopAndCall(20, &Step1_Quillaby::introDone);
+}
+
+Japni_step1_d1_173::Japni_step1_d1_173() {
+  keyOn(4, "oriko");
+  stopAndCall(20, &Step1_Quillaby::introDone);
+}
+
+teffastep_1d1_123::teffastep_1d1_123() {
+  keyOn(3, "dalla");
+  stopAndCall(19, &Step1_Quillaby::introDone);
+}
+
+Japni_step1_d2_180::Japni_step1_d2_180() {
+  stopAndHolderTo(13, "normal");
+}
+
+Japni_yeah_181::Japni_yeah_181() {
+  addFrameScript(kPassFrame, [this] {
+    auto* scene = classroom();
+    if (!scene) return;
+    if (++scene->A.loopCnt < kPasses) return;
+    stop();
+    scene->A.loopCnt = 0;
+    scene->yehDone();
+  });
+}
+
+// ---------------------------------------------------------------- the teacher
+
+Mc_teacherstandingstep1_261::Mc_teacherstandingstep1_261() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseChildren(false);
+  });
+}
+
+ClassUses Mc_teacherstandingstep1_261::uses() {
+  return {{.path = "innerTeacher", .label = "normal"},
+          {.path = "innerTeacher.paper", .label = "normal2"},
+          {.labels = {"blank", "comeAnim", "lookKids", "normal", "normal1", "newDiag", "intraDiag",
+                      "workDiag", "helpDiag", "goodDiag", "normal2", "goAnim", "tense", "tense2"}}};
+}
+
+teacher_coming_in_282::teacher_coming_in_282() {
+  stopAndHolderTo(3, "lookKids");
+}
+
+Tchr_Stndlookatkids_283::Tchr_Stndlookatkids_283() {
+  stopAndCall(13, &Step1_Quillaby::teacherCame);
+}
+
+Tchr_Stndstep1_d1_286::Tchr_Stndstep1_d1_286() {
+  keyOn(4, "tWendo");
+  stopAndCall(23, &Step1_Quillaby::newDiagDone);
+}
+
+Tchr_Stndstep1_d2_287::Tchr_Stndstep1_d2_287() {
+  keyOn(3, "tDiag");
+  stopAndCall(20, &Step1_Quillaby::intraDone);
+}
+
+Tchr_Stndstep1_d3_288::Tchr_Stndstep1_d3_288() {
+  stopAndCall(23, &Step1_Quillaby::workDiagDone);
+}
+
+Tchr_Stndstep1_d3copy_289::Tchr_Stndstep1_d3copy_289() {
+  addFrameScript(23, [this] {
+    stop();
+    if (auto* scene = classroom()) scene->pomsy1->gotoAndStop("okAnim1");
+    holderTo("normal1");
+  });
+}
+
+Tchr_Stndstep1_d4_290::Tchr_Stndstep1_d4_290() {
+  keyOn(4, "tGood");
+  stopAndCall(16, &Step1_Quillaby::goodDone);
+}
+
+teacher_going_out_291::teacher_going_out_291() {
+  stopAndCall(3, &Step1_Quillaby::teacherGone);
+}
+
+Tchr_Stnddovrin_275::Tchr_Stnddovrin_275() {
+  addFrameScript(1, [this] {
+    auto* scene = classroom();
+    if (!scene) return;
+    engine::Element<MovieClip>(*this, "paper")->gotoAndStop(scene->paperCnt);
+  });
+}
+
+ClassUses Tchr_Stnddovrin_275::uses() {
+  return {{.path = "paper", .frame = 1}};
+}
+
+// ---------------------------------------------------------------- props
+
+D_144::D_144() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseChildren(false);
+  });
+}
+
+octagonpearl_153::octagonpearl_153() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseChildren(false);
+  });
+  addFrameScript(2, [this] { setMouseEnabled(false); });
+}
