@@ -225,6 +225,65 @@ TEST_F(Professions, TheMusicOfTheMiniGameIsTheControllersChoice) {
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_INGAME2"));
 }
 
+// ---------------------------------------------------------------- the profession animations
+
+// The sounds that the clips of each turn start and stop, in order, from the right tool's tap to
+// the next turn: what the frame actions of the animation, the naming line and the flames do.
+struct AnimationSounds {
+  int frame;
+  std::vector<std::string> events;
+};
+
+const std::vector<AnimationSounds>& animationSounds() {
+  static const std::vector<AnimationSounds> a = {
+      // The stirring loop from the drop to the hand-on; Pomsy names the chef on the first pass.
+      {1, {"play SOUND_MIX", "play SOUND_HSHEF", "stop SOUND_MIX"}},
+      // Three digs, one a pass; Wendo names the farmer after the first.
+      {2, {"play SOUND_DIG", "play SOUND_HFARMER", "play SOUND_DIG", "play SOUND_DIG"}},
+      {3, {"play SOUND_HPAINTER"}},
+      // The crackle stops as the flames go out, the water when the animation hands on.
+      {4, {"play SOUND_WATER", "stop SOUND_FIREL", "play SOUND_HFIRE", "stop SOUND_WATER"}},
+      // The heartbeat from frame 5 to 15, Pomsy's line, then the cat's meow.
+      {5, {"play SOUND_HEART", "play SOUND_HDOCTOR", "stop SOUND_HEART", "play SOUND_MEOW"}},
+  };
+  return a;
+}
+
+TEST_F(Professions, EachAnimationPlaysItsSoundsInOrderAndHandsOnOnce) {
+  static const std::set<std::string> watched = {
+      "SOUND_MIX",   "SOUND_DIG",     "SOUND_WATER",    "SOUND_FIREL", "SOUND_HEART",  "SOUND_MEOW",
+      "SOUND_HSHEF", "SOUND_HFARMER", "SOUND_HPAINTER", "SOUND_HFIRE", "SOUND_HDOCTOR"};
+  ASSERT_TRUE(enter());
+  std::map<int, std::vector<std::string>> seen;
+  for (int n = 1; n <= 5; ++n) {
+    waitForSlots();
+    const int frame = scene->currentFrame();
+    if (frame == 4) {
+      EXPECT_THAT(world.soundsPlayed(0), Contains("SOUND_FIREL")) << "the crackle starts with the turn";
+    }
+    const auto mark = world.mark();
+    world.host.tap(turnAt(frame).rightSlot);
+    world.host.tap("hitChar");
+    waitForNextTurn(frame);
+    // The doctor's turn ends in the hand-back, whose tick belongs to leaving the scene, which
+    // stops every sound.
+    const auto lastTick = std::to_string(world.host.tickCount());
+    const auto& trace = world.host.trace();
+    for (auto i = mark; i < trace.size(); ++i) {
+      std::istringstream words(trace[i]);
+      std::string tick, kind, sound, what;
+      words >> tick >> kind >> sound >> what;
+      if (frame == 5 && tick == lastTick) break;
+      // The crackle of the firefighter's turn starts as the turn before hands on.
+      if (kind == "sound" && watched.count(sound) && !(sound == "SOUND_FIREL" && what == "play"))
+        seen[frame].push_back(what + " " + sound);
+    }
+  }
+  for (const auto& a : animationSounds()) {
+    EXPECT_EQ(seen[a.frame], a.events) << turnAt(a.frame).profession;
+  }
+}
+
 // ---------------------------------------------------------------- the middle turns' order
 
 TEST_F(Professions, EverySixOrdersOfTheMiddleTurnsComesUpAndTheDoctorAlwaysEnds) {
