@@ -51,9 +51,13 @@ const std::vector<Shot> kShots = {
     {"07-level-card-1.png", "Level 1: a new friend at school",
      "tap btnNo\nwait 5\ntap BtnPlay\nwait 10\n"
      "expect btnStart visible\n"},
-    {"08-level-card-2.png", "Level 2: the party room", "", 3},
-    {"09-level-card-3.png", "Level 3: bands and roses", "", 6},
-    {"10-level-card-4.png", "Level 4: a trip to the fair", "", 8},
+    {"08-classroom.png", "Level 1: the classroom", "tap btnStart\nwait 60\nexpect btnPause visible\n"},
+    {"09-pause.png", "Paused in the background", "deactivate\nwait 5\nexpect BtnHome visible\n"},
+    {"10-level-card-2.png", "Level 2: the party room",
+     "activate\nwait 2\nkey back\nwait 2\nkey back\nwait 5\ntap BtnPlay\nwait 10\nexpect btnStart visible\n",
+     3},
+    {"11-level-card-3.png", "Level 3: bands and roses", "", 6},
+    {"12-level-card-4.png", "Level 4: a trip to the fair", "", 8},
 };
 
 constexpr int kSheetColumns = 4;
