@@ -22,8 +22,9 @@ class Step1_Quillaby : public MainScene {
   Step1_Quillaby();
   ~Step1_Quillaby() override;
 
-  // What the scene relies on in its art (declared to the asset checker once the art is in).
+  // What the scene relies on in its art, for the asset checker.
   static engine::ClassUses artUses();
+  static engine::ClassUses uses() { return artUses(); }
 
   // --- called by the clips of the first half
   void teacherCame();
