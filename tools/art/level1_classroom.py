@@ -33,9 +33,9 @@ WHITE = "#ffffff"
 PLACE = {
     "teacher": (210, 446, 0.78),
     "front": (305, 441, 0.75),  # the front of the class: pomsy2 and wendo2
-    "pomsy1": (450, 456, 0.68),
-    "wendo1": (552, 456, 0.68),
-    "dalla": (712, 456, 0.68),
+    "pomsy1": (450, 456, 0.76),  # the baby of the class, a little nearer than the others
+    "wendo1": (552, 456, 0.72),
+    "dalla": (712, 456, 0.72),
     "ruffo": (505, 322, 0.56),
     "oriko": (668, 322, 0.56),
 }
@@ -325,13 +325,14 @@ def pose_symbol(key, pose):
 
     if split:
         layers.append(layer("torso", part_span("torso", f"l1{key.capitalize()}Torso")))
+        layers.append(layer("armL", part_span("armL", f"l1{key.capitalize()}ArmL")))
+        layers.append(layer("armR", part_span("armR", f"l1{key.capitalize()}ArmR")))
         if pose.stack:
+            # Held in front, between the hands.
             sym, sx, sy = pose.stack
             layers.append(layer("stack", keyed_span("paper", 1, n, frames_all,
                                                     lambda f: compose(part_transform(key, "torso", pose.at(f)),
                                                                       tf(sx, sy)), "symbol", sym)))
-        layers.append(layer("armL", part_span("armL", f"l1{key.capitalize()}ArmL")))
-        layers.append(layer("armR", part_span("armR", f"l1{key.capitalize()}ArmR")))
     else:
         layers.append(layer("body", part_span("torso", f"{key}Body")))
     layers.append(layer("head", part_span("head", f"{key}Head")))
@@ -500,7 +501,7 @@ def pomsy_poses():
                         [(1, 1, "faceHappy"), (2, 9, "faceTalk"), (10, 13, "faceLaugh")]),
         # Boo! She jumps up with her arms high and waits there for the photo (frame 7).
         "booAnim": Pose(15, [(1, dict(bob=6, armL=20, armR=20)), (4, dict(bob=6, armL=40, armR=40)),
-                             (6, dict(bob=-16, armL=165, armR=165)), (7, dict(bob=-12, armL=160, armR=160)),
+                             (6, dict(bob=-16, armL=150, armR=150)), (7, dict(bob=-12, armL=145, armR=145)),
                              (11, dict(bob=0, armL=60, armR=60)), (15, dict(bob=0, armL=10, armR=10))],
                         [(1, 4, "faceHappy"), (5, 10, "l1FaceSurprise"), (11, 15, "faceLaugh")]),
         # "I have finished!": her paper held up high.
@@ -512,9 +513,9 @@ def pomsy_poses():
         "thinkAnim": Pose(16, [(1, dict(armR=-118, tilt=8, bob=0)), (8, dict(tilt=11, bob=-1.5)),
                                (16, dict(tilt=8, bob=0))],
                           [(1, 16, "l1FaceLookUp")],
-                          [Extra("l1ThinkDot", 3, 16, "head", [(3, 50, -160, 0.6, 1), (16, 50, -160, 0.7, 1)]),
-                           Extra("l1ThinkDot", 7, 16, "head", [(7, 64, -180, 0.8, 1), (16, 64, -180, 0.9, 1)]),
-                           Extra("l1ThinkDot", 11, 16, "head", [(11, 84, -206, 1.1, 1), (16, 84, -206, 1.2, 1)])]),
+                          [Extra("l1ThinkDot", 3, 16, "head", [(3, -50, -166, 1.0, 1), (16, -50, -166, 1.2, 1)]),
+                           Extra("l1ThinkDot", 7, 16, "head", [(7, -70, -192, 1.5, 1), (16, -70, -192, 1.7, 1)]),
+                           Extra("l1ThinkDot", 11, 16, "head", [(11, -98, -226, 2.1, 1), (16, -98, -226, 2.4, 1)])]),
         # A party! Arms up, bouncing, confetti.
         "partyDiag": Pose(24, [(1, dict(armL=20, armR=20)), (4, dict(armL=150, armR=150, bob=-6)),
                                (8, dict(armL=130, armR=165, bob=0)), (12, dict(armL=165, armR=130, bob=-6)),
@@ -523,10 +524,10 @@ def pomsy_poses():
                           faces_around(24, talk(5, 23, speak="faceLaugh", rest="faceTalk")),
                           confetti(24, -230, 70)),
         # High five with Wendo, who stands to her right: hands meet on frame 6.
-        "highfiveAnim": Pose(30, [(1, dict(armR=10, lean=0)), (5, dict(armR=150, lean=6)), (14, dict(armR=150, lean=6)),
+        "highfiveAnim": Pose(30, [(1, dict(armR=10, lean=0)), (5, dict(armR=140, lean=10)), (14, dict(armR=140, lean=10)),
                                   (20, dict(armR=20, lean=0)), (30, dict(armR=10))],
                              [(1, 5, "faceHappy"), (6, 30, "faceLaugh")],
-                             [Extra("l1HighFiveStar", 6, 12, "handR", [(6, 0, 6, 0.5, 1), (9, 0, 6, 1.2, 1), (12, 0, 6, 1.4, 0)], upright=True)]),
+                             [Extra("l1HighFiveStar", 6, 14, "handR", [(6, 8, 6, 1.0, 1), (10, 8, 6, 2.2, 1), (14, 8, 6, 2.6, 0)], upright=True)]),
         # At the front: "Surprise!" with her arms wide open.
         "surpriseDiag": Pose(26, [(1, dict(armL=10, armR=10)), (4, dict(armL=115, armR=115, bob=-4)),
                                   (10, dict(armL=100, armR=100, bob=0)), (16, dict(armL=118, armR=118, bob=-4)),
@@ -545,13 +546,15 @@ def pomsy_poses():
 
 
 def confetti(n, top, spread):
-    colours = ["l1ConfettiRed", "l1ConfettiYellow", "l1ConfettiBlue", "l1ConfettiGreen"]
+    """Bits of coloured paper falling around the figure."""
+    colours = ["l1ConfettiRed", "l1ConfettiYellow", "l1ConfettiBlue", "l1ConfettiGreen"] * 2
     out = []
     for i, c in enumerate(colours):
-        x = (-spread + i * (2 * spread) / 3)
-        a = 1 + (i * 3) % max(1, n // 2)
+        x = -spread + i * (2 * spread) / (len(colours) - 1)
+        a = 1 + (i * 5) % max(1, n // 2)
         b = min(n, a + n // 2)
-        out.append(Extra(c, a, b, "none", [(a, x, top, 1, 1), (b, x + (8 if i % 2 else -8), top + 70, 1, 0.3)]))
+        y = top + (i % 3) * 18
+        out.append(Extra(c, a, b, "none", [(a, x, y, 2.2, 1), (b, x + (10 if i % 2 else -10), y + 80, 2.0, 0.4)]))
     return out
 
 
@@ -563,14 +566,14 @@ def wendo_poses():
         # At the front: "Hello, I am Wendo!", waving.
         "talkAnim": Pose(17, wave_keys(17, "R", first_up=4, down_from=15, lean=-3), faces_around(17, talk(2, 16))),
         # High five with Pomsy, who stands to his left.
-        "highfiveAnim": Pose(30, [(1, dict(armL=10, lean=0)), (6, dict(armL=150, lean=-6)), (14, dict(armL=150, lean=-6)),
+        "highfiveAnim": Pose(30, [(1, dict(armL=10, lean=0)), (6, dict(armL=140, lean=-10)), (14, dict(armL=140, lean=-10)),
                                   (20, dict(armL=20, lean=0)), (30, dict(armL=10))],
                              [(1, 6, "faceHappy")] + talk(7, 20, speak="faceTalk", rest="faceLaugh") + [(21, 30, "faceLaugh")]),
         # Off he goes to get ready for the surprise: a wave and a quick step to the left.
         "goAnim": Pose(3, [(1, dict(dx=0, armL=120)), (3, dict(dx=-70, armL=150, lean=-6))], [(1, 3, "faceLaugh")]),
-        "booAnim": Pose(16, [(1, dict(bob=0, armL=160, armR=160)), (5, dict(bob=-12, armL=168, armR=168)),
-                             (9, dict(bob=0, armL=155, armR=155)), (13, dict(bob=-12, armL=168, armR=168)),
-                             (16, dict(bob=0, armL=160, armR=160))],
+        "booAnim": Pose(16, [(1, dict(bob=0, armL=140, armR=140)), (5, dict(bob=-12, armL=152, armR=152)),
+                             (9, dict(bob=0, armL=138, armR=138)), (13, dict(bob=-12, armL=152, armR=152)),
+                             (16, dict(bob=0, armL=140, armR=140))],
                         [(1, 16, "l1FaceSurprise")]),
         "drag": Pose(20, [(1, dict(bob=100, lean=-8, armL=155, armR=155)), (10, dict(lean=8)), (20, dict(lean=-8))],
                      [(1, 20, "faceLaugh")]),
@@ -698,11 +701,11 @@ HOLDER_OF = {
 
 # Each child's tap area in its own figure's coordinates, over the part that shows above the table.
 HITS = {
-    "pomsy": ("hHit", (-46, -182, 92, 141)),
-    "wendo": ("kHit", (-50, -206, 100, 165)),
+    "pomsy": ("hHit", (-46, -182, 92, 145)),
+    "wendo": ("kHit", (-50, -206, 100, 167)),
     "ruffo": ("jHit", (-50, -212, 100, 172)),
     "oriko": ("aHit", (-54, -206, 108, 166)),
-    "dalla": ("mHit", (-76, -200, 152, 159)),
+    "dalla": ("mHit", (-76, -200, 152, 161)),
 }
 
 
@@ -889,7 +892,10 @@ def small_drawings():
     for n in range(1, 5):
         items = []
         for i in range(n):
-            items.append(rect(-30 + (i % 2) * 2, -i * 4.5 - 5, 60, 8, r=2, fill=WHITE, stroke="#8d99ae", width=1.5))
+            y = -i * 9 - 6
+            items.append(rect(-36 + (i % 2) * 3, y, 72, 12, r=2, fill=WHITE, stroke="#6c7a8f", width=2))
+            items.append(path(f"M {-28 + (i % 2) * 3} {fmt(y + 6)} L {18 + (i % 2) * 3} {fmt(y + 6)}",
+                              stroke="#3a86ff", width=2))
         d[f"l1Held{n}"] = drawing(items)
     return d
 
@@ -1150,6 +1156,15 @@ def hint_hand_symbol():
         x, y, s = PLACE[place]
         return x, y - height * s
 
+    # (fingertip x, y, rotation): 180 points down from above, -90 points left from the right.
+    teacher = (PLACE["teacher"][0] + 36, PLACE["teacher"][1] - 120, -90)
+    stack = (STACK_AT[0], STACK_AT[1] - 12, 180)
+
+    def paper(n):
+        # From the side with room on the stage: Dalla's table is at the right edge.
+        x, y = PAPER_AT[n]
+        return (x - 22, y, 90) if n == 4 else (x + 22, y, -90)
+
     targets = {
         2: (fx, fy - 30, 180),                       # the front of the class
         3: (w1x, w1y - 70, 180),                     # Wendo's place
@@ -1158,14 +1173,14 @@ def hint_hand_symbol():
         6: (*top_of("wendo1", 208), 180),
         7: (*top_of("oriko", 214), 180),
         8: (*top_of("dalla", 204), 180),
-        9: (PLACE["teacher"][0] + 38, PLACE["teacher"][1] - 120, 90),   # the teacher, from her right
-        10: (STACK_AT[0], STACK_AT[1] - 26, 180),    # the paper stack
-        11: (PAPER_AT[1][0], PAPER_AT[1][1] - 8, 180),
-        12: (PAPER_AT[2][0], PAPER_AT[2][1] - 8, 180),
-        13: (PAPER_AT[3][0], PAPER_AT[3][1] - 8, 180),
-        14: (PAPER_AT[4][0], PAPER_AT[4][1] - 8, 180),
-        15: (STACK_AT[0], STACK_AT[1] - 26, 180),
-        16: (PLACE["teacher"][0] + 38, PLACE["teacher"][1] - 120, 90),
+        9: teacher,
+        10: stack,
+        11: paper(1),
+        12: paper(2),
+        13: paper(3),
+        14: paper(4),
+        15: stack,
+        16: teacher,
     }
     spans = [span(frames=f, symbol="L1HintHandBob", x=x, y=y, rotation=r) for f, (x, y, r) in targets.items()]
     return symbol([layer("hand", *spans)], frames=16)
