@@ -961,14 +961,13 @@ def room_drawing():
         rect(32, 202, 68, 84, r=3, fill="#d88c58", stroke="#5e3219", width=2),
         circle(98, 204, 5, fill="#ffd23f", stroke="#8a6d00", width=1.5),
     ]
-    # Letter cards strung along the wall.
-    for i, (c, col) in enumerate(zip("ABCDEFG", ("#ff4d6d", "#ff9f1c", "#ffd23f", "#3cc46b", "#3a86ff",
-                                                 "#9b5de5", "#ff6fa8"))):
-        x = 130 + i * 18
-        if 252 <= x <= 568:
-            continue
-        items.append(rect(x - 7, 30 + (i % 2) * 3, 14, 16, r=2, fill=col, stroke=INK, width=1))
-    items.append(path("M 122 30 Q 200 42 248 30", stroke=INK, width=1))
+    # Letter cards strung above the door.
+    items.append(path("M 18 66 Q 66 84 114 66", stroke=INK, width=1.5))
+    for i, col in enumerate(("#ff4d6d", "#ff9f1c", "#ffd23f", "#3cc46b", "#3a86ff")):
+        x = 30 + i * 18
+        y = 68 + (8 - abs(2 - i) * 3)
+        items.append(rect(x - 7, y, 14, 17, r=2, fill=col, stroke=INK, width=1.2))
+        items.append(text("ABCDE"[i], x - 7, y, 14, 17, 12, "#ffffff"))
     # The star rug at the front of the class.
     items.append([moved_item for moved_item in translate_items(front_spot(), PLACE["front"][0], PLACE["front"][1])])
     return drawing(items)
