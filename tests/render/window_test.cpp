@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -158,7 +159,10 @@ TEST_P(WindowPictureTest, WindowShowsTheStage) {
   mirrored->setScaleX(-1);  // spans x 300 to 400, blue at the left
   host_->stage().addChild(mirrored);
   frames(2);
-  const auto file = std::filesystem::temp_directory_path() / "quillaby_window_test.png";
+  // A file of this test's own: ctest runs both compositing cases side by side.
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("quillaby_window_test_" + std::to_string(static_cast<int>(GetParam())) + "_" +
+                     std::to_string(::getpid()) + ".png");
   std::string error;
   ASSERT_TRUE(host_->saveScreenshot(file.string(), error)) << error;
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
