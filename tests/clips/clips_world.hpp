@@ -10,28 +10,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/audio.hpp"
 #include "engine/render.hpp"
-#include "engine/runtime.hpp"
 #include "engine/stage.hpp"
 #include "game/clips/shared_clips.hpp"
-#include "game/container.hpp"
 #include "game/quillaby.hpp"
 #include "game/register.hpp"
 #include "game/step.hpp"
-#include "headless/headless_host.hpp"
-#include "links/url_handler.hpp"
-#include "shell/game_entry.hpp"
+#include "headless/case_name.hpp"
+#include "support/game_world.hpp"
+#include "support/test_links.hpp"
 
 namespace clips_tests {
 
+using headless_tests::caseName;
 using Sounds = SoundController_Quillaby;
 
 // The test scene's own art: a ground, the tap target under the panel, and the shared clips.
@@ -128,29 +125,9 @@ class ClipsScene : public Step_Quillaby {
   std::vector<Call> calls;           // the flash's calls
 };
 
-class FakeShell : public engine::MovieClip, public shell::ShellView {
- public:
-  [[nodiscard]] const std::string& shellGameState() const override { return state; }
-  std::string state = "play";
-};
-
 // Addresses the clips open, each its own, and a catalogue row for the game with every page.
 inline links::LinkSettings testLinks() {
-  links::LinkSettings s;
-  s.file = "test settings";
-  s.siteURL = "https://example.org/test/company";
-  s.links = {{"ZNTMore", "https://example.org/test/maker-games"},
-             {"GPMore", "https://example.org/test/store-developer"},
-             {"APPSMore", "https://example.org/test/apps-developer"},
-             {"AZSMore", "https://example.org/test/azs-brand"},
-             {"ZNTAddGames", "https://example.org/test/maker-downloads"},
-             {"PYGAddGames", "https://example.org/test/family-downloads"},
-             {"ZNTLogo", "https://example.org/test/maker-home"},
-             {"PYGLogo", "https://example.org/test/family-home"},
-             {"ZNTFBLogo", "https://example.org/test/maker-social"},
-             {"PYGFBLogo", "https://example.org/test/family-social"}};
-  s.defaultCategory = "party";
-  s.ownGame = "PYQuillaby";
+  links::LinkSettings s = test_support::testLinkAddresses();
   s.games = {{"PYQuillaby",
               {{"ZNT", "https://example.org/test/znt-quillaby"},
                {"PYG", "https://example.org/test/pyg-quillaby"},
@@ -160,19 +137,9 @@ inline links::LinkSettings testLinks() {
   return s;
 }
 
-// Test names from a table's `what` column: "ranks 1 1 2 2" -> ranks_1_1_2_2.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& param) {
-  std::string name;
-  for (const char ch : std::string(param.param.what))
-    name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return name;
-}
-
-class ClipsWorld {
+class ClipsWorld : public test_support::GameWorld {
  public:
   ClipsWorld() {
-    Quillaby::restoreStartValues();
     const std::filesystem::path assets(QUILLABY_ASSETS_DIR);
     for (const char* file : {"game/characters.json", "game/circle_logo.json", "game/clips.json",
                              "game/menus.json", "links/buttons.json", "game/pause.json", "game/end.json"}) {
@@ -182,28 +149,11 @@ class ClipsWorld {
     lib.loadText(kSceneArt, "clips test scene");
     game::registerClasses(lib);
     lib.registerClass<ClipsScene>("Step1_Quillaby");
-
-    auto addTone = [&](const char* assetClass) {
-      host.mixer().library().add(
-          std::make_shared<engine::Sound>(assetClass, std::vector<std::int16_t>(2205, 800)));
-    };
-    for (const auto& e : Sounds::kMusics) addTone(e.assetClass);
-    for (const auto& e : Sounds::kSounds) addTone(e.assetClass);
-
-    URLHandler::configure(testLinks());
-    URLHandler handler;
-    URLHandler::setPortal("GP");
-
-    shell = std::make_shared<FakeShell>();
-    host.stage().addChild(shell);
-    game = lib.createAs<Quillaby>("Quillaby");
-    shell->addChild(game);
-    game->Main();
+    addTones();
+    test_support::useLinks(testLinks());
+    startController();
     host.tick();
   }
-  ~ClipsWorld() { Quillaby::restoreStartValues(); }
-  ClipsWorld(const ClipsWorld&) = delete;
-  ClipsWorld& operator=(const ClipsWorld&) = delete;
 
   // Into the test scene as the level card's Start leads there, one tick on.
   ClipsScene& enterScene() {
@@ -213,55 +163,9 @@ class ClipsWorld {
     return scene();
   }
   [[nodiscard]] ClipsScene& scene() const {
-    auto s = game->container ? std::dynamic_pointer_cast<ClipsScene>(game->container->step) : nullptr;
+    auto s = GameWorld::scene<ClipsScene>();
     if (!s) throw std::runtime_error("no test scene is running");
     return *s;
-  }
-
-  // Ticks until `done` holds, at most `limit` ticks; returns the ticks taken, or -1.
-  template <class F>
-  int tickUntil(F&& done, int limit = 400) {
-    for (int n = 0; n <= limit; ++n) {
-      if (done()) return n;
-      host.tick();
-    }
-    return -1;
-  }
-
-  // Where the trace stands now; the lines from a mark on, without their ticks, that begin with a
-  // prefix; the sound effects started from a mark on, by constant.
-  [[nodiscard]] std::size_t mark() const { return host.trace().size(); }
-  [[nodiscard]] std::vector<std::string> traced(const std::string& prefix, std::size_t from) const {
-    std::vector<std::string> out;
-    const auto& t = host.trace();
-    for (std::size_t i = from; i < t.size(); ++i) {
-      const auto space = t[i].find(' ');
-      std::string line = space == std::string::npos ? t[i] : t[i].substr(space + 1);
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    }
-    return out;
-  }
-  [[nodiscard]] std::vector<std::string> soundsPlayed(std::size_t from) const {
-    std::vector<std::string> out;
-    for (const auto& line : traced("sound ", from)) {
-      const auto end = line.find(' ', 6);
-      if (line.find(" play", end) == end) out.push_back(line.substr(6, end - 6));
-    }
-    return out;
-  }
-
-  // The controller's children, bottom first, by class name ("container" for the scene container).
-  [[nodiscard]] std::vector<std::string> screens() const {
-    std::vector<std::string> out;
-    for (const auto& c : game->children()) {
-      if (dynamic_cast<Container_Quillaby*>(c.get())) {
-        out.push_back("container");
-      } else {
-        auto* clip = dynamic_cast<engine::MovieClip*>(c.get());
-        out.push_back(clip ? clip->symbolName() : c->name());
-      }
-    }
-    return out;
   }
 
   // A clip by a dotted path from the stage's visible tree ("levelUp.scoreBox.mySmiley").
@@ -286,13 +190,6 @@ class ClipsWorld {
     const auto folder = std::filesystem::path(QUILLABY_SHOTS_DIR);
     host.screenshot(folder / name);
   }
-
-  [[nodiscard]] const std::vector<std::string>& urls() { return host.platform().openedUrls; }
-  [[nodiscard]] const std::vector<std::string>& errors() { return host.runtime().errors(); }
-
-  host::HeadlessHost host;
-  std::shared_ptr<FakeShell> shell;
-  std::shared_ptr<Quillaby> game;
 };
 
 }  // namespace clips_tests
