@@ -199,7 +199,7 @@ TEST_P(SceneLeavesItself, RunsOnSafelyAndTheNewSceneTakesOver) {
   EXPECT_EQ(fresh->symbolName(), "Step2_Quillaby");
   EXPECT_TRUE(old.expired()) << "the old scene is released once its hook has returned";
   EXPECT_EQ(TestStep_Quillaby::alive(), oldBefore);  // one out, one in
-  EXPECT_EQ(r.w.children(), std::vector<std::string>{"container"});
+  EXPECT_EQ(r.w.screens(), std::vector<std::string>{"container"});
   EXPECT_THAT(r.w.errors(), IsEmpty());
   r.w.host.tick(2);
   EXPECT_EQ(fresh->ticks, 2);

@@ -24,7 +24,7 @@ const std::set<std::string> kBaseScreens = {"Welcome_Quillaby", "Tutorial_Quilla
 
 // Exactly one base screen, at the bottom of the controller's children.
 ::testing::AssertionResult oneBaseScreenAtTheBottom(const World& w) {
-  const auto kids = w.children();
+  const auto kids = w.screens();
   const auto bases =
       std::count_if(kids.begin(), kids.end(), [](const std::string& k) { return kBaseScreens.count(k); });
   if (bases != 1)
@@ -50,23 +50,23 @@ TEST(Controller, PlayCardStartIntoTheSceneAndTheBackKeyOut) {
   World w;
   w.start();
   EXPECT_EQ(w.game->GameState, "menu");
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
   EXPECT_THAT(w.traced("music "), ElementsAre("music MUSIC_WELCOME play 0.42"));
   EXPECT_DOUBLE_EQ(w.musicVolume(), 0.6);
   EXPECT_DOUBLE_EQ(w.effectsVolume(), 1.0);
 
-  auto mark = w.traceSize();
+  auto mark = w.mark();
   w.host.tap("BtnPlay");
   EXPECT_EQ(w.game->GameState, "play");
-  EXPECT_EQ(w.children(), Strings{"Tutorial_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Tutorial_Quillaby"});
   EXPECT_THAT(w.traceFrom(mark), Contains("screen Tutorial_Quillaby"));
   EXPECT_THAT(w.traced("music ", mark),
               ElementsAre("music MUSIC_WELCOME stop", "music MUSIC_INGAME1 play 0.18"));
 
-  mark = w.traceSize();
+  mark = w.mark();
   w.host.tap("btnStart");
   EXPECT_EQ(w.game->GameState, "game");
-  EXPECT_EQ(w.children(), Strings{"container"});
+  EXPECT_EQ(w.screens(), Strings{"container"});
   ASSERT_TRUE(w.scene());
   EXPECT_EQ(w.scene()->symbolName(), "Step1_Quillaby");
   EXPECT_THAT(w.traced("scene ", mark), ElementsAre("scene Step1_Quillaby"));
@@ -78,10 +78,10 @@ TEST(Controller, PlayCardStartIntoTheSceneAndTheBackKeyOut) {
   Quillaby::currentLevel = 2;  // as if a mini game were running
   std::weak_ptr<TestStep_Quillaby> scene = w.scene();
 
-  mark = w.traceSize();
+  mark = w.mark();
   EXPECT_TRUE(w.host.keyBack());
   EXPECT_EQ(w.game->GameState, "menu");
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
   EXPECT_EQ(Quillaby::currentLevel, 1);
   EXPECT_TRUE(scene.expired());
   EXPECT_EQ(journalCount("Step1_Quillaby.removeLoopSounds in container children 4"), 1);
@@ -133,13 +133,13 @@ TEST(Controller, OverlaysStackOnTheTitleAndCloseToWhatLiesBeneath) {
   w.host.tap("BtnSetting");
   w.host.tap("BtnCredit");
   EXPECT_EQ(w.game->GameState, "credit");
-  EXPECT_EQ(w.children(), (Strings{"Welcome_Quillaby", "SettingScreen_Quillaby", "CreditScreen_Quillaby"}));
+  EXPECT_EQ(w.screens(), (Strings{"Welcome_Quillaby", "SettingScreen_Quillaby", "CreditScreen_Quillaby"}));
   w.host.tap("BtnBack");  // the credits' Back, on top
   EXPECT_EQ(w.game->GameState, "setting");
-  EXPECT_EQ(w.children(), (Strings{"Welcome_Quillaby", "SettingScreen_Quillaby"}));
+  EXPECT_EQ(w.screens(), (Strings{"Welcome_Quillaby", "SettingScreen_Quillaby"}));
   w.host.tap("BtnBack");
   EXPECT_EQ(w.game->GameState, "menu");
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
 }
 
 // ---------------------------------------------------------------- the Back key
@@ -161,7 +161,7 @@ TEST_P(BackKey, ActsOnTheScreenThatHasThePlayer) {
   c.setup(w);
   EXPECT_TRUE(w.host.keyBack()) << "the Back key never leaves the application";
   EXPECT_EQ(w.game->GameState, c.state);
-  EXPECT_EQ(w.children(), c.children);
+  EXPECT_EQ(w.screens(), c.children);
   for (const auto& line : c.journalHas) EXPECT_THAT(journal(), Contains(line));
   EXPECT_THAT(w.errors(), IsEmpty());
 }
@@ -255,12 +255,12 @@ TEST(Controller, TheBackKeyActsOnlyWhileTheShellIsInPlay) {
   w.start();
   w.shell->state = "menu";
   EXPECT_TRUE(w.host.keyBack());
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
 
   World alone({}, false);  // no shell beneath: the key is kept and nothing more
   alone.start();
   EXPECT_TRUE(alone.host.keyBack());
-  EXPECT_EQ(alone.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(alone.screens(), Strings{"Welcome_Quillaby"});
 }
 
 TEST(Controller, TheExitQuestionsNoClosesItAndTheBackKeyOpensItAgainAndYesExits) {
@@ -268,7 +268,7 @@ TEST(Controller, TheExitQuestionsNoClosesItAndTheBackKeyOpensItAgainAndYesExits)
   w.start();
   w.host.keyBack();
   w.host.tap("btnNo");
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
   w.host.keyBack();
   EXPECT_EQ(journalCount("ExitScreen_Quillaby.init"), 2);
   EXPECT_FALSE(w.host.exitRequested());
@@ -387,7 +387,7 @@ TEST(Pause, LaysThePauseScreenOverAStillPictureOfTheSceneAndRepeatsHarmlessly) {
   w.host.tick();
   w.game->pauseGame();
   w.game->pauseGame();  // the shell's relay and the controller's own, on one deactivation
-  EXPECT_EQ(w.children(), (Strings{"container", "PauseScreen_Quillaby"}));
+  EXPECT_EQ(w.screens(), (Strings{"container", "PauseScreen_Quillaby"}));
   ASSERT_TRUE(w.game->pausedBmp);
   EXPECT_EQ(w.game->pauseScreen->getChildAt(0), w.game->pausedBmp);
   EXPECT_EQ(journalCount("PauseScreen_Quillaby.init"), 2);
@@ -404,9 +404,9 @@ TEST(Pause, LaysThePauseScreenOverAStillPictureOfTheSceneAndRepeatsHarmlessly) {
   w.host.tapAt(310, 310);  // over the scene's pose
   EXPECT_THAT(journal(), Not(Contains("Step1_Quillaby.onDown kHit")));
 
-  const auto mark = w.traceSize();
+  const auto mark = w.mark();
   w.host.tap("btnPlay");
-  EXPECT_EQ(w.children(), Strings{"container"});
+  EXPECT_EQ(w.screens(), Strings{"container"});
   EXPECT_FALSE(w.game->pausedBmp);
   EXPECT_THAT(w.traced("sound ", mark), Contains(HasSubstr("sound SOUND_SELECTION play")));
 }
@@ -418,10 +418,10 @@ TEST(Pause, HomeFromThePauseGoesToTheTitleWithTheRunCleared) {
   Quillaby::totalScore1 = 400;
   Quillaby::currentLevel = 2;
   w.game->pauseGame();
-  const auto mark = w.traceSize();
+  const auto mark = w.mark();
   w.host.tap("BtnHome");
   EXPECT_EQ(w.game->GameState, "menu");
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
   EXPECT_EQ(Quillaby::currentLevel, 1);
   EXPECT_EQ(Quillaby::totalScore1, 0);
   EXPECT_FALSE(Quillaby::pauseHome);
@@ -475,7 +475,7 @@ TEST_P(MusicOnTheWay, BetweenCardsAndScenes) {
   World w;
   w.start();
   c.setup(w);
-  const auto mark = w.traceSize();
+  const auto mark = w.mark();
   c.act(w);
   EXPECT_EQ(w.traced("music ", mark), c.musicLines);
 }
@@ -544,11 +544,11 @@ TEST(EndScreens, TheWinScreenOpensAfterTheSceneAndItsSoundsAreGone) {
   w.host.platform().cursorVisible = false;
   Quillaby::soundController->playSound(Sounds::SOUND_LAUGH);
   journal().clear();
-  const auto mark = w.traceSize();
+  const auto mark = w.mark();
   w.game->createYouWin();
   EXPECT_EQ(w.game->GameState, "win");
   EXPECT_TRUE(w.host.platform().cursorVisible);
-  EXPECT_EQ(w.children(), Strings{"YouWin_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"YouWin_Quillaby"});
   EXPECT_THAT(journal(), ElementsAre("Step1_Quillaby.removeLoopSounds in container children 4",
                                      "YouWin_Quillaby.init", "YouWin_Quillaby.playAnim on stage"));
   const auto lines = w.traceFrom(mark);
@@ -568,10 +568,10 @@ TEST(EndScreens, TheClockRunningOutOpensTheLoseScreenAndOtherEndingsAreErrors) {
   ASSERT_EQ(w.errors().size(), 1u);
   EXPECT_THAT(w.errors()[0], HasSubstr("endLevel(2)"));
 
-  const auto mark = w.traceSize();
+  const auto mark = w.mark();
   w.game->endLevel(0);
   EXPECT_EQ(w.game->GameState, "lose");
-  EXPECT_EQ(w.children(), Strings{"YouLose_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"YouLose_Quillaby"});
   EXPECT_THAT(journal(), Contains("YouLose_Quillaby.playAnim on stage"));
   EXPECT_THAT(w.traced("music ", mark), Contains("music MUSIC_GAMEOVER play 0.78"));
 }
@@ -583,7 +583,7 @@ TEST(EndScreens, PlayAgainLeadsToTheTitleAndANewRun) {
   w.game->endLevel(0);
   w.host.tap("BtnPlayAgain");
   EXPECT_EQ(w.game->GameState, "menu");
-  EXPECT_EQ(w.children(), Strings{"Welcome_Quillaby"});
+  EXPECT_EQ(w.screens(), Strings{"Welcome_Quillaby"});
   w.host.tap("BtnPlay");
   w.host.tap("btnStart");
   EXPECT_EQ(w.scene()->symbolName(), "Step1_Quillaby");
@@ -608,7 +608,7 @@ TEST_P(MissingClass, IsAClearErrorAndTheGameStaysWhereItWas) {
   w.start();
   c.act(w);
   EXPECT_EQ(w.game->GameState, c.state);
-  EXPECT_EQ(w.children(), c.children);
+  EXPECT_EQ(w.screens(), c.children);
   ASSERT_FALSE(w.errors().empty());
   for (const auto& name : c.errorNames) EXPECT_THAT(w.errors().back(), HasSubstr(name));
 }

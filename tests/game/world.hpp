@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,17 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.hpp"
 #include "engine/builders.hpp"
-#include "engine/runtime.hpp"
-#include "engine/stage.hpp"
-#include "game/container.hpp"
 #include "game/quillaby.hpp"
 #include "game/step.hpp"
-#include "headless/headless_host.hpp"
-#include "shell/game_entry.hpp"
+#include "headless/case_name.hpp"
+#include "support/game_world.hpp"
 
 namespace game_tests {
+
+using headless_tests::caseName;
+using test_support::FakeShell;
 
 // What the stand-ins did, in order: "Welcome_Quillaby.init", "Step1_Quillaby.onDown kHit".
 inline std::vector<std::string>& journal() {
@@ -45,13 +43,6 @@ inline int journalCount(const std::string& line) {
   const auto& j = journal();
   return static_cast<int>(std::count(j.begin(), j.end(), line));
 }
-
-// The shell beneath the controller, with the state the Back key reads.
-class FakeShell : public engine::MovieClip, public shell::ShellView {
- public:
-  [[nodiscard]] const std::string& shellGameState() const override { return state; }
-  std::string state = "play";
-};
 
 inline Quillaby& controllerOf(const engine::DisplayObject& screen) {
   auto* q = dynamic_cast<Quillaby*>(screen.parent());
@@ -202,16 +193,7 @@ inline void defaultButtonActions() {
   a["YouLose_Quillaby/BtnPlayAgain"] = a["YouWin_Quillaby/BtnPlayAgain"];
 }
 
-// Test names from a table's `what` column: "from the level card" -> from_the_level_card.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& param) {
-  std::string name;
-  for (const char ch : std::string(param.param.what))
-    name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return name;
-}
-
-class World {
+class World : public test_support::GameWorld {
  public:
   // `leaveOut`: class names not to register (screens or scenes). Without a shell the controller
   // stands straight on the stage.
@@ -220,7 +202,6 @@ class World {
     using testing_support::drawing;
     using testing_support::instance;
     using testing_support::SymbolBuilder;
-    Quillaby::restoreStartValues();
     journal().clear();
     TestStep_Quillaby::actions().clear();
     defaultButtonActions();
@@ -262,29 +243,15 @@ class World {
       if (!leaveOut.count(name)) lib.registerClass<TestStep_Quillaby>(name);
     }
 
-    // A short tone for every recording of the catalogue, so plays happen and are traced.
-    auto addTone = [&](const char* assetClass) {
-      host.mixer().library().add(
-          std::make_shared<engine::Sound>(assetClass, std::vector<std::int16_t>(2205, 800)));
-    };
-    for (const auto& e : SoundController_Quillaby::kMusics) addTone(e.assetClass);
-    for (const auto& e : SoundController_Quillaby::kSounds) addTone(e.assetClass);
-
-    game = std::make_shared<Quillaby>();
+    addTones();
     if (withShell) {
-      shell = std::make_shared<FakeShell>();
-      host.stage().addChild(shell);
-      shell->addChild(game);
+      putOnShell(std::make_shared<Quillaby>());
     } else {
+      game = std::make_shared<Quillaby>();
       host.stage().addChild(game);
     }
   }
-  ~World() {
-    TestStep_Quillaby::actions().clear();
-    Quillaby::restoreStartValues();
-  }
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
+  ~World() { TestStep_Quillaby::actions().clear(); }
 
   // Main(), as the shell calls it; the shell's state is "play" from then on.
   World& start() {
@@ -292,49 +259,13 @@ class World {
     return *this;
   }
 
-  // The controller's children that are base screens, bottom first, by class name.
-  [[nodiscard]] std::vector<std::string> children() const {
-    std::vector<std::string> out;
-    for (const auto& c : game->children()) {
-      if (dynamic_cast<Container_Quillaby*>(c.get())) {
-        out.push_back("container");
-      } else if (auto* clip = dynamic_cast<engine::MovieClip*>(c.get())) {
-        out.push_back(clip->symbolName());
-      }
-    }
-    return out;
-  }
   // The running scene, or nullptr.
   [[nodiscard]] std::shared_ptr<TestStep_Quillaby> scene() const {
-    return game->container ? std::dynamic_pointer_cast<TestStep_Quillaby>(game->container->step) : nullptr;
+    return GameWorld::scene<TestStep_Quillaby>();
   }
-  // Trace lines (without their tick) from line `from` on.
-  [[nodiscard]] std::vector<std::string> traceFrom(std::size_t from) const {
-    std::vector<std::string> out;
-    const auto& t = host.trace();
-    for (std::size_t i = from; i < t.size(); ++i) {
-      const auto space = t[i].find(' ');
-      out.push_back(space == std::string::npos ? t[i] : t[i].substr(space + 1));
-    }
-    return out;
-  }
-  [[nodiscard]] std::size_t traceSize() const { return host.trace().size(); }
-  // Trace lines beginning with `prefix` from line `from` on ("music " gives the music lines).
-  [[nodiscard]] std::vector<std::string> traced(const std::string& prefix, std::size_t from = 0) const {
-    std::vector<std::string> out;
-    for (const auto& line : traceFrom(from)) {
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    }
-    return out;
-  }
-  [[nodiscard]] const std::vector<std::string>& errors() { return host.runtime().errors(); }
 
   [[nodiscard]] double musicVolume() const { return Quillaby::soundController->musicVolume(); }
   [[nodiscard]] double effectsVolume() const { return Quillaby::soundController->soundVolume(); }
-
-  host::HeadlessHost host;
-  std::shared_ptr<FakeShell> shell;
-  std::shared_ptr<Quillaby> game;
 };
 
 }  // namespace game_tests
