@@ -49,7 +49,6 @@ class Stage : public DisplayObjectContainer {
   // Returns false when a listener refused the change.
   bool orientationChanging(const std::string& orientation);
 
-  [[nodiscard]] Rect localBounds() const override { return DisplayObjectContainer::localBounds(); }
 
  private:
   void dispatchPointer(EventType type, const DisplayObjectPtr& target);

@@ -1,6 +1,5 @@
 #include "engine/runtime.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
