@@ -87,12 +87,9 @@ void MovieClip::gotoFrame(int frame, bool play) {
   auto self = shared_from_this();  // a script may drop the last other reference to this clip
   playing_ = play;
   const bool arrives = frame != frame_ || scriptPending_;
-  if (frame != frame_) {
+  if (frame != frame_ || buildPending_) {
     frame_ = frame;
-    removeEndedChildren();
-    buildChildren();
-  } else if (buildPending_) {
-    buildChildren();
+    buildChildren();  // drops the children whose span ended, builds those whose span began
   }
   buildPending_ = false;
   if (!arrives) return;  // a go-to to the frame it stands on is no arrival
