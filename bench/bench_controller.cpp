@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/builders.hpp"
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
 #include "engine/stage.hpp"
@@ -15,26 +16,9 @@ using namespace engine;
 
 namespace {
 
+// A child placed at (x, 40) over its frames.
 Span placed(Span::Kind kind, const std::string& name, const std::string& ref, int first, int last, double x) {
-  Span s;
-  s.kind = kind;
-  s.name = name;
-  s.ref = ref;
-  s.first = first;
-  s.last = last;
-  s.keys.push_back({first, {x, 40, 1, 1, 0, 1}, Ease::None});
-  return s;
-}
-
-std::shared_ptr<Drawing> blob() {
-  auto d = std::make_shared<Drawing>();
-  d->name = "blob";
-  Primitive p;
-  p.kind = Primitive::Kind::Ellipse;
-  p.rect = {-10, -10, 20, 20};
-  p.fill.kind = Paint::Kind::Solid;
-  d->items.push_back(p);
-  return d;
+  return testing_support::placed(kind, name, ref, first, last, {x, 40, 1, 1, 0, 1});
 }
 
 class BenchStep : public Step_Quillaby {
@@ -48,7 +32,7 @@ class BenchScreen : public Screen_Quillaby {};
 // Scenes 1 and 2 with `poses` pose clips each, every pose holding two playing clips of its own
 // (a character with its face and hand), over a ground drawing.
 void buildLibrary(AssetLibrary& lib, int poses) {
-  auto d = blob();
+  auto d = testing_support::blob();
   lib.addDrawing(d);
   auto part = std::make_shared<Symbol>();
   part->name = "BenchPart";

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/builders.hpp"
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
 
@@ -10,25 +11,10 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Drawing> blob() {
-  auto d = std::make_shared<Drawing>();
-  d->name = "blob";
-  Primitive p;
-  p.kind = Primitive::Kind::Ellipse;
-  p.rect = {-10, -10, 20, 20};
-  p.fill.kind = Paint::Kind::Solid;
-  d->items.push_back(p);
-  return d;
-}
-
+// A span whose child moves, turns and grows across it, so the timeline animates it every frame.
 Span span(Span::Kind kind, const std::string& name, const std::string& ref, int first, int last) {
-  Span s;
-  s.kind = kind;
-  s.name = name;
-  s.ref = ref;
-  s.first = first;
-  s.last = last;
-  s.keys.push_back({first, {}, Ease::Linear});
+  Span s = testing_support::placed(kind, name, ref, first, last);
+  s.keys.front().tween = Ease::Linear;
   s.keys.push_back({last, {30, 10, 1.2, 1.2, 20, 1}, Ease::None});
   return s;
 }
@@ -43,7 +29,7 @@ class Scripted : public MovieClip {
 };
 
 void buildLibrary(AssetLibrary& lib) {
-  auto d = blob();
+  auto d = testing_support::blob();
   lib.addDrawing(d);
   auto leaf = std::make_shared<Symbol>();
   leaf->name = "Leaf";
@@ -58,8 +44,9 @@ void buildLibrary(AssetLibrary& lib) {
   pose->frames = 20;
   pose->labels = {{"normal", 1}, {"watch", 11}};
   pose->layers.push_back({"arm", {span(Span::Kind::Instance, "hand", "Leaf", 1, 20)}});
-  pose->layers.push_back({"face", {span(Span::Kind::Instance, "face", "Leaf", 1, 10),
-                                   span(Span::Kind::Instance, "face", "Leaf", 11, 20)}});
+  pose->layers.push_back({"face",
+                          {span(Span::Kind::Instance, "face", "Leaf", 1, 10),
+                           span(Span::Kind::Instance, "face", "Leaf", 11, 20)}});
   lib.addSymbol(pose);
   lib.registerClass<Scripted>("Pose");
 }

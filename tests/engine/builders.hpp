@@ -1,5 +1,6 @@
 #pragma once
-// Small builders for symbols and drawings made in code, so engine tests need no asset files.
+// Small builders for symbols and drawings made in code, so engine tests and benchmarks need no
+// asset files.
 
 #include <memory>
 #include <string>
@@ -23,6 +24,18 @@ inline engine::DrawingPtr box(double x, double y, double w, double h, engine::Co
   return d;
 }
 
+// A round blob, the benchmarks' stand-in for a character's part.
+inline std::shared_ptr<engine::Drawing> blob() {
+  auto d = std::make_shared<engine::Drawing>();
+  d->name = "blob";
+  engine::Primitive p;
+  p.kind = engine::Primitive::Kind::Ellipse;
+  p.rect = {-10, -10, 20, 20};
+  p.fill.kind = engine::Paint::Kind::Solid;
+  d->items.push_back(p);
+  return d;
+}
+
 inline engine::Span placed(engine::Span::Kind kind, std::string name, std::string ref, int first, int last,
                            engine::Transform at = {}) {
   engine::Span s;
@@ -35,7 +48,8 @@ inline engine::Span placed(engine::Span::Kind kind, std::string name, std::strin
   return s;
 }
 
-inline engine::Span instance(std::string name, std::string symbol, int first, int last, engine::Transform at = {}) {
+inline engine::Span instance(std::string name, std::string symbol, int first, int last,
+                             engine::Transform at = {}) {
   return placed(engine::Span::Kind::Instance, std::move(name), std::move(symbol), first, last, at);
 }
 
@@ -45,7 +59,8 @@ inline engine::Span text(std::string name, int first, int last, std::string init
   return s;
 }
 
-inline engine::Span drawing(std::string name, engine::DrawingPtr d, int first, int last, engine::Transform at = {}) {
+inline engine::Span drawing(std::string name, engine::DrawingPtr d, int first, int last,
+                            engine::Transform at = {}) {
   auto s = placed(engine::Span::Kind::Drawing, std::move(name), d ? d->name : "", first, last, at);
   s.drawing = std::move(d);
   return s;
