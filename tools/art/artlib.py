@@ -183,13 +183,43 @@ def drawing(*items):
 # ------------------------------------------------------------------ files
 
 
+WIDTH = 120  # the longest line a value is written on whole
+
+
+def dumps(value, indent=0, lead=0):
+    """JSON text of `value`, compact: a value that fits on its line (after `indent` spaces and
+    `lead` characters of its key) stays on one line; a longer object or list puts one member a
+    line, indented by two more."""
+    one = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if indent + lead + len(one) <= WIDTH or not isinstance(value, (dict, list)) or not value:
+        return one
+    inner = indent + 2
+    if isinstance(value, dict):
+        parts = []
+        for k, v in value.items():
+            name = json.dumps(k, ensure_ascii=False) + ": "
+            parts.append(" " * inner + name + dumps(v, inner, len(name)))
+        open_, close = "{", "}"
+    else:
+        parts = [" " * inner + dumps(v, inner) for v in value]
+        open_, close = "[", "]"
+    return open_ + "\n" + ",\n".join(parts) + "\n" + " " * indent + close
+
+
 def write(path_, drawings, symbols):
     """Writes one asset file with its tables in a stable order, one item per line where short."""
     doc = {"drawings": drawings, "symbols": symbols}
     os.makedirs(os.path.dirname(path_), exist_ok=True)
     with open(path_, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write(dumps(doc))
         f.write("\n")
+
+
+def write_files(files, root=None):
+    """Writes {path under assets/: (drawings, symbols)} under `root` (the repository's assets/)."""
+    root = root or os.path.join(repo_root(), "assets")
+    for rel, (drawings, symbols) in files.items():
+        write(os.path.join(root, rel), drawings, symbols)
 
 
 def repo_root():

@@ -19,8 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (circle, drawing, ellipse, layer, path, polygon, rect, repo_root, span, star_points,  # noqa: E402
-                    symbol, write)
+from artlib import (circle, drawing, ellipse, layer, path, polygon, rect, span, star_points,  # noqa: E402
+                    symbol, write_files)
 
 INK = "#3b2a3f"  # outlines
 
@@ -320,6 +320,13 @@ def build():
     return drawings, symbols
 
 
+def files():
+    """The shared figures, with the rig's parts and moods that every level's poses place."""
+    import rig  # the rig builds on the drawings above
+    drawings, symbols = build()
+    drawings.update(rig.drawings())
+    return {"game/characters.json": (drawings, symbols)}
+
+
 if __name__ == "__main__":
-    d, s = build()
-    write(os.path.join(repo_root(), "assets", "game", "characters.json"), d, s)
+    write_files(files())

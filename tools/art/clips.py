@@ -25,7 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import (circle, drawing, ellipse, heart_path, layer, linear, outlined_text, path, polygon,  # noqa: E402
-                    radial, rect, repo_root, span, star_points, symbol, text, write)
+                    radial, rect, span, star_points, symbol, text, write_files)
 
 INK = "#3b2a3f"
 WHITE = "#ffffff"
@@ -929,8 +929,10 @@ def end_file():
     return drawings, symbols
 
 
+def files():
+    return {f"game/{name}.json": make() for name, make in (("clips", clips_file), ("pause", pause_file),
+                                                              ("end", end_file))}
+
+
 if __name__ == "__main__":
-    root = repo_root()
-    for name, make in (("clips", clips_file), ("pause", pause_file), ("end", end_file)):
-        d, s = make()
-        write(os.path.join(root, "assets", "game", f"{name}.json"), d, s)
+    write_files(files())

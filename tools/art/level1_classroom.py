@@ -5,14 +5,13 @@ characters' pose sets, the need bubbles with their hint pictures, the hint hand,
 cursor, the progress bar, the drag images, the papers, the bell and the interface places of the
 scene `Step1_Quillaby`.
 
-The characters are the shared drawings of assets/game/characters.json (tools/art/characters.py):
-each `<name>Head`, the shared faces, and each `<name>Body` - either whole, or split here into the
-torso and the two arms (the very items of the shared body, each arm moved so that its shoulder is
-its origin), so that a pose can swing an arm: a wave, a clap, a cheer, a high five. Every pose is
-an animation made of a few keyframed transforms of those parts (a bob, a lean, a head tilt, arm
-angles), computed here as rigid transforms about the feet, the neck and the shoulders.
+The characters move on the shared rig (tools/art/rig.py): each pose here is a few keyframed
+parameters of a figure (a bob, a lean, a head tilt, arm angles), and the rig turns it into a
+symbol of keyed spans of the figure's torso, arms, head and face, the drawings of
+assets/game/characters.json. This file holds what is the classroom's own: where everyone stands,
+the figures' poses for its story, the room and its props.
 
-Run: python3 tools/art/level1_classroom.py
+Run: python3 tools/art/level1_classroom.py (or tools/art/generate.py for every art file)
 """
 
 import math
@@ -21,8 +20,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import characters as ch  # noqa: E402
-from artlib import (circle, drawing, ellipse, fmt, layer, linear, path, polygon, radial, rect, repo_root,  # noqa: E402
-                    span, star_points, symbol, text, write)
+import rig  # noqa: E402
+from rig import RIGS, Extra, Pose, clap_angle, compose, confetti, faces_around, intro_pose, ok_pose, pose_symbol  # noqa: E402
+from rig import apply, breathe, talk, tf, wave_keys, with_blink  # noqa: E402
+from artlib import (circle, drawing, ellipse, fmt, layer, linear, path, polygon, radial, rect, span,  # noqa: E402
+                    star_points, symbol, text, write_files)
 
 INK = ch.INK
 WHITE = "#ffffff"
@@ -54,433 +56,14 @@ TEACHER_DESK = (16, 346, 150, 20, 78)
 STACK_AT = (92, 352)  # the teacher's paper stack on her desk
 WEIGHT_AT = (124, 342)  # the paperweight on top of it
 
-# ------------------------------------------------------------------ rigid transforms
-
-# A transform is (rotation in degrees clockwise, x, y, scale): a point p maps to scale * R p + t.
-
-
-def tf(x=0.0, y=0.0, rot=0.0, scale=1.0):
-    return (rot, x, y, scale)
-
-
-def compose(a, b):
-    """a after b."""
-    ra, ax, ay, sa = a
-    rb, bx, by, sb = b
-    r = math.radians(ra)
-    c, s = math.cos(r), math.sin(r)
-    return (ra + rb, ax + sa * (c * bx - s * by), ay + sa * (s * bx + c * by), sa * sb)
-
-
-def about(px, py, rot):
-    """A rotation about the point (px, py)."""
-    return compose(tf(px, py), compose(tf(rot=rot), tf(-px, -py)))
-
-
-def apply(t, x, y):
-    r, tx, ty, s = t
-    a = math.radians(r)
-    return (tx + s * (math.cos(a) * x - math.sin(a) * y), ty + s * (math.sin(a) * x + math.cos(a) * y))
-
-
-# ------------------------------------------------------------------ the figures' parts
-
-
-def geometry(item):
-    for k in ("rect", "ellipse"):
-        if k in item:
-            return (k, tuple(item[k]))
-    return None
-
-
-def moved(item, dx, dy):
-    item = dict(item)
-    if "rect" in item:
-        x, y, w, h = item["rect"]
-        item["rect"] = [round(x + dx, 2), round(y + dy, 2), w, h]
-    elif "ellipse" in item:
-        cx, cy, rx, ry = item["ellipse"]
-        item["ellipse"] = [round(cx + dx, 2), round(cy + dy, 2), rx, ry]
-    else:
-        raise ValueError("only rects and ellipses move here")
-    return item
-
-
-def kid_arm_shapes(x0):
-    return [("rect", (x0 + 1, -84, 12, 28)), ("ellipse", (x0 + 7, -56, 8.5, 8.5)), ("rect", (x0, -108, 14, 30))]
-
-
-def teacher_arm_shapes(x0):
-    return [("rect", (x0 + 1, -118, 12, 40)), ("ellipse", (x0 + 7, -76, 9, 9)), ("rect", (x0, -168, 14, 56))]
-
-
-# Each figure: its shoulders (the arms' pivots), the shapes of its arms in the shared body, the
-# hand's distance below the shoulder, and the neck (the head's pivot).
-RIGS = {
-    "pomsy": dict(neck=(0, -80), pivots={"L": (-29, -69), "R": (29, -69)}, reach=24,
-                  shapes={"L": [("ellipse", (-29, -56, 8, 15))], "R": [("ellipse", (29, -56, 8, 15))]}),
-    "teacher": dict(neck=(0, -178), pivots={"L": (-37, -161), "R": (37, -161)}, reach=85,
-                    shapes={"L": teacher_arm_shapes(-44), "R": teacher_arm_shapes(30)}),
-}
-for _kid in ("wendo", "ruffo", "oriko", "dalla"):
-    RIGS[_kid] = dict(neck=(0, -110), pivots={"L": (-31, -101), "R": (31, -101)}, reach=45,
-                      shapes={"L": kid_arm_shapes(-38), "R": kid_arm_shapes(24)})
-
-
-def split_body(key, body):
-    """The torso (the shared body without its arms) and the two arms, each with its shoulder at
-    its origin."""
-    rig = RIGS[key]
-    items = body["items"]
-    arms = {}
-    taken = set()
-    for side, shapes in rig["shapes"].items():
-        px, py = rig["pivots"][side]
-        found = []
-        for shape in shapes:
-            hits = [i for i, it in enumerate(items) if geometry(it) == shape and i not in taken]
-            if len(hits) != 1:
-                raise SystemExit(f"{key}Body: expected one arm item {shape}, found {len(hits)}")
-            taken.add(hits[0])
-            found.append(hits[0])
-        arms[side] = drawing([moved(items[i], -px, -py) for i in sorted(found)])
-    torso = drawing([it for i, it in enumerate(items) if i not in taken])
-    return torso, arms
-
-
-def clap_angle(key):
-    """How far the arms swing in for the hands to meet in front of the body."""
-    rig = RIGS[key]
-    px = abs(rig["pivots"]["R"][0])
-    return math.degrees(math.asin(min(1.0, (px - 4) / rig["reach"])))
-
-
-# ------------------------------------------------------------------ faces of our own
-
-
-def eyes(dx=0.0, dy=0.0, big=False):
-    rx, ry = (6.5, 7.5) if big else (5.5, 6.5)
-    return [
-        ellipse(-15 + dx, -6 + dy, rx, ry, fill="#2b2233"),
-        ellipse(15 + dx, -6 + dy, rx, ry, fill="#2b2233"),
-        circle(-13 + dx, -8.5 + dy, 2, fill=WHITE),
-        circle(17 + dx, -8.5 + dy, 2, fill=WHITE),
-    ]
-
-
-MOUTH = "#8a2e3b"
-BROW = "#5a3b2e"
-
-
-def own_faces():
-    smile = path("M -12 9 Q 0 23 12 9", stroke=MOUTH, width=4)
-    return {
-        "l1FaceBlink": drawing(ch.cheeks(), path("M -21 -6 Q -15 -1 -9 -6", stroke="#2b2233", width=3.5),
-                               path("M 9 -6 Q 15 -1 21 -6", stroke="#2b2233", width=3.5), smile),
-        "l1FaceLookL": drawing(ch.cheeks(), eyes(-5), smile),
-        "l1FaceLookR": drawing(ch.cheeks(), eyes(5), smile),
-        "l1FaceLookUp": drawing(ch.cheeks(), eyes(3, -3), path("M -7 12 Q 0 15 7 12", stroke=MOUTH, width=3.5)),
-        # Waiting: eyebrows up, a straight mouth.
-        "l1FaceWatch": drawing(
-            eyes(0, 1),
-            path("M -23 -20 Q -15 -26 -8 -21", stroke=BROW, width=3),
-            path("M 8 -21 Q 15 -26 23 -20", stroke=BROW, width=3),
-            path("M -9 14 L 9 14", stroke=MOUTH, width=4),
-        ),
-        # Worried: brows up in the middle, a wobbly mouth, a drop of sweat.
-        "l1FaceTense": drawing(
-            eyes(0, 1),
-            path("M -24 -16 L -9 -23", stroke=BROW, width=3.5),
-            path("M 24 -16 L 9 -23", stroke=BROW, width=3.5),
-            path("M -12 16 Q -8 11 -4 16 Q 0 21 4 16 Q 8 11 12 16", stroke=MOUTH, width=3.5),
-            path("M 32 -22 Q 26 -12 32 -9 Q 38 -12 32 -22 Z", fill="#bfe9ff", stroke="#4aa3df", width=1.5),
-        ),
-        # Boo! Big round eyes and an open mouth.
-        "l1FaceSurprise": drawing(
-            ch.cheeks(), eyes(0, -1, big=True),
-            path("M -22 -20 Q -15 -27 -8 -21", stroke=BROW, width=3),
-            path("M 8 -21 Q 15 -27 22 -20", stroke=BROW, width=3),
-            ellipse(0, 15, 8, 10, fill=MOUTH), ellipse(0, 20, 5, 3.5, fill="#ff7a8a"),
-        ),
-    }
-
-
-# ------------------------------------------------------------------ poses
-
-# A pose is a short animation of one figure: keys of parameters over its frames, the faces it
-# shows, and extra pictures (tears, stars, thought dots) that move with a part.
-PARAMS = ("dx", "bob", "lean", "tilt", "hy", "armL", "armR")
-
-
-class Pose:
-    def __init__(self, frames, keys, faces, extras=(), stack=None):
-        self.frames = frames
-        full = []
-        last = {p: 0.0 for p in PARAMS}
-        for frame, values in sorted(keys, key=lambda k: k[0]):
-            last = dict(last)
-            last.update(values)
-            full.append((frame, last))
-        if not full or full[0][0] != 1:
-            full.insert(0, (1, {p: 0.0 for p in PARAMS}))
-        self.keys = full
-        self.faces = faces  # [(first, last, drawing)]
-        self.extras = list(extras)
-        self.stack = stack  # (symbol, x, y): a child clip held in the hands, named "paper"
-
-    def at(self, frame):
-        keys = self.keys
-        if frame <= keys[0][0]:
-            return keys[0][1]
-        for (f0, v0), (f1, v1) in zip(keys, keys[1:]):
-            if f0 <= frame <= f1:
-                u = (frame - f0) / (f1 - f0)
-                return {p: v0[p] + (v1[p] - v0[p]) * u for p in PARAMS}
-        return keys[-1][1]
-
-    def key_frames(self, first, last):
-        frames = {first, last}
-        frames.update(f for f, _ in self.keys if first < f < last)
-        return sorted(frames)
-
-
-def part_transform(key, part, v):
-    rig = RIGS[key]
-    body = compose(tf(v["dx"], v["bob"]), tf(rot=v["lean"]))
-    if part == "torso":
-        return body
-    if part in ("head", "face"):
-        nx, ny = rig["neck"]
-        head = compose(body, compose(tf(0, v["hy"]), about(nx, ny, v["tilt"])))
-        if part == "head":
-            return head
-        fx, fy, fs = ch.FACE_AT[key]
-        return compose(head, tf(fx, fy, 0, fs))
-    side = part[-1]
-    px, py = rig["pivots"][side]
-    angle = v["armL"] if side == "L" else -v["armR"]
-    arm = compose(body, compose(tf(px, py), tf(rot=angle)))
-    if part.startswith("hand"):
-        return compose(arm, tf(0, rig["reach"]))
-    return arm
-
-
-def keyed_span(name, first, last, frames_of, transform_at, ref_kind, ref, extra_alpha=None):
-    """A span of one drawing or symbol whose transform follows `transform_at(frame)`."""
-    keys = []
-    for f in frames_of:
-        r, x, y, s = transform_at(f)
-        k = {"frame": f, "x": round(x, 2), "y": round(y, 2)}
-        if abs(r) > 1e-6:
-            k["rotation"] = round(r, 2)
-        if abs(s - 1) > 1e-6:
-            k["scale"] = round(s, 4)
-        if extra_alpha is not None:
-            a = extra_alpha(f)
-            if abs(a - 1) > 1e-6:
-                k["alpha"] = round(a, 3)
-        keys.append(k)
-    fields = {k: v for k, v in keys[0].items() if k != "frame"}
-    still = all({k: v for k, v in key.items() if k != "frame"} == fields for key in keys)
-    kw = {ref_kind: ref}
-    frames = [first, last] if last != first else first
-    if still:
-        return span(name, frames=frames, x=fields.get("x"), y=fields.get("y"), rotation=fields.get("rotation"),
-                    scale=fields.get("scale"), alpha=fields.get("alpha"), **kw)
-    for k in keys[:-1]:
-        k["tween"] = "linear"
-    return span(name, frames=frames, keys=keys, **kw)
-
-
-class Extra:
-    """A picture that rides on a part of the figure: (frame, x, y, scale, alpha) keys in that
-    part's own coordinates."""
-
-    def __init__(self, ref, first, last, attach, keys, upright=False):
-        self.ref, self.first, self.last, self.attach = ref, first, last, attach
-        self.keys = sorted(keys)
-        self.upright = upright  # keeps its own way up however the part turns (a thumb, a held paper)
-
-    def local(self, frame):
-        ks = self.keys
-        if frame <= ks[0][0]:
-            return ks[0][1:]
-        for a, b in zip(ks, ks[1:]):
-            if a[0] <= frame <= b[0]:
-                u = (frame - a[0]) / (b[0] - a[0]) if b[0] != a[0] else 0
-                return tuple(a[i] + (b[i] - a[i]) * u for i in range(1, 5))
-        return ks[-1][1:]
-
-
-def pose_symbol(key, pose):
-    """The pose's timeline: torso, arms, head and face (and extras) as keyframed spans."""
-    split = key in SPLIT
-    n = pose.frames
-    layers = []
-    frames_all = pose.key_frames(1, n)
-
-    def part_span(part, ref, first=1, last=n, name=None):
-        return keyed_span(name, first, last, pose.key_frames(first, last),
-                          lambda f: part_transform(key, part, pose.at(f)), "drawing", ref)
-
-    if split:
-        layers.append(layer("torso", part_span("torso", f"l1{key.capitalize()}Torso")))
-        layers.append(layer("armL", part_span("armL", f"l1{key.capitalize()}ArmL")))
-        layers.append(layer("armR", part_span("armR", f"l1{key.capitalize()}ArmR")))
-        if pose.stack:
-            # Held in front, between the hands.
-            sym, sx, sy = pose.stack
-            layers.append(layer("stack", keyed_span("paper", 1, n, frames_all,
-                                                    lambda f: compose(part_transform(key, "torso", pose.at(f)),
-                                                                      tf(sx, sy)), "symbol", sym)))
-    else:
-        layers.append(layer("body", part_span("torso", f"{key}Body")))
-    layers.append(layer("head", part_span("head", f"{key}Head")))
-    layers.append(layer("face", *[part_span("face", face, a, b) for a, b, face in pose.faces]))
-    for i, ex in enumerate(pose.extras):
-        frames_of = sorted(set(pose.key_frames(ex.first, ex.last)) | {k[0] for k in ex.keys
-                                                                      if ex.first <= k[0] <= ex.last})
-
-        def at(f, ex=ex):
-            x, y, s, _ = ex.local(f)
-            base = part_transform(key, ex.attach, pose.at(f)) if ex.attach != "none" else tf()
-            if ex.upright:
-                px, py = apply(base, x, y)
-                return tf(px, py, 0, base[3] * s)
-            return compose(base, tf(x, y, 0, s))
-
-        layers.append(layer(f"extra{i + 1}", keyed_span(None, ex.first, ex.last, frames_of, at, "drawing", ex.ref,
-                                                        extra_alpha=lambda f, ex=ex: ex.local(f)[3])))
-    return symbol(layers, frames=n)
-
-
-SPLIT = set(RIGS)  # every figure can swing its arms
-
-
-# ------------------------------------------------------------------ the poses' recipes
-
-
-def talk(first, last, period=3, rest="faceHappy", speak="faceTalk"):
-    """Faces that open and close the mouth from `first` to `last`."""
-    out = []
-    f, open_ = first, True
-    while f <= last:
-        e = min(last, f + period - 1)
-        out.append((f, e, speak if open_ else rest))
-        f, open_ = e + 1, not open_
-    return out
-
-
-def faces_around(n, inner, before="faceHappy", after="faceHappy"):
-    """`inner` faces (a list), with `before` and `after` filling the rest of frames 1..n."""
-    out = []
-    first, last = inner[0][0], inner[-1][1]
-    if first > 1:
-        out.append((1, first - 1, before))
-    out += inner
-    if last < n:
-        out.append((last + 1, n, after))
-    return out
-
-
-def with_blink(n, face="faceHappy", blink_at=None):
-    b = blink_at or max(2, n - 8)
-    return [(1, b - 1, face), (b, b + 1, "l1FaceBlink"), (b + 2, n, face)] if b + 2 <= n else [(1, n, face)]
-
-
-def breathe(n=40, arms=0.0, lean=0.0, tilt=0.0):
-    h = n // 2
-    return [(1, dict(bob=0, armL=arms, armR=arms, lean=lean, tilt=tilt)),
-            (h, dict(bob=-2.5, tilt=tilt + 2)), (n, dict(bob=0, tilt=tilt))]
-
-
-def wave_keys(n, side, first_up=5, down_from=None, up=150, swing=22, period=4, lean=0.0):
-    arm = "armR" if side == "R" else "armL"
-    down_from = down_from or n - 5
-    keys = [(1, {arm: 8, "lean": 0}), (first_up, {arm: up, "lean": lean})]
-    f, hi = first_up + period, False
-    while f < down_from:
-        keys.append((f, {arm: up + (swing if hi else -swing) / 2}))
-        f += period
-        hi = not hi
-    keys.append((down_from, {arm: up}))
-    keys.append((n, {arm: 8, "lean": 0}))
-    return keys
-
-
-def tear_extras(n, key):
-    fx, fy, fs = ch.FACE_AT[key]
-    out = []
-    for i, side in enumerate((-1, 1)):
-        start = 1 + i * (n // 2)
-        x = fx + side * 17 * fs
-        y = fy + 16 * fs
-        for j in range(2):
-            a = start + j * (n // 4)
-            b = min(n, a + n // 4 - 1)
-            out.append(Extra("l1Tear", a, b, "head", [(a, x, y, 0.8, 1.0), (b, x + side * 3, y + 34, 0.6, 0.2)]))
-    return out
+# ------------------------------------------------------------------ the classroom's poses
 
 
 def poses_for(key, look_dirs, extra_poses):
-    """The everyday poses every figure has: normal, the four moods, clap, laugh and the looks."""
-    clap = clap_angle(key)
-    # Moods read at a glance: waiting brows and a straight mouth, worried brows with a sweat drop
-    # and a tremble, tears that run while the shoulders shake.
-    p = {
-        "normal": Pose(40, breathe(40), with_blink(40)),
-        "watch": Pose(30, [(1, dict(bob=0, armL=14, armR=14, tilt=-6)), (5, dict(bob=-6)), (10, dict(bob=0)),
-                           (15, dict(bob=-6, tilt=6)), (20, dict(bob=0)), (25, dict(bob=-6)), (30, dict(bob=0, tilt=-6))],
-                      [(1, 30, "l1FaceWatch")]),
-        "tense": Pose(8, [(1, dict(dx=-2.5, armL=-clap * 0.5, armR=-clap * 0.5)), (3, dict(dx=2.5)),
-                          (5, dict(dx=-2.5)), (7, dict(dx=2.5)), (8, dict(dx=0))],
-                      [(1, 8, "l1FaceTense")]),
-        "sobbing": Pose(24, [(1, dict(bob=0, tilt=-4, armL=4, armR=4)), (4, dict(bob=-2.5, tilt=4)),
-                             (7, dict(bob=0, tilt=-4)), (10, dict(bob=-2.5, tilt=4)), (13, dict(bob=0, tilt=-4)),
-                             (16, dict(bob=-2.5, tilt=4)), (19, dict(bob=0, tilt=-4)), (22, dict(bob=-2.5, tilt=4)),
-                             (24, dict(bob=0, tilt=-4))],
-                        [(1, 24, "faceSad")], tear_extras(24, key)),
-        "clap": Pose(8, [(1, dict(armL=-clap * 0.45, armR=-clap * 0.45, bob=0)), (3, dict(armL=-clap, armR=-clap, bob=-3)),
-                         (5, dict(armL=-clap * 0.45, armR=-clap * 0.45, bob=0)), (7, dict(armL=-clap, armR=-clap, bob=-3)),
-                         (8, dict(armL=-clap * 0.7, armR=-clap * 0.7, bob=-1))],
-                     [(1, 8, "faceLaugh")],
-                     [Extra("l1ClapSpark", 3, 4, "torso", [(3, 0, RIGS[key]["pivots"]["R"][1] + RIGS[key]["reach"] * 0.8,
-                                                            0.7, 1), (4, 0, RIGS[key]["pivots"]["R"][1] + RIGS[key]["reach"] * 0.8, 1.0, 0.6)]),
-                      Extra("l1ClapSpark", 7, 8, "torso", [(7, 0, RIGS[key]["pivots"]["R"][1] + RIGS[key]["reach"] * 0.8,
-                                                            0.7, 1), (8, 0, RIGS[key]["pivots"]["R"][1] + RIGS[key]["reach"] * 0.8, 1.0, 0.6)])]),
-        "laugh": Pose(12, [(1, dict(bob=0, armL=24, armR=24, tilt=-4)), (4, dict(bob=-9, armL=34, armR=34)),
-                           (7, dict(bob=0, tilt=4)), (10, dict(bob=-9)), (12, dict(bob=0, tilt=-4))],
-                      [(1, 12, "faceLaugh")]),
-        "okAnim": ok_pose(key, 13),
-        "yehAnim": cheer_pose(16),
-    }
-    for label, d in look_dirs.items():
-        face = "l1FaceLookR" if d > 0 else "l1FaceLookL"
-        p[label] = Pose(40, breathe(40, lean=3 * d, tilt=9 * d), with_blink(40, face))
+    """The everyday poses of the rig, the looks at the classmates, and the figure's own poses."""
+    p = rig.everyday_poses(key, look_dirs)
     p.update(extra_poses)
     return p
-
-
-def ok_pose(key, n, say="faceTalk"):
-    """A nod and a thumbs-up: "OK!"."""
-    reach = RIGS[key]["reach"]
-    return Pose(n, [(1, dict(armR=10, hy=0)), (4, dict(armR=118, hy=4)), (7, dict(hy=0)), (10, dict(hy=4)),
-                    (13, dict(hy=0, armR=118))],
-                [(1, 3, "faceHappy"), (4, 9, say), (10, n, "faceLaugh")],
-                [Extra("l1ThumbUp", 4, n, "armR", [(4, 0, reach + 6, 1.0 if key != "pomsy" else 0.8, 1)], upright=True)])
-
-
-def cheer_pose(n):
-    """Jumping for joy with both arms up: "Yay!"."""
-    return Pose(n, [(1, dict(bob=0, armL=140, armR=140)), (4, dict(bob=-16, armL=165, armR=165)),
-                    (8, dict(bob=0, armL=140, armR=140)), (12, dict(bob=-16, armL=165, armR=165)),
-                    (n, dict(bob=0, armL=140, armR=140))],
-                [(1, n, "faceLaugh")])
-
-
-def intro_pose(key, n, talk_from, talk_to):
-    """Waving hello and saying one's name."""
-    return Pose(n, wave_keys(n, "R", lean=-3), faces_around(n, talk(talk_from, talk_to)))
 
 
 def look_dir(me, target):
@@ -494,7 +77,7 @@ def pomsy_poses():
              "lookMam": look_dir("pomsy1", "teacher"), "lookPomsy": 1}
     clap = clap_angle(key)
     extra = {
-        "introAnim": intro_pose(key, 40, 7, 36),
+        "introAnim": intro_pose(40, 7, 36),
         "okAnim": ok_pose(key, 13),
         "okAnim1": Pose(13, [(1, dict(armL=10, armR=10)), (4, dict(armL=150, armR=150, bob=-10)), (7, dict(bob=0)),
                              (10, dict(bob=-10)), (13, dict(bob=0, armL=150, armR=150))],
@@ -503,7 +86,7 @@ def pomsy_poses():
         "booAnim": Pose(15, [(1, dict(bob=6, armL=20, armR=20)), (4, dict(bob=6, armL=40, armR=40)),
                              (6, dict(bob=-16, armL=150, armR=150)), (7, dict(bob=-12, armL=145, armR=145)),
                              (11, dict(bob=0, armL=60, armR=60)), (15, dict(bob=0, armL=10, armR=10))],
-                        [(1, 4, "faceHappy"), (5, 10, "l1FaceSurprise"), (11, 15, "faceLaugh")]),
+                        [(1, 4, "faceHappy"), (5, 10, "faceSurprise"), (11, 15, "faceLaugh")]),
         # "I have finished!": her paper held up high.
         "finishDiag": Pose(20, [(1, dict(armR=10)), (4, dict(armR=140)), (8, dict(armR=128)), (12, dict(armR=145)),
                                 (16, dict(armR=128)), (20, dict(armR=140))],
@@ -512,7 +95,7 @@ def pomsy_poses():
         # Thinking: a hand at her chin, eyes up, thought dots coming one by one.
         "thinkAnim": Pose(16, [(1, dict(armR=-118, tilt=8, bob=0)), (8, dict(tilt=11, bob=-1.5)),
                                (16, dict(tilt=8, bob=0))],
-                          [(1, 16, "l1FaceLookUp")],
+                          [(1, 16, "faceLookUp")],
                           [Extra("l1ThinkDot", 3, 16, "head", [(3, -50, -166, 1.0, 1), (16, -50, -166, 1.2, 1)]),
                            Extra("l1ThinkDot", 7, 16, "head", [(7, -70, -192, 1.5, 1), (16, -70, -192, 1.7, 1)]),
                            Extra("l1ThinkDot", 11, 16, "head", [(11, -98, -226, 2.1, 1), (16, -98, -226, 2.4, 1)])]),
@@ -545,19 +128,6 @@ def pomsy_poses():
     return poses_for(key, looks, extra)
 
 
-def confetti(n, top, spread):
-    """Bits of coloured paper falling around the figure."""
-    colours = ["l1ConfettiRed", "l1ConfettiYellow", "l1ConfettiBlue", "l1ConfettiGreen"] * 2
-    out = []
-    for i, c in enumerate(colours):
-        x = -spread + i * (2 * spread) / (len(colours) - 1)
-        a = 1 + (i * 5) % max(1, n // 2)
-        b = min(n, a + n // 2)
-        y = top + (i % 3) * 18
-        out.append(Extra(c, a, b, "none", [(a, x, y, 2.2, 1), (b, x + (10 if i % 2 else -10), y + 80, 2.0, 0.4)]))
-    return out
-
-
 def wendo_poses():
     key = "wendo"
     looks = {"lookPomsy": look_dir("wendo1", "pomsy1"), "lookLirra": look_dir("wendo1", "ruffo"),
@@ -574,7 +144,7 @@ def wendo_poses():
         "booAnim": Pose(16, [(1, dict(bob=0, armL=140, armR=140)), (5, dict(bob=-12, armL=152, armR=152)),
                              (9, dict(bob=0, armL=138, armR=138)), (13, dict(bob=-12, armL=152, armR=152)),
                              (16, dict(bob=0, armL=140, armR=140))],
-                        [(1, 16, "l1FaceSurprise")]),
+                        [(1, 16, "faceSurprise")]),
         "drag": Pose(20, [(1, dict(bob=100, lean=-8, armL=155, armR=155)), (10, dict(lean=8)), (20, dict(lean=-8))],
                      [(1, 20, "faceLaugh")]),
     }
@@ -585,7 +155,7 @@ def friend_poses(key, place, intro):
     n, talk_from, talk_to = intro
     targets = {"lookPomsy": "pomsy1", "lookLirra": "ruffo", "lookOriko": "oriko", "lookDalla": "dalla"}
     looks = {label: look_dir(place, t) for label, t in targets.items() if t != place}
-    extra = {"introAnim": intro_pose(key, n, talk_from, talk_to)}
+    extra = {"introAnim": intro_pose(n, talk_from, talk_to)}
     return poses_for(key, looks, extra)
 
 
@@ -601,13 +171,13 @@ def teacher_poses():
         # Impatient: arms folded in, a tapping foot and a worried face.
         "tense": Pose(16, [(1, dict(armL=-clap * 1.05, armR=-clap * 1.05, bob=0)), (4, dict(bob=-3)), (8, dict(bob=0)),
                            (12, dict(bob=-3)), (16, dict(bob=0))],
-                      [(1, 16, "l1FaceTense")]),
+                      [(1, 16, "faceTense")]),
         # In through the door on the left.
         "comeAnim": Pose(3, [(1, dict(dx=-120)), (2, dict(dx=-50)), (3, dict(dx=0))], [(1, 3, "faceHappy")]),
         # She looks at the class and waves hello.
         "lookKids": Pose(13, [(1, dict(tilt=0, armR=10)), (4, dict(tilt=8, armR=130)), (7, dict(armR=150)),
                               (10, dict(armR=125)), (13, dict(armR=140, tilt=8))],
-                         [(1, 3, "faceHappy"), (4, 13, "l1FaceLookR")]),
+                         [(1, 3, "faceHappy"), (4, 13, "faceLookR")]),
         # "This is Wendo, our new friend": a hand towards the front of the class.
         "newDiag": Pose(23, [(1, dict(armR=10)), (5, dict(armR=62)), (12, dict(armR=75)), (18, dict(armR=62)),
                              (23, dict(armR=70))],
@@ -628,14 +198,14 @@ def teacher_poses():
         "goodDiag": Pose(16, [(1, dict(armL=10, armR=10)), (4, dict(armL=120, armR=120, bob=-3)), (10, dict(bob=0)),
                               (16, dict(armL=120, armR=120))],
                          faces_around(16, talk(4, 15, speak="faceTalk", rest="faceLaugh"), after="faceLaugh"),
-                         [Extra("l1ThumbUp", 4, 16, "armR", [(4, 0, reach + 8, 1.2, 1)], upright=True),
-                          Extra("l1ThumbUpL", 4, 16, "armL", [(4, 0, reach + 8, 1.2, 1)], upright=True)]),
+                         [Extra("thumbUp", 4, 16, "armR", [(4, 0, reach + 8, 1.2, 1)], upright=True),
+                          Extra("thumbUpL", 4, 16, "armL", [(4, 0, reach + 8, 1.2, 1)], upright=True)]),
         "goAnim": Pose(3, [(1, dict(dx=0, armL=100)), (2, dict(dx=-50)), (3, dict(dx=-120))], [(1, 3, "faceHappy")]),
         # Holding the papers she has collected.
         "normal2": Pose(40, breathe(40, arms=-hold), with_blink(40), stack=stack),
         "tense2": Pose(16, [(1, dict(armL=-hold, armR=-hold, dx=-2)), (5, dict(dx=2)), (9, dict(dx=-2)),
                             (13, dict(dx=2)), (16, dict(dx=0))],
-                       [(1, 16, "l1FaceTense")], stack=stack),
+                       [(1, 16, "faceTense")], stack=stack),
     }
     return p
 
@@ -713,21 +283,10 @@ def pose_name(key, label):
     return CLASS_OF.get((key, label), f"L1{key.capitalize()}{label[0].upper()}{label[1:]}")
 
 
-def pose_set(key, labels, poses):
-    """The placed clip of one figure: one frame per label, each showing that label's pose clip."""
-    inner = f"inner{key.capitalize()}"
-    pose_spans = []
-    for i, label in enumerate(labels, start=1):
-        if label == "blank":
-            continue
-        pose_spans.append(span(inner, frames=i, symbol=pose_name(key, label)))
-    layers = [layer("pose", *pose_spans)]
-    if key in HITS:
-        hit, (x, y, w, h) = HITS[key]
-        last = len(labels) - 1 if labels[-1] == "blank" else len(labels)
-        layers.append(layer("tap", span(hit, frames=[1, last], symbol="L1HitArea", x=x + w / 2, y=y + h / 2,
-                                        scale_x=w / 100, scale_y=h / 100, mouse_children=False)))
-    return symbol(layers, frames=len(labels), labels={label: i for i, label in enumerate(labels, start=1)})
+def pose_set(key, labels):
+    """The placed clip of one figure: one frame per label, each showing that label's pose clip
+    (named inner<Name>) and the tap area."""
+    return rig.pose_set(labels, lambda label: pose_name(key, label), f"inner{key.capitalize()}", HITS.get(key))
 
 
 # ------------------------------------------------------------------ small pictures
@@ -835,39 +394,11 @@ def pearl_weight():
 # ------------------------------------------------------------------ the drawings
 
 
-def figure_drawings():
-    d = {}
-    for key in RIGS:
-        body, _head = ch.CHARACTERS[key]()
-        torso, arms = split_body(key, body)
-        name = key.capitalize()
-        d[f"l1{name}Torso"] = torso
-        d[f"l1{name}ArmL"] = arms["L"]
-        d[f"l1{name}ArmR"] = arms["R"]
-    return d
-
-
 def small_drawings():
     d = {
-        "l1Tear": drawing(path("M 0 -7 Q -5 1 0 5 Q 5 1 0 -7 Z", fill="#5fc8ff", stroke="#2b8fd6", width=1.5)),
-        "l1ClapSpark": drawing([path(f"M {fmt(8 * math.cos(a))} {fmt(8 * math.sin(a))} "
-                                     f"L {fmt(18 * math.cos(a))} {fmt(18 * math.sin(a))}", stroke="#ffb703", width=3)
-                                for a in [math.radians(-90 + 40 * i) for i in range(-2, 3)]]),
-        "l1ThumbUp": drawing(
-            rect(-7, -4, 15, 14, r=5, fill="#ffdcbf", stroke=INK, width=2),
-            rect(-5, -18, 7, 16, r=3.5, fill="#ffdcbf", stroke=INK, width=2),
-        ),
-        "l1ThumbUpL": drawing(
-            rect(-8, -4, 15, 14, r=5, fill="#ffdcbf", stroke=INK, width=2),
-            rect(-2, -18, 7, 16, r=3.5, fill="#ffdcbf", stroke=INK, width=2),
-        ),
         "l1ThinkDot": drawing(circle(0, 0, 6, fill=WHITE, stroke=INK, width=2)),
         "l1HighFiveStar": drawing(polygon(star_points(0, 0, 16, 7), fill="#ffd23f", stroke="#e07a00", width=2)),
         "l1PaperHeld": drawing(paper_sheet(40, 30)),
-        "l1ConfettiRed": drawing(rect(-4, -2.5, 8, 5, fill="#ff4d6d")),
-        "l1ConfettiYellow": drawing(rect(-4, -2.5, 8, 5, fill="#ffd23f")),
-        "l1ConfettiBlue": drawing(rect(-4, -2.5, 8, 5, fill="#3a86ff")),
-        "l1ConfettiGreen": drawing(circle(0, 0, 3.5, fill="#3cc46b")),
         "l1PointHand": drawing(pointing_hand()),
         "l1CursorHand": drawing(pointing_hand(cuff="#ff6fa8")),
         "l1HitRect": drawing(rect(-50, -50, 100, 100, fill="#0000")),
@@ -1293,8 +824,6 @@ PAUSE_AT = (760, 34)
 
 def build():
     d = {}
-    d.update(figure_drawings())
-    d.update(own_faces())
     d.update(small_drawings())
     d.update(ui_drawings())
     d["l1Room"] = room_drawing()
@@ -1323,7 +852,7 @@ def build():
             if label not in poses:
                 raise SystemExit(f"{key}: no pose for {label}")
             s[pose_name(key, label)] = pose_symbol(key, poses[label])
-        s[HOLDER_OF[key]] = pose_set(key, labels, poses)
+        s[HOLDER_OF[key]] = pose_set(key, labels)
     s["Babystnd3_4normal1drag_365"] = pose_symbol("pomsy", sets["pomsy"][1]["drag"])
     s["L1WendoDrag"] = pose_symbol("wendo", sets["wendo"][1]["drag"])
 
@@ -1368,6 +897,9 @@ def build():
     return d, s
 
 
+def files():
+    return {"levels/level1/classroom.json": build()}
+
+
 if __name__ == "__main__":
-    drawings_, symbols_ = build()
-    write(os.path.join(repo_root(), "assets", "levels", "level1", "classroom.json"), drawings_, symbols_)
+    write_files(files())

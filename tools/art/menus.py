@@ -18,8 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import (circle, circle_path, drawing, ellipse, gear_path, heart_path, layer, linear,  # noqa: E402
-                    outlined_text, path, polygon, radial, rect, repo_root, span, star_points, symbol, text,
-                    write)
+                    outlined_text, path, polygon, radial, rect, span, star_points, symbol, text, write_files)
 
 INK = "#3b2a3f"
 WHITE = "#ffffff"
@@ -726,9 +725,9 @@ def build():
     return drawings, symbols
 
 
+def files():
+    return {"game/menus.json": build(), "game/circle_logo.json": circle_logo_file()}
+
+
 if __name__ == "__main__":
-    root = repo_root()
-    d, s = build()
-    write(os.path.join(root, "assets", "game", "menus.json"), d, s)
-    d, s = circle_logo_file()
-    write(os.path.join(root, "assets", "game", "circle_logo.json"), d, s)
+    write_files(files())

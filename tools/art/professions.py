@@ -26,8 +26,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rig import Track, key, last_key, talk as rig_talk  # noqa: E402
 from artlib import (circle, circle_path, drawing, ellipse, heart_path, layer, linear, path, polygon,  # noqa: E402
-                    radial, rect, repo_root, span, star_points, symbol, text, write)
+                    radial, rect, span, star_points, symbol, text, write_files)
 
 INK = "#3b2a3f"
 WHITE = "#ffffff"
@@ -49,22 +50,23 @@ def still(name=None, frames=1, **kw):
     return span(name, frames=frames, mouse_enabled=False, **kw)
 
 
-def key(frame, tween="linear", **fields):
-    k = {"frame": frame}
-    for f, v in fields.items():
-        if v is None:
-            continue
-        name = {"scale_x": "scaleX", "scale_y": "scaleY"}.get(f, f)
-        k[name] = round(v, 2) if isinstance(v, float) else v
-    if tween and tween != "none":
-        k["tween"] = tween
-    return k
+# What the poses here key, and each control's value where no key has set it yet.
+COSTUME_CONTROLS = {"dy": 0.0, "head": 0.0, "arm": 0.0}
+KID_CONTROLS = {"dx": 0.0, "dy": 0.0, "sy": 1.0, "head": 0.0}
 
 
-def last_key(keys):
-    """The last key of a span carries no tween (nothing follows it)."""
-    keys[-1].pop("tween", None)
-    return keys
+def controls_track(controls, defaults):
+    """The rig's track of a pose's controls [(frame, {control: value})]: value(frame, control),
+    and keys_for(first, last, make), a span's keys made on its ends and every control key between."""
+    track = Track(controls, defaults)
+
+    def value(f, what):
+        return track.value(f, what)
+
+    def keys_for(first, last, make):
+        return last_key([make(f) for f in track.marks(first, last)])
+
+    return value, keys_for
 
 
 # ------------------------------------------------------------------ tools
@@ -376,18 +378,7 @@ def costume_pose(outfit, frames, controls, faces, tool=None, props_below=(), pro
     lifts it to our right). faces: [(first, last, face)] covering the frames.
     props_below / props_above: layers drawn behind / in front of him.
     """
-    def value(f, what, default=0.0):
-        pts = [(c[0], c[1].get(what, default)) for c in controls]
-        if f <= pts[0][0]:
-            return pts[0][1]
-        for (f0, v0), (f1, v1) in zip(pts, pts[1:]):
-            if f0 <= f <= f1:
-                return v0 + (v1 - v0) * (f - f0) / (f1 - f0) if f1 > f0 else v1
-        return pts[-1][1]
-
-    def keys_for(first, last, make):
-        marks = sorted({first, last} | {c[0] for c in controls if first <= c[0] <= last})
-        return last_key([make(f) for f in marks])
+    value, keys_for = controls_track(controls, COSTUME_CONTROLS)
 
     body_keys = keys_for(1, frames, lambda f: key(f, y=value(f, "dy")))
     arm_keys = keys_for(1, frames, lambda f: key(f, x=SHOULDER[0], y=SHOULDER[1] + value(f, "dy"),
@@ -414,15 +405,8 @@ def idle_controls(frames=24):
 
 
 def talk_faces(first, last, step=4, talk="talk", rest="happy"):
-    out = []
-    f = first
-    talking = True
-    while f <= last:
-        end = min(last, f + step - 1)
-        out.append((f, end, talk if talking else rest))
-        talking = not talking
-        f = end + 1
-    return out
+    """The rig's talking faces, by this file's short face names."""
+    return rig_talk(first, last, period=step, rest=rest, speak=talk)
 
 
 # ------------------------------------------------------------------ what each profession needs
@@ -716,23 +700,12 @@ def kid_pose(who, frames, controls, faces, above=(), below=()):
     a squash (sy) and the head's tilt (head, degrees about the neck)."""
     neck = FIG[who]["neck"]
 
-    def value(f, what, default=0.0):
-        pts = [(c[0], c[1].get(what, default)) for c in controls]
-        if f <= pts[0][0]:
-            return pts[0][1]
-        for (f0, v0), (f1, v1) in zip(pts, pts[1:]):
-            if f0 <= f <= f1:
-                return v0 + (v1 - v0) * (f - f0) / (f1 - f0) if f1 > f0 else v1
-        return pts[-1][1]
-
-    def keys_for(first, last, make):
-        marks = sorted({first, last} | {c[0] for c in controls if first <= c[0] <= last})
-        return last_key([make(f) for f in marks])
+    value, keys_for = controls_track(controls, KID_CONTROLS)
 
     body = still(frames=[1, frames], drawing=f"{who}Body", keys=keys_for(
-        1, frames, lambda f: key(f, x=value(f, "dx"), y=value(f, "dy"), scale_y=value(f, "sy", 1.0))))
+        1, frames, lambda f: key(f, x=value(f, "dx"), y=value(f, "dy"), scale_y=value(f, "sy"))))
     heads = [still(frames=[a, b], symbol=kid_head_name(who, face), keys=keys_for(
-        a, b, lambda f: key(f, x=value(f, "dx"), y=neck * value(f, "sy", 1.0) + value(f, "dy"),
+        a, b, lambda f: key(f, x=value(f, "dx"), y=neck * value(f, "sy") + value(f, "dy"),
                             rotation=value(f, "head"))))
              for a, b, face in faces]
     return symbol([*below, layer("body", body), layer("head", *heads), *above], frames=frames)
@@ -1128,6 +1101,9 @@ def build():
     return drawings, symbols
 
 
+def files():
+    return {"levels/level1/professions.json": build()}
+
+
 if __name__ == "__main__":
-    d, s = build()
-    write(os.path.join(repo_root(), "assets", "levels", "level1", "professions.json"), d, s)
+    write_files(files())
