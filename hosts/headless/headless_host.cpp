@@ -234,8 +234,9 @@ void HeadlessHost::tick(int n) {
     } catch (const std::exception& e) {
       throw StepError("tick " + std::to_string(tickCount()) + ": " + e.what());
     }
-    // The sound of this tick, after the tick has run (what it started is heard at once).
-    audio_->pull();
+    // The sound of this tick, after the tick has run (what it started is heard at once); mixed
+    // only when the run's mix is kept, as nothing else listens.
+    audio_->skip();
   }
 }
 

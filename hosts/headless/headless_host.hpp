@@ -55,7 +55,8 @@ class HeadlessHost {
  public:
   // A runtime with its stage, an empty library and a mixer on the headless audio driver.
   // `traceOut` (may be null) receives the trace as it is written; trace() keeps every line
-  // either way. With `keepMix` the whole run's mix is kept for writeAudio.
+  // either way. With `keepMix` the whole run's mix is kept for writeAudio; without, nothing listens
+  // and no samples are made (every channel still moves on tick by tick as mixing would move it).
   explicit HeadlessHost(std::uint64_t seed = 1, std::ostream* traceOut = nullptr, bool keepMix = false);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;

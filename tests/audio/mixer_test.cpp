@@ -263,6 +263,128 @@ INSTANTIATE_TEST_SUITE_P(Rates, MixerFormats,
                            return std::to_string(p.param.rate) + "x" + std::to_string(p.param.channels);
                          });
 
+// A tick nobody listens to (skip) moves every channel on exactly as mixing it would: after each
+// tick the positions, places in the recording and ends agree, and a tick mixed afterwards gives
+// the same samples.
+struct SkipCase {
+  const char* name;
+  int rate;
+  int ticks;
+  // Acts on the mixer before tick `t`; channels it plays go into `channels`.
+  std::function<void(Mixer&, std::vector<std::shared_ptr<Channel>>&, int t)> act;
+};
+
+const std::vector<SkipCase> kSkipCases = {
+    {"ALoopOverManyRepeats", 44100, 30,
+     [](Mixer& m, auto& c, int t) {
+       if (t == 0) c.push_back(m.play(flat("loop", {{30, 3000}}), 9999));
+     }},
+    {"RepeatsThatEndInsideATick", 48000, 12,
+     [](Mixer& m, auto& c, int t) {
+       if (t == 0) c.push_back(m.play(flat("beep", {{50, 8000}}), 3));
+       if (t == 4) c.push_back(m.play(sine("tone", 300, 70, 9000), 2, 0.5));
+     }},
+    {"StopsAndVolumeChangesDuringGlides", 44100, 10,
+     [](Mixer& m, auto& c, int t) {
+       if (t == 0) c.push_back(m.play(sine("hum", 200, 1000, 6000), 9999, 2.0));
+       if (t == 2) c.back()->setVolume(0.3);
+       if (t == 3) {
+         c.back()->setVolume(5);
+         c.back()->stop();
+         c.push_back(m.play(flat("step", {{100, 4000}, {400, 12000}})));
+       }
+       if (t == 6) m.stopAll();
+       if (t == 7) c.push_back(m.play(flat("again", {{100, 2000}}), 4));
+     }},
+    {"ASoundShorterThanOneStep", 8000, 4,
+     [](Mixer& m, auto& c, int t) {
+       if (t == 0) c.push_back(m.play(flat("tick", {{1, 7000}}), 500));
+       if (t == 1)
+         c.push_back(m.play(std::make_shared<const Sound>("one", std::vector<std::int16_t>{5000}), 7));
+     }},
+};
+
+class SkippedTicks : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(SkippedTicks, LeaveEveryChannelWhereMixingWould) {
+  const SkipCase& c = GetParam();
+  Mixer mixed, skipped;
+  HeadlessAudioDriver mixing(mixed, {{c.rate, 2}, 25, false});
+  HeadlessAudioDriver skipping(skipped, {{c.rate, 2}, 25, false});
+  std::vector<std::shared_ptr<Channel>> a, b;
+  for (int t = 0; t < c.ticks; ++t) {
+    c.act(mixed, a, t);
+    c.act(skipped, b, t);
+    mixing.pull();
+    skipping.skip();
+    EXPECT_TRUE(skipping.lastTick().empty());
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_NE(a[i], nullptr);
+      ASSERT_NE(b[i], nullptr);
+      EXPECT_EQ(a[i]->position(), b[i]->position()) << "channel " << i << " after tick " << t;
+      EXPECT_EQ(a[i]->positionInRepeat(), b[i]->positionInRepeat()) << "channel " << i << " after tick " << t;
+      EXPECT_EQ(a[i]->playing(), b[i]->playing()) << "channel " << i << " after tick " << t;
+    }
+    EXPECT_EQ(mixed.playingCount(), skipped.playingCount()) << "after tick " << t;
+  }
+  const auto heard = mixing.pull();
+  const std::vector<std::int16_t> first(heard.begin(), heard.end());
+  const auto after = skipping.pull();
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), after.begin(), after.end()));
+  EXPECT_EQ(mixing.events(), skipping.events());
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, SkippedTicks, ::testing::ValuesIn(kSkipCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A recording shorter than one output step (one sample, at 8 kHz out) wraps more than once in a
+// frame: each wrap is a repeat, and the play never reads past its recording.
+TEST(Mixer, ASoundShorterThanOneStepCountsEveryWrapAsARepeat) {
+  Mixer mixer;
+  HeadlessAudioDriver driver(mixer, {{8000, 1}, 25, false});
+  auto one = std::make_shared<const Sound>("one", std::vector<std::int16_t>{6000});
+  auto channel = mixer.play(one, 3);
+  const auto tick = driver.pull();
+  ASSERT_FALSE(tick.empty());
+  // A step is 2.75625 samples: frame 0 reads the sample (two repeats pass), frame 1 the third
+  // repeat 0.75625 of the way to its silent end, and then the play has ended.
+  EXPECT_EQ(tick[0], 6000);
+  EXPECT_NEAR(tick[1], 6000 * (1 - 0.75625), 1);
+  EXPECT_EQ(tick[2], 0);
+  EXPECT_FALSE(channel->playing());
+  EXPECT_NEAR(channel->position(), 3 * 1000.0 / Sound::kRate, 1e-9);
+}
+
+// The mixing loop gives the plain loop's samples (limiter and rounding on every sample): loud
+// sums that reach the limiter, glides, stops and repeats.
+TEST(Mixer, TheFastLoopGivesThePlainLoopsSamples) {
+  Rig fast(true), plain(true);
+  plain.mixer.setPlainLoop(true);
+  std::vector<std::shared_ptr<Channel>> channels;
+  for (Rig* rig : {&fast, &plain}) {
+    rig->mixer.play(sine("low", 110, 900, 12000), 9999, 1.5);
+    rig->mixer.play(sine("high", 660, 300, 9000), 3, 2.0);
+    rig->mixer.play(flat("step", {{30, 3000}, {20, -7000}}), 40, 0.7);
+  }
+  std::size_t limited = 0;
+  for (int t = 0; t < 40; ++t) {
+    if (t == 10)
+      for (Rig* rig : {&fast, &plain}) rig->mixer.play(sine("loud", 220, 500, 20000), 1, 6.0);
+    if (t == 20)
+      for (Rig* rig : {&fast, &plain}) rig->mixer.stopAll();
+    if (t == 22)
+      for (Rig* rig : {&fast, &plain}) rig->mixer.play(sine("soft", 330, 700, 4000), 2, 0.5);
+    const auto a = fast.pull(), b = plain.pull();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_NEAR(a[i], b[i], 1) << "tick " << t << ", frame " << i;
+      limited += std::abs(b[i]) > 24576;
+    }
+  }
+  EXPECT_GT(limited, 1000u);  // the limiter's curve was part of it
+}
+
 TEST(HeadlessAudio, WritesTheRunsMix) {
   Mixer mixer;
   HeadlessAudioDriver driver(mixer, {{22050, 1}, 25, true});

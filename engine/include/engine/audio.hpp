@@ -22,7 +22,7 @@
 //   - Channel::setVolume applies at once (a ramp of a few milliseconds keeps it free of clicks).
 //     Volumes above 1 are honoured up to kMaxVolume; the sum of all channels is limited softly
 //     at full scale (linear up to a knee, then a tanh curve towards full scale), so loud plays
-//     grow denser but never wrap round.
+//     grow denser but never wrap round. Sums below the knee pass untouched.
 //   - Channel::stop ends the play at once (the sound fades out over the same short ramp);
 //     Mixer::stopAll ends every play.
 //   - Two plays of one sound are two channels: cutting an old play when its sound is restarted
@@ -178,6 +178,15 @@ class Mixer {
   [[nodiscard]] bool hasOutput() const;
   [[nodiscard]] AudioFormat format() const;
   void render(std::int16_t* out, std::size_t frames);
+  // Moves every channel on by `frames` output frames exactly as render() would (positions,
+  // repeats, ends, glides, stops that fade out), without making a sample: for a run nobody
+  // listens to.
+  void advance(std::size_t frames);
+
+  // Mixes frame by frame, every sample through the limiter and the library's rounding: the
+  // plain loop that the fast one gives the same samples as (within one step; the tests compare
+  // whole runs of the game).
+  void setPlainLoop(bool plain);
 
   // The limiter's curve on one sample (1.0 is full scale): exposed for tests.
   static float softClip(float x);

@@ -11,7 +11,9 @@
 //   pull() once per tick (after the tick has run); each pull mixes 1/frameRate s of samples.
 //   Every play, stop, volume change and stop-all is recorded with its tick (the number of
 //   pulls before it), kept in events() and passed to the event sink. With keepMix the whole
-//   run's mix is kept so writeWav(path) can save it (the runner's --audio-out FILE.wav).
+//   run's mix is kept so writeWav(path) can save it (the runner's --audio-out FILE.wav). When
+//   nobody listens, skip() stands for a pull: every channel moves on exactly as mixing would
+//   move it (positions, repeats, ends), but no sample is made.
 //
 // Either driver connects the mixer's output while it lives and disconnects it when destroyed,
 // so it must go before the mixer does. A host, in short:
@@ -21,7 +23,7 @@
 //     runtime.reportError(fault);  // a bad file is named, the rest load (no folder: AudioError)
 //   engine::HeadlessAudioDriver audio(mixer, {{44100, 2}, 25, !options.audioOut.empty()});
 //   runtime.setMixer(&mixer);
-//   ... after each tick: audio.pull();
+//   ... after each tick: audio.pull() (or audio.skip() when nothing reads the samples);
 //   ... at the end: if (!options.audioOut.empty()) audio.writeWav(options.audioOut);
 //
 // and the window host opens an SdlAudioDriver instead (a false open() needs nothing more).
@@ -75,6 +77,9 @@ class HeadlessAudioDriver {
 
   // Mixes one tick of audio and returns it (interleaved frames of format()).
   std::span<const std::int16_t> pull();
+  // One tick in which nobody listens: the channels move on as a pull moves them, and no samples
+  // are made (lastTick() is empty after it). With keepMix it is a pull, so the mix stays whole.
+  void skip();
   // Pulls done so far: the tick that an event recorded now carries.
   [[nodiscard]] std::uint64_t tick() const { return tick_; }
   [[nodiscard]] std::span<const std::int16_t> lastTick() const { return last_; }
@@ -93,6 +98,8 @@ class HeadlessAudioDriver {
 
  private:
   void record(const AudioEvent& event);
+  // Frames of the tick that starts now; counts the tick.
+  std::size_t nextTickFrames();
 
   Mixer& mixer_;
   HeadlessAudioOptions options_;

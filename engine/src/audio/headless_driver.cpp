@@ -26,19 +26,33 @@ void HeadlessAudioDriver::record(const AudioEvent& event) {
   if (sink_) sink_(events_.back());
 }
 
-std::span<const std::int16_t> HeadlessAudioDriver::pull() {
+std::size_t HeadlessAudioDriver::nextTickFrames() {
   // Frames of tick n run from floor(n * rate / fps) to floor((n + 1) * rate / fps), so rates
   // that do not divide evenly still come out exact over a second.
   const auto rate = static_cast<std::uint64_t>(options_.format.rate);
   const auto fps = static_cast<std::uint64_t>(options_.frameRate);
-  std::uint64_t until = (tick_ + 1) * rate / fps;
-  auto frames = static_cast<std::size_t>(until - framesDone_);
-  last_.resize(frames * static_cast<std::size_t>(options_.format.channels));
-  mixer_.render(last_.data(), frames);
+  const std::uint64_t until = (tick_ + 1) * rate / fps;
+  const auto frames = static_cast<std::size_t>(until - framesDone_);
   framesDone_ = until;
   ++tick_;
+  return frames;
+}
+
+std::span<const std::int16_t> HeadlessAudioDriver::pull() {
+  const std::size_t frames = nextTickFrames();
+  last_.resize(frames * static_cast<std::size_t>(options_.format.channels));
+  mixer_.render(last_.data(), frames);
   if (options_.keepMix) mix_.insert(mix_.end(), last_.begin(), last_.end());
   return last_;
+}
+
+void HeadlessAudioDriver::skip() {
+  if (options_.keepMix) {
+    pull();  // the kept mix has every tick in it
+    return;
+  }
+  mixer_.advance(nextTickFrames());
+  last_.clear();
 }
 
 void HeadlessAudioDriver::writeWav(const std::string& path) const {
