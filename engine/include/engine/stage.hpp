@@ -3,8 +3,10 @@
 // key and lifecycle input that the hosts feed in (already in stage coordinates).
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display.hpp"
 
@@ -62,6 +64,9 @@ class Stage : public DisplayObjectContainer {
   Point pointer_;
   std::weak_ptr<DisplayObject> over_;
   std::weak_ptr<DisplayObject> pressed_;
+  // The child lists the tick's walks hold, one per depth of the tree, kept from tick to tick.
+  std::deque<std::vector<DisplayObjectPtr>> walkLists_;
+  bool ticking_ = false;
 };
 
 }  // namespace engine

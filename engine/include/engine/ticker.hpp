@@ -47,6 +47,8 @@ class Ticker {
     bool removed = false;
   };
   std::vector<std::shared_ptr<Entry>> entries_;
+  std::vector<std::shared_ptr<Entry>> snapshot_;  // the walk's copy of entries_, kept for its room
+  bool dispatching_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/stage.hpp"
 
+#include <deque>
+#include <optional>
+#include <vector>
+
 #include "engine/movieclip.hpp"
 #include "engine/runtime.hpp"
 
@@ -7,39 +11,61 @@ namespace engine {
 
 namespace {
 
+using ChildLists = std::deque<std::vector<DisplayObjectPtr>>;
+
+// The children of a node as they stood when a walk reached it: the walk goes on over this copy
+// while scripts add or remove children under it, and holds them alive. The copy goes into the
+// list kept for its depth, which keeps its room from tick to tick, so a steady tick allocates
+// nothing for its walks.
+class ChildCopy {
+ public:
+  ChildCopy(ChildLists& lists, std::size_t depth, const DisplayObjectContainer& node)
+      : list_(depth < lists.size() ? lists[depth] : lists.emplace_back()) {
+    list_.assign(node.childList().begin(), node.childList().end());
+  }
+  ~ChildCopy() { list_.clear(); }  // children removed during the tick may go now
+  ChildCopy(const ChildCopy&) = delete;
+  ChildCopy& operator=(const ChildCopy&) = delete;
+  [[nodiscard]] auto begin() const { return list_.begin(); }
+  [[nodiscard]] auto end() const { return list_.end(); }
+
+ private:
+  std::vector<DisplayObjectPtr>& list_;
+};
+
 // Step 1: parents advance before their children, so a child whose span ended is gone before
 // the walk would reach it.
-void advanceTree(DisplayObjectContainer& node, Runtime& rt) {
-  for (const auto& child : node.children()) {
+void advanceTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
+  for (const auto& child : ChildCopy(lists, depth, node)) {
     if (child->parent() != &node || !child->isContainer()) continue;
     if (child->kind() == DisplayObject::Kind::Clip) {
       rt.guard("advancing a clip", [&] { static_cast<MovieClip&>(*child).advancePhase(); });
     }
-    advanceTree(static_cast<DisplayObjectContainer&>(*child), rt);
+    advanceTree(static_cast<DisplayObjectContainer&>(*child), rt, lists, depth + 1);
   }
 }
 
 // Step 3.
-void buildTree(DisplayObjectContainer& node, Runtime& rt) {
-  for (const auto& child : node.children()) {
+void buildTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
+  for (const auto& child : ChildCopy(lists, depth, node)) {
     if (child->parent() != &node || !child->isContainer()) continue;
     if (child->kind() == DisplayObject::Kind::Clip) {
       rt.guard("building a frame", [&] { static_cast<MovieClip&>(*child).buildPhase(); });
     }
-    buildTree(static_cast<DisplayObjectContainer&>(*child), rt);
+    buildTree(static_cast<DisplayObjectContainer&>(*child), rt, lists, depth + 1);
   }
 }
 
 // Step 4: a clip's script runs before its children are visited, so children that the script
 // builds (by a go-to) are visited and run their own frame-1 scripts in the same walk.
-void scriptTree(DisplayObjectContainer& node) {
-  for (const auto& child : node.children()) {
+void scriptTree(DisplayObjectContainer& node, ChildLists& lists, std::size_t depth) {
+  for (const auto& child : ChildCopy(lists, depth, node)) {
     if (child->parent() != &node || !child->isContainer()) continue;
     if (child->kind() == DisplayObject::Kind::Clip) {
       auto& clip = static_cast<MovieClip&>(*child);
       if (clip.takePendingScript()) clip.runFrameScript();
     }
-    if (child->parent() == &node) scriptTree(static_cast<DisplayObjectContainer&>(*child));
+    if (child->parent() == &node) scriptTree(static_cast<DisplayObjectContainer&>(*child), lists, depth + 1);
   }
 }
 
@@ -50,10 +76,19 @@ Stage::Stage(Runtime& runtime) : DisplayObjectContainer(Kind::Stage), runtime_(r
 void Stage::tick() {
   ++ticks_;
   auto keep = shared_from_this();
-  advanceTree(*this, runtime_);
+  // A tick run from inside a tick (a script that ticks the stage) walks with lists of its own.
+  std::optional<ChildLists> nested;  // an empty deque allocates: made only when needed
+  ChildLists& lists = ticking_ ? nested.emplace() : walkLists_;
+  struct Ticking {
+    bool& flag;
+    bool before;
+    ~Ticking() { flag = before; }
+  } ticking{ticking_, ticking_};
+  ticking_ = true;
+  advanceTree(*this, runtime_, lists, 0);
   runtime_.ticker().dispatch();
-  buildTree(*this, runtime_);
-  scriptTree(*this);
+  buildTree(*this, runtime_, lists, 0);
+  scriptTree(*this, lists, 0);
 }
 
 void Stage::updateOver() {

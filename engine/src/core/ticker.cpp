@@ -26,8 +26,22 @@ bool Ticker::has(const void* source, ListenerKey key) const {
 }
 
 void Ticker::dispatch() {
-  // Walk a copy: listeners may add or remove listeners (their own or others') as they run.
-  const auto snapshot = entries_;
+  // Walk a copy: listeners may add or remove listeners (their own or others') as they run. The
+  // copy keeps its room from tick to tick (a dispatch from inside a listener makes its own).
+  std::vector<std::shared_ptr<Entry>> nested;
+  std::vector<std::shared_ptr<Entry>>& snapshot = dispatching_ ? nested : snapshot_;
+  const bool outer = !dispatching_;
+  dispatching_ = true;
+  snapshot.assign(entries_.begin(), entries_.end());
+  struct Done {
+    Ticker& ticker;
+    std::vector<std::shared_ptr<Entry>>& list;
+    bool outer;
+    ~Done() {
+      list.clear();
+      if (outer) ticker.dispatching_ = false;
+    }
+  } done{*this, snapshot, outer};
   for (const auto& entry : snapshot) {
     if (entry->removed) continue;
     auto life = entry->life.lock();  // keeps the owner alive while its listener runs
