@@ -13,6 +13,7 @@
 #include "game/screens/tutorial.hpp"
 #include "game/screens/welcome.hpp"
 #include "levels/level1/register.hpp"
+#include "levels/level2/register.hpp"
 #include "links/register.hpp"
 
 namespace game {
@@ -55,6 +56,9 @@ void registerClasses(engine::AssetLibrary& library) {
 
   // Level 1: the classroom and its clips.
   level1::registerClasses(library);
+
+  // Level 2: the sunrise, the party room, the flower card and their clips.
+  level2::registerClasses(library);
 }
 
 }  // namespace game

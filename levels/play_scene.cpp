@@ -106,6 +106,14 @@ void PlayScene::removeDragObject() {
 
 // ---------------------------------------------------------------- the clock
 
+void PlayScene::resumeLevel() {
+  levelTime = Quillaby::lTime;
+  gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, gameBar->totalFrames()));
+  gameScore = scoreSlot();
+  getGameTime(levelTime);
+  scoreText->setText(std::to_string(gameScore));
+}
+
 std::string PlayScene::clockText(int seconds) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
@@ -153,7 +161,18 @@ void PlayScene::gameOver(int n) {
   controller().endLevel(0);
 }
 
-// ---------------------------------------------------------------- cursor
+// ---------------------------------------------------------------- cursor and pause button
+
+void PlayScene::pauseButtonTapped(bool refused) {
+  bigHand->setVisible(false);
+  bigHand->setX(-500);
+  showHand = false;
+  if (refused || Quillaby::Paused) return;
+  btnPause->gotoAndStop(2);
+  controller().pauseGame();
+  Quillaby::Paused = true;
+  showHand = true;
+}
 
 void PlayScene::attachHand() {
   if (!showHand) return;

@@ -43,7 +43,24 @@ class PlayScene : public Step_Quillaby {
   // The clock text for a number of seconds: "06:00", "05:59", "00:09".
   static std::string clockText(int seconds);
 
+  // The scene of class S that `clip` plays in (the nearest such ancestor), or nullptr: how a
+  // scene's scripted clips find the scene they call back.
+  template <class S>
+  static S* sceneAbove(const engine::DisplayObject& clip) {
+    for (auto* up = clip.parent(); up; up = up->parent()) {
+      if (auto* scene = dynamic_cast<S*>(up)) return scene;
+    }
+    return nullptr;
+  }
+
  protected:
+  // Takes up the level where the scene before left it: the clock from lTime, the bar from
+  // barFrame and the score from the level's score slot, with the clock and score texts.
+  void resumeLevel();
+  // A tap on the pause button: the custom cursor goes away; unless `refused` (or the game is
+  // paused already) the button shows its pressed face and the game pauses.
+  void pauseButtonTapped(bool refused);
+
   // Whether the clock reaching 0 now ends the level (the main scenes refuse once their closing
   // has begun).
   [[nodiscard]] virtual bool clockMayEndLevel() const { return !endGame; }
