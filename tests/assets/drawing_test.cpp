@@ -172,7 +172,10 @@ TEST(SvgPath, ReportsBadDataWithItsPosition) {
       {"M 0 0 Z 5 5", "expected a command, found '5' at position 8"},
       {"M 0 0 A 5 5 0 2 0 10 0", "expected an arc flag (0 or 1) at position 14"},
       {"M 0 0 L . 1", "expected a number, found '.' at position 8"},
-      {"M 0 0 L 1e999 0", "number out of range at position 8"},
+      {"M 0 0 L 1e999 0", "number 1e999 is outside -100000..100000 at position 8"},
+      {"M 0 0 A 44 44 0 0 1 0 1e200", "number 1e200 is outside -100000..100000 at position 22"},
+      {"M 0 0 l 90000 0 l 90000 0", "the path goes outside -100000..100000 at position 25"},
+      {"M 0 0 v 60000 v 60000", "the path goes outside -100000..100000 at position 21"},
   };
   for (const auto& c : cases) {
     std::vector<PathSegment> out = {M(9, 9)};

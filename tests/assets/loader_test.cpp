@@ -69,7 +69,7 @@ std::vector<BadCase> badCases() {
   const std::string sp = kSpansPath;
   const std::string item = "/drawings/d/items/0";
   return {
-      {"broken JSON", {{"a.json", R"({"symbols": {)"}}, "a.json", "", "not valid JSON"},
+      {"broken JSON", {{"a.json", R"({"symbols": {)"}}, "a.json", "/symbols", "not valid JSON"},
       {"a file that is not an object",
        {{"a.json", "[1, 2]"}},
        "a.json",
@@ -179,7 +179,53 @@ std::vector<BadCase> badCases() {
        {{"a.json", withItem(R"({"rect": [0,0,4,4], "radius": -1, "fill": "#fff"})")}},
        "a.json",
        item + "/radius",
-       "must be at least 0"},
+       "must be between 0 and 100000, found -1"},
+      {"a radius past any screen",
+       {{"a.json", withItem(R"({"rect": [0,0,4,4], "radius": 1e308, "fill": "#fff"})")}},
+       "a.json",
+       item + "/radius",
+       "must be between 0 and 100000, found 1e+308"},
+      {"a number too large for a double",
+       {{"a.json", withItem(R"({"rect": [0,0,4,1e400], "fill": "#fff"})")}},
+       "a.json",
+       item + "/rect/3",
+       "the number 1e400 is too large"},
+      {"a coordinate past any screen",
+       {{"a.json", withItem(R"({"rect": [2.6e87,0,4,4], "fill": "#fff"})")}},
+       "a.json",
+       item + "/rect/0",
+       "must be between -100000 and 100000, found 2.6e+87"},
+      {"an arc to a point past any screen",
+       {{"a.json", withItem(R"({"path": "M 0 0 A 44 44 0 0 1 0 1e200", "fill": "#fff"})")}},
+       "a.json",
+       item + "/path",
+       "bad path data: number 1e200 is outside -100000..100000"},
+      {"a scale past any screen",
+       {{"a.json", withSpans(R"({"frames": 1, "drawing": "dot", "at": {"scale": 1e9}})")}},
+       "a.json",
+       sp + "/0/at/scale",
+       "must be between -1000 and 1000"},
+      {"arrays nested past any file of ours",
+       {{"a.json", R"({"symbols": {"S": {"layers": )" + std::string(200, '[') + std::string(200, ']') + "}}}"}},
+       "a.json",
+       "/symbols/S/layers" + [] {
+         std::string p;
+         for (int i = 0; i < 125; ++i) p += "/0";
+         return p;
+       }(),
+       "nested deeper than 128 levels"},
+      {"symbols nested past any scene of ours",
+       {{"a.json", [] {
+          std::string symbols;
+          for (int i = 0; i < 70; ++i) {
+            symbols += (i ? ", " : "") + ("\"S" + std::to_string(i) + "\": {\"layers\": [{\"spans\": [") +
+                       (i < 69 ? "{\"frames\": 1, \"symbol\": \"S" + std::to_string(i + 1) + "\"}" : "") + "]}]}";
+          }
+          return R"({"symbols": {)" + symbols + "}}";
+        }()}},
+       "a.json",
+       "/symbols/S5",
+       "symbols nest more than 64 deep from here (\"S5\" builds clips 65 levels deep)"},
       {"a text item without a box",
        {{"a.json", withItem(R"({"text": "Play", "size": 20})")}},
        "a.json",

@@ -11,6 +11,16 @@
 
 namespace engine {
 
+// The sane range of what a drawing or a timeline gives: coordinates, sizes and radii within
+// +-kMaxCoordinate stage units, and the other measures below. Past them nothing can be shown,
+// and arithmetic on them could leave the range of a picture's pixels.
+inline constexpr double kMaxCoordinate = 100000;
+inline constexpr double kMaxStrokeWidth = 1000;
+inline constexpr double kMaxTextSize = 1000;
+inline constexpr double kMaxGlow = 1000;
+inline constexpr double kMaxScale = 1000;
+inline constexpr double kMaxRotation = 100000;  // degrees
+
 struct Color {
   double r = 0, g = 0, b = 0, a = 1;  // each 0..1, not premultiplied
 
@@ -46,6 +56,7 @@ struct PathSegment {
 
 // Parses SVG path data ("M 0 0 L 10 0 Q ... A ... Z"). On error returns false and sets `error`
 // to a short reason with the character position (counted from 0). Empty data is an empty path.
+// Every number and every point reached (relative moves added up) stays within kMaxCoordinate.
 bool parseSvgPath(const std::string& data, std::vector<PathSegment>& out, std::string& error);
 
 enum class TextAlign { Left, Center, Right };

@@ -10,13 +10,17 @@
 
 namespace engine {
 
+// Objects and arrays nest at most this deep; deeper text is a fault (no file of ours comes near).
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
 struct JsonFault {
   std::string path;  // JSON pointer; "" for the whole text
   std::string reason;
 };
 
-// Parses `text`. Text that is not JSON gives one fault ("not valid JSON: ...") and a null value;
-// every key written twice gives a fault at its path, and the value is still returned.
+// Parses `text`. Text that is not JSON, a number too large for a double or nesting deeper than
+// kMaxJsonDepth gives one fault at its path and a null value; every key written twice gives a
+// fault at its path, and the value is still returned.
 nlohmann::json parseJsonText(const std::string& text, std::vector<JsonFault>& faults);
 
 // One step of a JSON pointer: "/" and the key (with "~" and "/" escaped), or "/" and the index.

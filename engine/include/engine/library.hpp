@@ -17,6 +17,10 @@
 
 namespace engine {
 
+// Clips nest at most this deep (a symbol showing a symbol showing ...): the loader refuses
+// deeper art, and create() refuses to build deeper.
+inline constexpr int kMaxSymbolNesting = 64;
+
 // One fault found in an asset file: the file, the JSON path inside it and the reason.
 struct AssetFault {
   std::string file;
@@ -103,7 +107,8 @@ class AssetLibrary {
 
   // Builds the clip for a symbol: its registered class (or a plain MovieClip) with the symbol's
   // timeline at frame 1. A registered class without a symbol gets an empty one-frame timeline.
-  // Throws ElementError for a name that is neither a symbol nor a class.
+  // Throws ElementError for a name that is neither a symbol nor a class, or when building it
+  // would nest clips deeper than kMaxSymbolNesting.
   [[nodiscard]] std::shared_ptr<MovieClip> create(const std::string& name) const;
   template <class T>
   [[nodiscard]] std::shared_ptr<T> createAs(const std::string& name) const {

@@ -127,8 +127,9 @@ class PathParser {
     }
     const char* first = s_.data() + start + (s_[start] == '+' ? 1 : 0);
     auto [end, ec] = std::from_chars(first, s_.data() + p, v);
-    if (ec != std::errc() || end != s_.data() + p || !std::isfinite(v)) {
-      return fail(error, "number out of range");
+    if (ec != std::errc() || end != s_.data() + p || !std::isfinite(v) || std::abs(v) > kMaxCoordinate) {
+      return fail(error, "number " + s_.substr(start, std::min<std::size_t>(p - start, 40)) +
+                             " is outside -100000..100000");
     }
     pos_ = p;
     return true;
@@ -147,6 +148,13 @@ class PathParser {
   bool point(Point& p, bool relative, std::string& error) {
     if (!number(p.x, error) || !number(p.y, error)) return false;
     if (relative) p = {p.x + cur_.x, p.y + cur_.y};
+    return reachable(p, error);
+  }
+
+  // Relative steps add up: the point they reach must be in range too.
+  bool reachable(Point p, std::string& error) {
+    if (std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate)
+      return fail(error, "the path goes outside -100000..100000");
     return true;
   }
 
@@ -198,13 +206,17 @@ class PathParser {
       case 'H': {
         double x;
         if (!number(x, error)) return false;
-        lineTo({rel ? cur_.x + x : x, cur_.y});
+        const Point to{rel ? cur_.x + x : x, cur_.y};
+        if (!reachable(to, error)) return false;
+        lineTo(to);
         break;
       }
       case 'V': {
         double y;
         if (!number(y, error)) return false;
-        lineTo({cur_.x, rel ? cur_.y + y : y});
+        const Point to{cur_.x, rel ? cur_.y + y : y};
+        if (!reachable(to, error)) return false;
+        lineTo(to);
         break;
       }
       case 'C': {
@@ -563,7 +575,12 @@ Rect Drawing::bounds() const {
     all.add(e, item.kind != Primitive::Kind::Text && strokes(item) ? item.strokeWidth / 2 : 0);
   }
   if (!all.any) return {};
-  return {all.l, all.t, all.r - all.l, all.b - all.t};
+  const Rect r{all.l, all.t, all.r - all.l, all.b - all.t};
+  // Built in code past the loader's checks, a drawing could reach beyond any number: it then
+  // has no extent at all rather than one no arithmetic can use.
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+    return {};
+  return r;
 }
 
 // Alpha plays no part: a fully transparent fill is how an invisible hit area is drawn.

@@ -67,7 +67,26 @@ void AssetLibrary::addDrawing(std::shared_ptr<Drawing> drawing) {
   drawings_[drawing->name] = std::move(drawing);
 }
 
+namespace {
+
+// How many create() calls are under way on this thread: each level of nested clips is one.
+thread_local int creating = 0;
+
+struct Nesting {
+  Nesting() { ++creating; }
+  ~Nesting() { --creating; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+};
+
+}  // namespace
+
 std::shared_ptr<MovieClip> AssetLibrary::create(const std::string& name) const {
+  const Nesting nesting;
+  if (creating > kMaxSymbolNesting) {
+    throw ElementError("building \"" + name + "\" would nest clips more than " +
+                       std::to_string(kMaxSymbolNesting) + " deep");
+  }
   SymbolPtr sym = symbol(name);
   auto factory = factories_.find(name);
   if (!sym && factory == factories_.end()) {

@@ -9,9 +9,11 @@
 #include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "engine/files.hpp"
 #include "engine/json_text.hpp"
 #include "engine/library.hpp"
 
@@ -77,6 +79,8 @@ std::string suggestion(const std::string& name, const std::vector<std::string>& 
   std::string best;
   std::size_t bestDistance = std::max<std::size_t>(2, name.size() / 4) + 1;
   for (const auto& k : known) {
+    const std::size_t gap = k.size() > name.size() ? k.size() - name.size() : name.size() - k.size();
+    if (gap >= bestDistance) continue;
     const std::size_t d = distance(name, k);
     if (d < bestDistance) {
       bestDistance = d;
@@ -165,20 +169,24 @@ class FileReader {
     return it == obj.end() ? nullptr : &*it;
   }
 
-  bool number(const json& obj, const char* key, const std::string& path, double& out, double min = -1e300,
-              double max = 1e300) {
+  // A number within [min, max]; every range is finite, so nothing drawn can reach an absurd size.
+  bool number(const json& obj, const char* key, const std::string& path, double& out,
+              double min = -kMaxCoordinate, double max = kMaxCoordinate) {
     const json* v = find(obj, key);
     if (!v) return false;
-    if (!v->is_number()) {
-      fault(path + step(key), "expected a number, found " + typeName(*v));
+    return inRange(*v, path + step(key), out, min, max);
+  }
+
+  bool inRange(const json& v, const std::string& path, double& out, double min, double max) {
+    if (!v.is_number()) {
+      fault(path, "expected a number, found " + typeName(v));
       return false;
     }
-    const double d = v->get<double>();
-    if (d < min || d > max) {
+    const double d = v.get<double>();
+    if (!(d >= min && d <= max)) {
       std::ostringstream range;
-      range << "must be " << (max >= 1e300 ? "at least " : "between ") << min;
-      if (max < 1e300) range << " and " << max;
-      fault(path + step(key), range.str());
+      range << "must be between " << min << " and " << max << ", found " << d;
+      fault(path, range.str());
       return false;
     }
     out = d;
@@ -221,7 +229,7 @@ class FileReader {
     return true;
   }
 
-  // An array of exactly `n` numbers.
+  // An array of exactly `n` numbers, each a coordinate or a size within the drawing range.
   bool numbers(const json& v, const std::string& path, std::size_t n, double* out, const char* meaning) {
     if (!v.is_array() || v.size() != n ||
         !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
@@ -231,8 +239,9 @@ class FileReader {
                            : typeName(v)));
       return false;
     }
-    for (std::size_t i = 0; i < n; ++i) out[i] = v[i].get<double>();
-    return true;
+    bool ok = true;
+    for (std::size_t i = 0; i < n; ++i) ok = inRange(v[i], path + step(i), out[i], -kMaxCoordinate, kMaxCoordinate) && ok;
+    return ok;
   }
 
   bool color(const json& v, const std::string& path, Color& out) {
@@ -350,7 +359,7 @@ class FileReader {
             fault(path + "/rect", "a rectangle's width and height cannot be negative");
           p.rect = {r[0], r[1], r[2], r[3]};
         }
-        number(item, "radius", path, p.cornerRadius, 0);
+        number(item, "radius", path, p.cornerRadius, 0, kMaxCoordinate);
       } else {
         p.kind = Primitive::Kind::Ellipse;
         object(item, path, {"ellipse", "fill", "stroke", "strokeWidth", "alpha"});
@@ -366,7 +375,7 @@ class FileReader {
         p.strokeWidth = 1;
       }
       if (item.contains("strokeWidth")) {
-        number(item, "strokeWidth", path, p.strokeWidth, 0);
+        number(item, "strokeWidth", path, p.strokeWidth, 0, kMaxStrokeWidth);
         if (!item.contains("stroke")) fault(path + "/strokeWidth", "a strokeWidth without a stroke");
       }
       if (!item.contains("fill") && !item.contains("stroke")) {
@@ -394,7 +403,7 @@ class FileReader {
   }
 
   void readTextStyle(const json& obj, const std::string& path, TextStyle& style) {
-    number(obj, "size", path, style.size, 1);
+    number(obj, "size", path, style.size, 1, kMaxTextSize);
     colorField(obj, "color", path, style.color);
     align(obj, path, style.align);
     boolean(obj, "bold", path, style.bold);
@@ -598,8 +607,8 @@ class FileReader {
       const std::string tp = path + "/text";
       if (object(t, tp, {"text", "width", "height", "size", "color", "align", "bold"}, "a text field")) {
         string(t, "text", tp, span.text.text);
-        number(t, "width", tp, span.text.width, 0);
-        number(t, "height", tp, span.text.height, 0);
+        number(t, "width", tp, span.text.width, 0, kMaxCoordinate);
+        number(t, "height", tp, span.text.height, 0, kMaxCoordinate);
         readTextStyle(t, tp, span.text.style);
       }
     } else {
@@ -662,8 +671,8 @@ class FileReader {
     if (!g.contains("color")) fault(path, "a glow needs a \"color\"");
     colorField(g, "color", path, glow.color);
     number(g, "alpha", path, glow.alpha, 0, 1);
-    number(g, "blur", path, glow.blur, 0);
-    number(g, "strength", path, glow.strength, 0);
+    number(g, "blur", path, glow.blur, 0, kMaxGlow);
+    number(g, "strength", path, glow.strength, 0, kMaxGlow);
     span.glow = glow;
   }
 
@@ -672,14 +681,14 @@ class FileReader {
     number(v, "x", path, t.x);
     number(v, "y", path, t.y);
     double scale;
-    if (number(v, "scale", path, scale)) {
+    if (number(v, "scale", path, scale, -kMaxScale, kMaxScale)) {
       if (v.contains("scaleX") || v.contains("scaleY"))
         fault(path + "/scale", "give scale or scaleX and scaleY, not both");
       t.scaleX = t.scaleY = scale;
     }
-    number(v, "scaleX", path, t.scaleX);
-    number(v, "scaleY", path, t.scaleY);
-    number(v, "rotation", path, t.rotation);
+    number(v, "scaleX", path, t.scaleX, -kMaxScale, kMaxScale);
+    number(v, "scaleY", path, t.scaleY, -kMaxScale, kMaxScale);
+    number(v, "rotation", path, t.rotation, -kMaxRotation, kMaxRotation);
     number(v, "alpha", path, t.alpha, 0, 1);
   }
 
@@ -751,7 +760,10 @@ class FileReader {
     if (span.keys.empty()) span.keys.push_back({span.first, {}, Ease::None});
   }
 
-  // Two children of one name on the same frame would make the name ambiguous.
+  // Two children of one name on the same frame would make the name ambiguous. The spans of each
+  // name are swept in order of their first frame, keeping the two furthest-reaching spans of
+  // different layers seen so far: a span overlaps an earlier one of another layer exactly when
+  // it overlaps one of those two.
   void checkNames(const Symbol& symbol, const std::string& path) {
     struct Seen {
       const Span* span;
@@ -761,15 +773,31 @@ class FileReader {
     for (std::size_t l = 0; l < symbol.layers.size(); ++l) {
       for (std::size_t i = 0; i < symbol.layers[l].spans.size(); ++i) {
         const Span& span = symbol.layers[l].spans[i];
-        if (span.name.empty()) continue;
-        for (const Seen& other : byName[span.name]) {
-          if (other.layer == l || span.last < other.span->first || span.first > other.span->last) continue;
-          fault(path + "/layers" + step(l) + "/spans" + step(i) + "/name",
-                "the name " + inQuotes(span.name) + " is also used on the same frames by layers/" +
-                    std::to_string(other.layer) + "/spans/" + std::to_string(other.index));
-          break;
+        if (!span.name.empty() && span.last >= span.first) byName[span.name].push_back({&span, l, i});
+      }
+    }
+    for (auto& [spanName, seen] : byName) {
+      std::stable_sort(seen.begin(), seen.end(),
+                       [](const Seen& a, const Seen& b) { return a.span->first < b.span->first; });
+      const Seen* furthest = nullptr;  // the span reaching furthest so far
+      const Seen* other = nullptr;     // the one reaching furthest in another layer than it
+      for (const Seen& s : seen) {
+        const Seen* clash = nullptr;
+        if (furthest && furthest->layer != s.layer && furthest->span->last >= s.span->first)
+          clash = furthest;
+        else if (other && other->layer != s.layer && other->span->last >= s.span->first)
+          clash = other;
+        if (clash) {
+          fault(path + "/layers" + step(s.layer) + "/spans" + step(s.index) + "/name",
+                "the name " + inQuotes(spanName) + " is also used on the same frames by layers/" +
+                    std::to_string(clash->layer) + "/spans/" + std::to_string(clash->index));
         }
-        byName[span.name].push_back({&span, l, i});
+        if (!furthest || s.span->last > furthest->span->last) {
+          if (furthest && furthest->layer != s.layer) other = furthest;
+          furthest = &s;
+        } else if (s.layer != furthest->layer && (!other || s.span->last > other->span->last)) {
+          other = &s;
+        }
       }
     }
   }
@@ -781,17 +809,27 @@ class FileReader {
 
 // --- checks across every file of the load
 
+// Suggestions are looked for this many unknown names at most: each compares the name with every
+// known one, and past a few the list of faults says enough.
+constexpr int kMaxSuggestions = 32;
+
 void resolveReferences(Batch& batch, const AssetLibrary& library) {
-  // Every known name, gathered only when a suggestion is wanted.
-  auto drawingNames = [&] {
-    std::vector<std::string> names = library.drawingNames();
-    for (const auto& [n, d] : batch.drawings) names.push_back(n);
-    return names;
-  };
-  auto symbolNames = [&] {
-    std::vector<std::string> names = library.symbolNames();
-    for (const auto& [n, d] : batch.symbols) names.push_back(n);
-    return names;
+  // Every known name, gathered once when a suggestion is first wanted.
+  std::optional<std::vector<std::string>> drawingList, symbolList;
+  int suggestions = 0;
+  auto suggest = [&](const std::string& name, bool drawing) -> std::string {
+    if (suggestions >= kMaxSuggestions) return "";
+    ++suggestions;
+    auto& list = drawing ? drawingList : symbolList;
+    if (!list) {
+      list.emplace(drawing ? library.drawingNames() : library.symbolNames());
+      if (drawing) {
+        for (const auto& [n, d] : batch.drawings) list->push_back(n);
+      } else {
+        for (const auto& [n, d] : batch.symbols) list->push_back(n);
+      }
+    }
+    return suggestion(name, *list);
   };
   for (const auto& ref : batch.references) {
     Span& span = ref.owner->layers[ref.layer].spans[ref.span];
@@ -801,58 +839,109 @@ void resolveReferences(Batch& batch, const AssetLibrary& library) {
       if (!d)
         batch.faults.push_back(
             {ref.file, ref.path,
-             "unknown drawing " + inQuotes(span.ref) + suggestion(span.ref, drawingNames())});
+             "unknown drawing " + inQuotes(span.ref) + suggest(span.ref, true)});
       span.drawing = std::move(d);
     } else if (!batch.symbols.count(span.ref) && !library.hasSymbol(span.ref)) {
       batch.faults.push_back(
-          {ref.file, ref.path, "unknown symbol " + inQuotes(span.ref) + suggestion(span.ref, symbolNames())});
+          {ref.file, ref.path, "unknown symbol " + inQuotes(span.ref) + suggest(span.ref, false)});
     }
   }
 }
 
-// A symbol that shows itself, directly or through others, would be built without end.
+// The names of a chain of symbols, "A -> B -> C", with the middle left out of a long one.
+std::string chainText(const std::vector<const std::string*>& names, std::size_t from, const std::string& last) {
+  std::string out;
+  const std::size_t n = names.size() - from;
+  for (std::size_t i = from; i < names.size(); ++i) {
+    if (n > 8 && i == from + 3) {
+      out += "... (" + std::to_string(n - 6) + " more) -> ";
+      i = names.size() - 3;
+    }
+    out += *names[i] + " -> ";
+  }
+  return out + last;
+}
+
+// A symbol that shows itself, directly or through others, would be built without end; one that
+// nests deeper than kMaxSymbolNesting would build a clip deeper than anything can show. A walk
+// depth first with a stack of its own, so a long chain cannot exhaust the program's.
 void findCycles(Batch& batch) {
   enum class Mark { New, Open, Done };
-  std::map<std::string, Mark> mark;
-  std::vector<std::string> trail;
+  struct State {
+    Mark mark = Mark::New;
+    std::size_t onStack = 0;  // its place in the walk while Open
+    int depth = 1;            // Done: the levels of clips it builds, itself included
+  };
   std::map<const Symbol*, std::vector<const Batch::Reference*>> refsOf;
   for (const auto& ref : batch.references) refsOf[ref.owner].push_back(&ref);
+  std::map<std::string, State> state;
 
-  std::function<void(const std::string&)> visit = [&](const std::string& name) {
-    mark[name] = Mark::Open;
-    trail.push_back(name);
-    const Symbol* symbol = batch.symbols.at(name).symbol.get();
-    for (const Batch::Reference* ref : refsOf[symbol]) {
-      const Span& span = symbol->layers[ref->layer].spans[ref->span];
-      if (span.kind != Span::Kind::Instance || !batch.symbols.count(span.ref)) continue;
-      const Mark m = mark[span.ref];
-      if (m == Mark::Open) {
-        std::string loop;
-        auto from = std::find(trail.begin(), trail.end(), span.ref);
-        for (auto it = from; it != trail.end(); ++it) loop += *it + " -> ";
-        batch.faults.push_back({ref->file, ref->path,
-                                "the symbol " + inQuotes(span.ref) + " contains itself: " + loop + span.ref});
-      } else if (m == Mark::New) {
-        visit(span.ref);
-      }
-    }
-    trail.pop_back();
-    mark[name] = Mark::Done;
+  struct Step {
+    const std::string* name;
+    const Batch::Definition* def;
+    const std::vector<const Batch::Reference*>* refs;
+    std::size_t next = 0;
+    int depth = 1;
   };
-  for (const auto& [name, def] : batch.symbols) {
-    if (mark[name] == Mark::New) visit(name);
+  std::vector<Step> walk;
+  std::vector<const std::string*> trail;
+  static const std::vector<const Batch::Reference*> none;
+  auto enter = [&](const std::string& name, const Batch::Definition& def) {
+    State& st = state[name];
+    st.mark = Mark::Open;
+    st.onStack = walk.size();
+    auto refs = refsOf.find(def.symbol.get());
+    walk.push_back({&name, &def, refs == refsOf.end() ? &none : &refs->second});
+    trail.push_back(&name);
+  };
+
+  for (const auto& [rootName, rootDef] : batch.symbols) {
+    if (state[rootName].mark != Mark::New) continue;
+    enter(rootName, rootDef);
+    while (!walk.empty()) {
+      Step& top = walk.back();
+      if (top.next < top.refs->size()) {
+        const Batch::Reference* ref = (*top.refs)[top.next++];
+        const Symbol* symbol = top.def->symbol.get();
+        const Span& span = symbol->layers[ref->layer].spans[ref->span];
+        if (span.kind != Span::Kind::Instance) continue;
+        auto child = batch.symbols.find(span.ref);
+        if (child == batch.symbols.end()) continue;
+        State& st = state[span.ref];
+        if (st.mark == Mark::Open) {
+          batch.faults.push_back({ref->file, ref->path,
+                                  "the symbol " + inQuotes(span.ref) +
+                                      " contains itself: " + chainText(trail, st.onStack, span.ref)});
+        } else if (st.mark == Mark::New) {
+          enter(child->first, child->second);
+        } else {
+          top.depth = std::max(top.depth, st.depth + 1);
+        }
+        continue;
+      }
+      State& done = state[*top.name];
+      done.mark = Mark::Done;
+      done.depth = top.depth;
+      if (top.depth == kMaxSymbolNesting + 1) {
+        batch.faults.push_back(
+            {top.def->file, "/symbols" + step(*top.name),
+             "symbols nest more than " + std::to_string(kMaxSymbolNesting) + " deep from here (" +
+                 inQuotes(*top.name) + " builds clips " + std::to_string(top.depth) + " levels deep)"});
+      }
+      walk.pop_back();
+      trail.pop_back();
+      if (!walk.empty()) walk.back().depth = std::max(walk.back().depth, done.depth + 1);
+    }
   }
 }
 
 void readFile(Batch& batch, const AssetLibrary& library, const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    batch.faults.push_back({path.string(), "", "cannot read the file"});
+  std::string text;
+  if (std::string why = readWholeFile(path, kAssetFileLimit, text); !why.empty()) {
+    batch.faults.push_back({path.string(), "", why});
     return;
   }
-  FileReader(batch, library, path.string()).read(text.str());
+  FileReader(batch, library, path.string()).read(text);
 }
 
 }  // namespace
