@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/files.hpp"
 #include "engine/json_text.hpp"
 #include "engine/module.hpp"
 #include "engine/runtime.hpp"
@@ -24,8 +25,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// A value quoted in a message: control bytes escaped and a long one cut.
 std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
+  return "\"" + engine::printable(s) + "\"";
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -163,13 +165,14 @@ class Reader {
       fault(at, "expected an array of category keys, found " + typeName(*v));
       return out;
     }
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < v->size(); ++i) {
       const json& w = (*v)[i];
       const std::string wp = at + "/" + std::to_string(i);
       if (!w.is_string() || !categoryWord(w.get<std::string>())) {
         fault(wp, "expected a category key (lower-case letters, digits, hyphens), found " +
                       (w.is_string() ? inQuotes(w.get<std::string>()) : typeName(w)));
-      } else if (std::find(out.begin(), out.end(), w.get<std::string>()) != out.end()) {
+      } else if (!seen.insert(w.get<std::string>()).second) {
         fault(wp, "the category key " + inQuotes(w.get<std::string>()) + " is listed twice");
       } else {
         out.push_back(w.get<std::string>());
@@ -188,9 +191,9 @@ class Reader {
     unknownKeys(*pages, "/categoryPages", {"PYG", "ZNT"});
     out.portalCategories = words(*pages, "PYG", "/categoryPages");
     out.makerCategories = words(*pages, "ZNT", "/categoryPages");
+    const std::set<std::string> portal(out.portalCategories.begin(), out.portalCategories.end());
     for (const auto& w : out.makerCategories) {
-      if (std::find(out.portalCategories.begin(), out.portalCategories.end(), w) !=
-          out.portalCategories.end()) {
+      if (portal.count(w)) {
         fault("/categoryPages", "the category key " + inQuotes(w) + " is under both \"PYG\" and \"ZNT\"");
       }
     }
@@ -301,7 +304,9 @@ LinkSettings parseLinkSettings(const std::string& text, const std::string& file)
   std::vector<LinkSettingsFault> faults;
   std::vector<engine::JsonFault> jsonFaults;
   const json root = engine::parseJsonText(text, jsonFaults);
-  if (root.is_null() && !jsonFaults.empty()) throw LinkSettingsError(file, {{"", jsonFaults.front().reason}});
+  if (root.is_null() && !jsonFaults.empty()) {
+    throw LinkSettingsError(file, {{jsonFaults.front().path, jsonFaults.front().reason}});
+  }
   for (const auto& f : jsonFaults) faults.push_back({f.path, f.reason});
   LinkSettings out;
   out.file = file;
@@ -311,12 +316,10 @@ LinkSettings parseLinkSettings(const std::string& text, const std::string& file)
 }
 
 LinkSettings loadLinkSettings(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LinkSettingsError(file.string(), {{"", "cannot read the file"}});
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw LinkSettingsError(file.string(), {{"", "cannot read the file"}});
-  return parseLinkSettings(text.str(), file.string());
+  std::string text;
+  if (std::string why = engine::readWholeFile(file, engine::kSettingsFileLimit, text); !why.empty())
+    throw LinkSettingsError(file.string(), {{"", why}});
+  return parseLinkSettings(text, file.string());
 }
 
 std::filesystem::path defaultLinkSettingsFile() {

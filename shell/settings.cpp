@@ -1,8 +1,9 @@
 #include "shell/settings.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/files.hpp"
+#include "engine/json_text.hpp"
 
 namespace shell {
 
@@ -13,12 +14,17 @@ std::string ShellSettings::trackingIdFor(const std::string& system) const {
 
 ShellSettings parseShellSettings(const std::string& text, const std::string& file) {
   using json = nlohmann::json;
-  const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) throw SettingsError(file + ": not valid JSON");
+  std::vector<engine::JsonFault> faults;
+  const json root = engine::parseJsonText(text, faults);
+  if (!faults.empty()) {
+    const auto& f = faults.front();
+    throw SettingsError(file + (f.path.empty() ? "" : ": " + engine::printable(f.path)) + ": " + f.reason);
+  }
   if (!root.is_object()) throw SettingsError(file + ": expected an object");
   for (const auto& [key, value] : root.items()) {
     if (key != "analyticsTrackingIds") {
-      throw SettingsError(file + ": /" + key + ": unknown setting (the settings are: analyticsTrackingIds)");
+      throw SettingsError(file + ": " + engine::printable(engine::jsonPointerStep(key)) +
+                          ": unknown setting (the settings are: analyticsTrackingIds)");
     }
   }
   ShellSettings settings;
@@ -28,7 +34,8 @@ ShellSettings parseShellSettings(const std::string& text, const std::string& fil
     throw SettingsError(file + ": /analyticsTrackingIds: expected an object of system names and identifiers");
   }
   for (const auto& [system, id] : ids->items()) {
-    const std::string where = file + ": /analyticsTrackingIds/" + system;
+    const std::string where =
+        file + ": /analyticsTrackingIds" + engine::printable(engine::jsonPointerStep(system));
     if (!id.is_string()) throw SettingsError(where + ": expected a text");
     if (id.get<std::string>().empty()) throw SettingsError(where + ": an empty tracking identifier");
     settings.analyticsTrackingIds[system] = id.get<std::string>();
@@ -37,12 +44,10 @@ ShellSettings parseShellSettings(const std::string& text, const std::string& fil
 }
 
 ShellSettings readShellSettings(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsError(file.string() + ": cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw SettingsError(file.string() + ": reading failed");
-  return parseShellSettings(text.str(), file.string());
+  std::string text;
+  if (std::string why = engine::readWholeFile(file, engine::kSettingsFileLimit, text); !why.empty())
+    throw SettingsError(file.string() + ": " + why);
+  return parseShellSettings(text, file.string());
 }
 
 }  // namespace shell

@@ -1,11 +1,16 @@
 #include "headless/headless_host.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <system_error>
 
+#include "engine/files.hpp"
+#include "engine/library.hpp"
 #include "engine/movieclip.hpp"
 #include "engine/render.hpp"
 #include "engine/stage.hpp"
@@ -28,17 +33,7 @@ std::string number(double v) {
   return s == "-0" ? "0" : s;
 }
 
-std::vector<std::string> splitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t dot = path.find('.', from);
-    parts.push_back(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-    if (dot == std::string::npos) break;
-    from = dot + 1;
-  }
-  return parts;
-}
+using engine::splitPath;
 
 const DisplayObjectContainer* asContainer(const DisplayObject& o) {
   return o.isContainer() ? static_cast<const DisplayObjectContainer*>(&o) : nullptr;
@@ -86,23 +81,10 @@ DisplayObjectPtr walk(const DisplayObjectPtr& from, const std::vector<std::strin
   return nullptr;
 }
 
+// "shape", "text field", ...; a clip with its symbol: "clip Levelup_341".
 std::string kindName(const DisplayObject& o) {
   if (const auto* clip = dynamic_cast<const MovieClip*>(&o)) return "clip " + clip->symbolName();
-  switch (o.kind()) {
-    case DisplayObject::Kind::Shape:
-      return "shape";
-    case DisplayObject::Kind::Text:
-      return "text field";
-    case DisplayObject::Kind::Bitmap:
-      return "bitmap";
-    case DisplayObject::Kind::Container:
-      return "container";
-    case DisplayObject::Kind::Clip:
-      return "clip";
-    case DisplayObject::Kind::Stage:
-      return "stage";
-  }
-  return "object";
+  return engine::kindWord(o.kind());
 }
 
 // "the clip Levelup_341 at frame 3" for messages about what a clip holds.
@@ -123,14 +105,17 @@ const DisplayObject* hiddenAncestor(const DisplayObject& o) {
   return hidden;
 }
 
+// A trace line: the lines of a message joined by "; ", other control bytes escaped.
 std::string oneLine(const std::string& text) {
   std::string out;
-  for (const char ch : text) {
-    if (ch == '\n') {
-      out += "; ";
-    } else if (ch != '\r') {
-      out += ch;
-    }
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    std::string piece = text.substr(from, end - from);
+    if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+    if (from > 0) out += "; ";
+    out += engine::printable(piece, std::string::npos);
+    from = end + 1;
   }
   return out;
 }
@@ -162,7 +147,8 @@ std::shared_ptr<engine::BitmapData> HeadlessPlatform::snapshot(engine::DisplayOb
 
 // ---------------------------------------------------------------- HeadlessHost
 
-HeadlessHost::HeadlessHost(std::uint64_t seed, std::ostream* traceOut, bool keepMix) : traceOut_(traceOut) {
+HeadlessHost::HeadlessHost(std::uint64_t seed, std::ostream* traceOut, bool keepMix, bool keepTrace)
+    : traceOut_(traceOut), keepTrace_(keepTrace) {
   platform_ = std::make_shared<HeadlessPlatform>([this](const std::string& line) { traceLine(line); });
   engine::RuntimeOptions options;
   options.seed = seed;
@@ -219,12 +205,24 @@ void HeadlessHost::start(const StartFn& start) {
 
 void HeadlessHost::traceLine(const std::string& line) {
   std::string out = std::to_string(runtime_ ? tickCount() : 0) + " " + oneLine(line);
-  if (traceOut_) *traceOut_ << out << '\n';
-  trace_.push_back(std::move(out));
+  if (traceOut_) {
+    *traceOut_ << out << '\n';
+    noteTraceFailure();
+  }
+  if (keepTrace_) trace_.push_back(std::move(out));
 }
 
 void HeadlessHost::flush() {
-  if (traceOut_) traceOut_->flush();
+  if (!traceOut_) return;
+  traceOut_->flush();
+  noteTraceFailure();
+}
+
+void HeadlessHost::noteTraceFailure() {
+  if (traceError_.empty() && !*traceOut_) {
+    const int err = errno;
+    traceError_ = err ? std::strerror(err) : "the stream refused it";
+  }
 }
 
 void HeadlessHost::tick(int n) {
@@ -268,26 +266,40 @@ DisplayObjectPtr HeadlessHost::find(const std::string& path) {
 
 std::string HeadlessHost::describeMissing(const std::string& path) {
   const std::vector<std::string> parts = splitPath(path);
-  for (std::size_t n = parts.size() - 1; n >= 1; --n) {
+  auto joined = [&](std::size_t n) {
     std::string prefix = parts[0];
     for (std::size_t i = 1; i < n; ++i) prefix += "." + parts[i];
-    if (auto holder = find(prefix)) {
-      if (!holder->isContainer()) return prefix + " is a " + kindName(*holder) + " and holds nothing";
-      return "no element " + parts[n] + " in " + describeHolder(*holder);
+    return prefix;
+  };
+  // The longest leading part of the path that leads somewhere: when the first n steps lead to an
+  // element, so do the first n - 1, so a binary search finds it.
+  std::size_t lo = 0, hi = parts.size() - 1;  // the first lo steps lead somewhere (0: trivially)
+  DisplayObjectPtr holder;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (auto found = find(joined(mid))) {
+      lo = mid;
+      holder = std::move(found);
+    } else {
+      hi = mid - 1;
     }
   }
-  return "nothing named " + parts[0] + " is on the stage";
+  if (lo == 0) return "nothing named " + engine::printable(parts[0]) + " is on the stage";
+  if (!holder) holder = find(joined(lo));
+  const std::string prefix = engine::printable(joined(lo));
+  if (!holder->isContainer()) return prefix + " is a " + kindName(*holder) + " and holds nothing";
+  return "no element " + engine::printable(parts[lo]) + " in " + describeHolder(*holder);
 }
 
 DisplayObjectPtr HeadlessHost::require(const char* step, const std::string& path) {
   auto found = find(path);
-  if (!found) throw StepError(std::string(step) + " " + path + ": " + describeMissing(path));
+  if (!found) throw StepError(std::string(step) + " " + engine::printable(path) + ": " + describeMissing(path));
   if (!shown(*found)) {
     const DisplayObject* hidden = hiddenAncestor(*found);
     std::string why =
         hidden && hidden != found.get() ? " (inside hidden " + describeTarget(hidden) + ")" : "";
     if (!found->stage()) why = " (not on the stage)";
-    throw StepError(std::string(step) + " " + path + ": the element is hidden" + why);
+    throw StepError(std::string(step) + " " + engine::printable(path) + ": the element is hidden" + why);
   }
   return found;
 }
@@ -427,8 +439,9 @@ std::string HeadlessHost::print(const std::string& path) {
 
 void HeadlessHost::tree(const std::string& path) {
   const DisplayObjectPtr top = path.empty() ? runtime_->stagePtr() : find(path);
-  if (!top) throw StepError("tree " + path + ": " + describeMissing(path));
-  // Named objects only, each under the path that reaches it; unnamed containers are looked into.
+  if (!top) throw StepError("tree " + engine::printable(path) + ": " + describeMissing(path));
+  // What a tap can reach: named objects that are shown and have something drawn, each under the
+  // path that reaches it; unnamed containers are looked into, hidden ones are not.
   std::function<void(const DisplayObject&, const std::string&)> list = [&](const DisplayObject& o,
                                                                            const std::string& prefix) {
     const auto* c = asContainer(o);
@@ -436,12 +449,13 @@ void HeadlessHost::tree(const std::string& path) {
     const auto& kids = c->childList();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       const DisplayObject& k = **it;
+      if (!k.visible()) continue;
       if (k.name().empty()) {
         list(k, prefix);
         continue;
       }
       const std::string p = prefix.empty() ? k.name() : prefix + "." + k.name();
-      traceLine("tree " + p + " " + kindName(k) + ", " + describeState(k));
+      if (!k.getBounds(nullptr).empty()) traceLine("tree " + p + " " + kindName(k) + ", " + describeState(k));
       list(k, p);
     }
   };
@@ -602,13 +616,44 @@ void HeadlessHost::run(const ScriptCommand& c) {
   }
 }
 
+namespace {
+
+// Reads one line of at most kMaxScriptLine characters (without its end). False at the end of the
+// input; `tooLong` when the line went past the limit (the rest of it is left unread).
+bool readScriptLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buf = in.rdbuf();
+  if (!buf) return false;
+  while (true) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    if (line.size() == kMaxScriptLine) {
+      tooLong = true;
+      return true;
+    }
+    line += static_cast<char>(c);
+  }
+}
+
+}  // namespace
+
 ScriptResult HeadlessHost::runScript(std::istream& in) {
   ScriptResult result;
   std::string line;
-  while (std::getline(in, line)) {
+  bool tooLong = false;
+  while (readScriptLine(in, line, tooLong)) {
     ++result.linesRead;
     std::string failure;
     try {
+      if (tooLong) {
+        throw StepError("the line is longer than " + std::to_string(kMaxScriptLine) +
+                        " characters, the most a script line may hold");
+      }
       run(parseScriptLine(line));
     } catch (const std::exception& e) {
       failure = e.what();
@@ -620,6 +665,11 @@ ScriptResult HeadlessHost::runScript(std::istream& in) {
       traceLine("fail " + result.message);
     }
     flush();
+    if (result.ok && !traceError_.empty()) {
+      result.ok = false;
+      result.failedLine = result.linesRead;
+      result.message = "line " + std::to_string(result.linesRead) + ": the trace cannot be written: " + traceError_;
+    }
     if (!result.ok) break;
     if (exitRequested()) {
       result.exited = true;

@@ -42,6 +42,9 @@ class HeadlessPlatform : public engine::RecordingPlatform {
   std::function<void(const std::string&)> trace_;
 };
 
+// The longest script line (a path of a few thousand steps fits with room to spare).
+inline constexpr std::size_t kMaxScriptLine = 64 * 1024;
+
 // How a script run ended.
 struct ScriptResult {
   bool ok = true;
@@ -54,10 +57,12 @@ struct ScriptResult {
 class HeadlessHost {
  public:
   // A runtime with its stage, an empty library and a mixer on the headless audio driver.
-  // `traceOut` (may be null) receives the trace as it is written; trace() keeps every line
-  // either way. With `keepMix` the whole run's mix is kept for writeAudio; without, nothing listens
-  // and no samples are made (every channel still moves on tick by tick as mixing would move it).
-  explicit HeadlessHost(std::uint64_t seed = 1, std::ostream* traceOut = nullptr, bool keepMix = false);
+  // `traceOut` (may be null) receives the trace as it is written; with `keepTrace` trace() also
+  // keeps every line (a long scripted run streams its trace and keeps none). With `keepMix` the
+  // whole run's mix is kept for writeAudio; without, nothing listens and no samples are made
+  // (every channel still moves on tick by tick as mixing would move it).
+  explicit HeadlessHost(std::uint64_t seed = 1, std::ostream* traceOut = nullptr, bool keepMix = false,
+                        bool keepTrace = true);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
@@ -110,8 +115,8 @@ class HeadlessHost {
   // Runs one parsed command.
   void run(const ScriptCommand& command);
   // Reads the script line by line and runs each line as it arrives, flushing the trace after
-  // each; stops at the first failed step (its message also goes to the trace) or when the game
-  // leaves.
+  // each; stops at the first failed step (its message also goes to the trace), when the trace
+  // cannot be written, or when the game leaves.
   ScriptResult runScript(std::istream& in);
 
   // Finds an element by a dotted path of names. The first name is looked up in the visible tree,
@@ -127,8 +132,11 @@ class HeadlessHost {
   // --- the trace
   // Adds a line, prefixed with the current tick.
   void traceLine(const std::string& line);
+  // The lines kept (none without keepTrace).
   [[nodiscard]] const std::vector<std::string>& trace() const { return trace_; }
   void flush();
+  // Why writing the trace failed (a full disk, a closed pipe), or "" while it works.
+  [[nodiscard]] const std::string& traceError() const { return traceError_; }
   [[nodiscard]] bool exitRequested() const { return platform_->exited; }
 
  private:
@@ -137,8 +145,11 @@ class HeadlessHost {
   engine::DisplayObjectPtr pointer(Press press, const char* word, double x, double y);
   engine::DisplayObjectPtr require(const char* step, const std::string& path);
   std::string describeMissing(const std::string& path);
+  void noteTraceFailure();
 
   std::ostream* traceOut_;
+  bool keepTrace_;
+  std::string traceError_;
   std::vector<std::string> trace_;
   std::shared_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<engine::Mixer> mixer_;

@@ -2,6 +2,7 @@
 // the script, writing the trace as it goes. Every failure ends the run with a message on
 // standard error and a non-zero exit status.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/files.hpp"
 #include "headless/headless_host.hpp"
 #include "host.hpp"
 
@@ -16,8 +18,18 @@ namespace host {
 
 namespace {
 
+// One message on standard error; control bytes from the script, the files or the command line
+// are escaped so they cannot act on the terminal.
 void complain(const std::string& message) {
-  std::fprintf(stderr, "quillaby: %s\n", message.c_str());
+  std::string out;
+  std::size_t from = 0;
+  while (from <= message.size()) {
+    const std::size_t end = std::min(message.find('\n', from), message.size());
+    if (from > 0) out += '\n';
+    out += engine::printable(message.substr(from, end - from), std::string::npos);
+    from = end + 1;
+  }
+  std::fprintf(stderr, "quillaby: %s\n", out.c_str());
 }
 
 }  // namespace
@@ -34,7 +46,9 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
     traceOut = &traceFile;
   }
 
-  HeadlessHost host(options.seed, traceOut, !options.audioOut.empty());
+  // The trace goes out as it is made and is not kept: a long run holds none of it.
+  HeadlessHost host(options.seed, traceOut, !options.audioOut.empty(), /*keepTrace=*/false);
+  const std::string traceName = traceOut == &std::cout ? std::string("standard output") : options.traceFile;
   try {
     if (const auto sounds = resolveSoundsDir(options.soundsDir); !sounds.empty()) host.loadSounds(sounds);
   } catch (const std::exception& e) {
@@ -100,6 +114,10 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
     return 1;
   }
   host.flush();
+  if (!host.traceError().empty()) {
+    complain("cannot write the trace to " + traceName + ": " + host.traceError());
+    return 1;
+  }
 
   const auto errors = host.runtime().errors().size();
   if (errors > 0) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/files.hpp"
+
 namespace host {
 
 namespace {
@@ -33,6 +35,11 @@ const CommandInfo kCommands[] = {
     {"echo", ScriptCommand::Op::Echo, "echo TEXT"},
 };
 
+// A word of the script quoted in a message: control bytes escaped, a long one cut.
+std::string quoted(const std::string& word) {
+  return "'" + engine::printable(word, 60) + "'";
+}
+
 [[noreturn]] void fail(const CommandInfo& c, const std::string& what) {
   throw StepError(std::string(c.name) + ": " + what + " (usage: " + c.usage + ")");
 }
@@ -53,24 +60,24 @@ bool parseNumber(const std::string& s, double& out) {
 void needCount(const CommandInfo& c, const std::vector<std::string>& args, std::size_t least,
                std::size_t most) {
   if (args.size() < least) fail(c, least == 1 ? "needs an argument" : "needs more arguments");
-  if (args.size() > most) fail(c, most == 0 ? "takes no arguments" : "unexpected '" + args[most] + "'");
+  if (args.size() > most) fail(c, most == 0 ? "takes no arguments" : "unexpected " + quoted(args[most]));
 }
 
 int tickCount(const CommandInfo& c, const std::string& s) {
   int n = 0;
-  if (!parseWhole(s, n) || n < 0) fail(c, "'" + s + "' is not a number of ticks (a whole number, 0 or more)");
+  if (!parseWhole(s, n) || n < 0) fail(c, quoted(s) + " is not a number of ticks (a whole number, 0 or more)");
   return n;
 }
 
 void point(const CommandInfo& c, const std::vector<std::string>& args, ScriptCommand& cmd) {
   if (args.size() != 2) fail(c, "needs two numbers, X and Y");
-  if (!parseNumber(args[0], cmd.x)) fail(c, "X '" + args[0] + "' is not a number");
-  if (!parseNumber(args[1], cmd.y)) fail(c, "Y '" + args[1] + "' is not a number");
+  if (!parseNumber(args[0], cmd.x)) fail(c, "X " + quoted(args[0]) + " is not a number");
+  if (!parseNumber(args[1], cmd.y)) fail(c, "Y " + quoted(args[1]) + " is not a number");
 }
 
 void checkPath(const CommandInfo& c, const std::string& path) {
   if (path.empty() || path.front() == '.' || path.back() == '.' || path.find("..") != std::string::npos) {
-    fail(c, "'" + path + "' is not a path of element names (names joined by dots)");
+    fail(c, quoted(path) + " is not a path of element names (names joined by dots)");
   }
 }
 
@@ -89,7 +96,7 @@ Expectation expectation(const CommandInfo& c, const std::vector<std::string>& ar
         return e;
       }
     }
-    if (w == "label" || w == "frame" || w == "text") fail(c, "'" + w + "' needs a value");
+    if (w == "label" || w == "frame" || w == "text") fail(c, quoted(w) + " needs a value");
     e.what = Expectation::What::Label;
     e.value = w;
     return e;
@@ -103,9 +110,9 @@ Expectation expectation(const CommandInfo& c, const std::vector<std::string>& ar
   } else if (w == "frame") {
     e.what = Expectation::What::Frame;
     if (!parseWhole(args[2], e.frame) || e.frame < 1)
-      fail(c, "frame '" + args[2] + "' is not a frame number");
+      fail(c, "frame " + quoted(args[2]) + " is not a frame number");
   } else {
-    fail(c, "'" + w + "' is not something to expect");
+    fail(c, quoted(w) + " is not something to expect");
   }
   return e;
 }
@@ -160,7 +167,7 @@ ScriptCommand parseScriptLine(const std::string& line) {
   if (!info) {
     std::string names;
     for (const auto& k : kCommands) names += (names.empty() ? "" : ", ") + std::string(k.name);
-    throw StepError("unknown command '" + words[0] + "' (the commands: " + names + ")");
+    throw StepError("unknown command " + quoted(words[0]) + " (the commands: " + names + ")");
   }
   const CommandInfo& c = *info;
   const std::vector<std::string> args(words.begin() + 1, words.end());
@@ -211,7 +218,7 @@ ScriptCommand parseScriptLine(const std::string& line) {
     }
     case Op::KeyBack:
       needCount(c, args, 1, 1);
-      if (args[0] != "back") fail(c, "unknown key '" + args[0] + "' (the keys: back)");
+      if (args[0] != "back") fail(c, "unknown key " + quoted(args[0]) + " (the keys: back)");
       break;
     case Op::Deactivate:
     case Op::Activate:
@@ -221,7 +228,7 @@ ScriptCommand parseScriptLine(const std::string& line) {
       needCount(c, args, 1, 1);
       const std::string& f = args[0];
       if (f.size() < 5 || f.compare(f.size() - 4, 4, ".png") != 0)
-        fail(c, "'" + f + "' is not a .png file name");
+        fail(c, quoted(f) + " is not a .png file name");
       cmd.file = f;
       break;
     }

@@ -109,7 +109,8 @@ TEST(LinkSettings, TextThatIsNotJsonOrWritesAKeyTwice) {
     const char* path;
     const char* reason;
   } cases[] = {
-      {"{\"siteURL\": ", "", "not valid JSON"},
+      {"{\"siteURL\": ", "/siteURL", "not valid JSON"},
+      {R"({"games": {"PYQuillaby": {"GP": 1e400}}})", "/games/PYQuillaby/GP", "the number 1e400 is too large"},
       {R"({"ownGame": "PYQuillaby", "ownGame": "PYOther"})", "/ownGame", "written twice"},
   };
   for (const auto& c : cases) {
@@ -120,6 +121,25 @@ TEST(LinkSettings, TextThatIsNotJsonOrWritesAKeyTwice) {
       ASSERT_FALSE(e.faults().empty());
       EXPECT_EQ(e.faults()[0].path, c.path) << e.what();
       EXPECT_NE(e.faults()[0].reason.find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(LinkSettings, AFolderOrAnEndlessFileIsNotRead) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"/tmp", "cannot read the file: it is a folder"},
+      {"/dev/zero", "the file is larger than 1 MB, the most this kind of file may hold"},
+  };
+  for (const auto& c : cases) {
+    try {
+      links::loadLinkSettings(c.file);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const links::LinkSettingsError& e) {
+      ASSERT_EQ(e.faults().size(), 1u) << e.what();
+      EXPECT_EQ(e.faults()[0].reason, c.reason);
     }
   }
 }

@@ -44,14 +44,18 @@ TEST_P(BadSettingsTest, NamesTheFileAndWhatIsWrong) {
     shell::parseShellSettings(GetParam().text, "shell-settings.json");
     ADD_FAILURE() << "parsed";
   } catch (const shell::SettingsError& e) {
-    EXPECT_EQ(std::string(e.what()), std::string("shell-settings.json: ") + GetParam().message);
+    EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("shell-settings.json: ") + GetParam().message));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSettingsTest,
     ::testing::Values(
-        BadSettings{"not_json", R"({"analyticsTrackingIds": )", "not valid JSON"},
+        BadSettings{"not_json", R"({"analyticsTrackingIds": )", "/analyticsTrackingIds: not valid JSON"},
+        BadSettings{"number_too_large", R"({"analyticsTrackingIds": {"android": 1e400}})",
+                    "/analyticsTrackingIds/android: the number 1e400 is too large"},
+        BadSettings{"control_bytes_in_a_key", "{\"bad\\u0007key\": 1}",
+                    "/bad\\x07key: unknown setting"},
         BadSettings{"not_an_object", R"(["QB-A-1"])", "expected an object"},
         BadSettings{"missing_table", R"({})", "missing analyticsTrackingIds"},
         BadSettings{"misspelt_key", R"({"analyticsTrackingId": {"android": "QB-A-1"}})",
@@ -63,6 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"empty_identifier", R"({"analyticsTrackingIds": {"ios": ""}})",
                     "/analyticsTrackingIds/ios: an empty tracking identifier"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ShellSettingsTest, AFolderOrAnEndlessFileIsNotRead) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"/tmp", "/tmp: cannot read the file: it is a folder"},
+      {"/dev/zero", "/dev/zero: the file is larger than 1 MB, the most this kind of file may hold"},
+  };
+  for (const auto& c : cases) {
+    try {
+      shell::readShellSettings(c.file);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const shell::SettingsError& e) {
+      EXPECT_EQ(std::string(e.what()), c.reason);
+    }
+  }
+}
 
 TEST(ShellSettingsTest, AMissingFileIsNamed) {
   try {

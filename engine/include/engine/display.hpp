@@ -147,6 +147,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::uint64_t contentVersion_ = 1;
 };
 
+// The word for a kind of object in messages: "shape", "text field", "bitmap", "container",
+// "clip", "stage".
+const char* kindWord(DisplayObject::Kind kind);
+
 class Shape : public DisplayObject {
  public:
   explicit Shape(DrawingPtr drawing = nullptr);

@@ -149,6 +149,10 @@ class Element {
   std::string path_;
 };
 
+// The steps of a dotted path of instance names: "scoreBox.levelScore" -> {"scoreBox", "levelScore"};
+// "" is one empty step, and "a..b" has an empty step between its dots.
+std::vector<std::string> splitPath(const std::string& path);
+
 // Resolves a dotted path of instance names below `from`; nullptr when any step is missing.
 DisplayObjectPtr findByPath(const DisplayObjectContainer& from, const std::string& path);
 // The message of a missing element: the clip (symbol and frame), the path, the step that failed.

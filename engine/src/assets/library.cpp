@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "engine/files.hpp"
+
 namespace engine {
 
 namespace {
@@ -90,7 +92,7 @@ std::shared_ptr<MovieClip> AssetLibrary::create(const std::string& name) const {
   SymbolPtr sym = symbol(name);
   auto factory = factories_.find(name);
   if (!sym && factory == factories_.end()) {
-    throw ElementError("no symbol or class named \"" + name + "\" in the asset library");
+    throw ElementError("no symbol or class named \"" + printable(name) + "\" in the asset library");
   }
   std::shared_ptr<MovieClip> clip =
       factory != factories_.end() ? factory->second() : std::make_shared<MovieClip>();
@@ -109,8 +111,6 @@ std::shared_ptr<MovieClip> AssetLibrary::create(const std::string& name) const {
 // ---------------------------------------------------------------------------------------------
 // Elements by path
 
-namespace {
-
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> steps;
   std::string::size_type start = 0;
@@ -123,23 +123,7 @@ std::vector<std::string> splitPath(const std::string& path) {
   return steps;
 }
 
-const char* kindName(const DisplayObject& o) {
-  switch (o.kind()) {
-    case DisplayObject::Kind::Shape:
-      return "a drawing";
-    case DisplayObject::Kind::Text:
-      return "a text field";
-    case DisplayObject::Kind::Bitmap:
-      return "a bitmap";
-    case DisplayObject::Kind::Container:
-      return "a container";
-    case DisplayObject::Kind::Clip:
-      return "a clip";
-    case DisplayObject::Kind::Stage:
-      return "the stage";
-  }
-  return "an object";
-}
+namespace {
 
 // "stage.scene (Step1_Quillaby, frame 12 "end")": where a container stands, for messages.
 std::string describe(const DisplayObjectContainer& c) {
@@ -184,7 +168,7 @@ DisplayObjectPtr findByPath(const DisplayObjectContainer& from, const std::strin
 }
 
 std::string missingElementMessage(const DisplayObjectContainer& from, const std::string& path) {
-  std::string out = describe(from) + ": no element \"" + path + "\"";
+  std::string out = describe(from) + ": no element \"" + printable(path) + "\"";
   std::string failed;
   const DisplayObjectContainer* at = &from;
   const DisplayObject* blocker = nullptr;
@@ -195,8 +179,8 @@ std::string missingElementMessage(const DisplayObjectContainer& from, const std:
   if (failed.empty()) return out + " (the path has an empty step)";
   // The step failed either because a step before it is not a container, or because it is absent.
   if (blocker && !blocker->isContainer()) {
-    return out + ": \"" + blocker->name() + "\" is " + kindName(*blocker) + ", which holds no \"" + failed +
-           "\"";
+    return out + ": \"" + blocker->name() + "\" is a " + kindWord(blocker->kind()) + ", which holds no \"" +
+           failed + "\"";
   }
   return out + ": \"" + failed + "\" is missing in " + (at ? describe(*at) : std::string("?"));
 }

@@ -8,7 +8,10 @@
 #include <cstring>
 #include <fstream>
 
+#include <filesystem>
+
 #include "engine/audio_wav.hpp"
+#include "engine/files.hpp"
 
 namespace engine {
 namespace {
@@ -115,15 +118,9 @@ PcmData parseWav(std::span<const std::uint8_t> bytes, const std::string& where) 
 }
 
 PcmData readWavFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) fail(path, std::string("cannot open (") + std::strerror(errno) + ")");
-  std::streamoff size = in.tellg();
-  if (size < 0) fail(path, "cannot tell the file's size");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    fail(path, "read error");
-  return parseWav(bytes, path);
+  std::string text;
+  if (std::string why = readWholeFile(path, kRecordingFileLimit, text); !why.empty()) fail(path, why);
+  return parseWav({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, path);
 }
 
 std::vector<std::uint8_t> encodeWav(std::span<const std::int16_t> samples, int rate, int channels) {
@@ -151,15 +148,30 @@ std::vector<std::uint8_t> encodeWav(std::span<const std::int16_t> samples, int r
 
 void writeWavFile(const std::string& path, std::span<const std::int16_t> samples, int rate, int channels) {
   std::vector<std::uint8_t> bytes = encodeWav(samples, rate, channels);
+  // A device or a pipe (standard output, /dev/null) is written as it is: there is no file to
+  // replace, and a temporary beside it would land in the device folder.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) fail(path, std::string("cannot write (") + std::strerror(errno) + ")");
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    const int err = errno;
+    if (!out) fail(path, std::string("write error (") + std::strerror(err) + ")");
+    return;
+  }
   std::string temp = path + ".part";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) fail(path, std::string("cannot write (") + std::strerror(errno) + ")");
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    const int err = errno;
     out.close();
     if (!out) {
       std::remove(temp.c_str());
-      fail(path, "write error (disk full?)");
+      fail(path, std::string("write error (") + std::strerror(err) + ")");
     }
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {

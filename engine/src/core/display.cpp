@@ -8,6 +8,24 @@
 
 namespace engine {
 
+const char* kindWord(DisplayObject::Kind kind) {
+  switch (kind) {
+    case DisplayObject::Kind::Shape:
+      return "shape";
+    case DisplayObject::Kind::Text:
+      return "text field";
+    case DisplayObject::Kind::Bitmap:
+      return "bitmap";
+    case DisplayObject::Kind::Container:
+      return "container";
+    case DisplayObject::Kind::Clip:
+      return "clip";
+    case DisplayObject::Kind::Stage:
+      return "stage";
+  }
+  return "object";
+}
+
 // ---------------------------------------------------------------- DisplayObject
 
 DisplayObject::DisplayObject(Kind kind) : kind_(kind) {}
