@@ -103,6 +103,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 "registration of the module"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A copy of a real module cut short, as an interrupted copy or a full disk leaves it.
+fs::path cutModule(const std::string& name, double keep) {
+  const fs::path whole = kModules / "with-class" / "Quillaby.so";
+  const fs::path dir = fs::temp_directory_path() / ("quillaby-module-cut-" + name);
+  fs::create_directories(dir);
+  const fs::path cut = dir / "Quillaby.so";
+  fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
+  const auto size = fs::file_size(whole);
+  fs::resize_file(cut, keep < 1 ? static_cast<std::uintmax_t>(size * keep) : size - 1);
+  return cut;
+}
+
+TEST_F(ModuleTest, AModuleCutShortIsRefusedBeforeTheSystemMapsIt) {
+  for (const double keep : {0.01, 0.3, 0.6, 0.95, 1.0}) {
+    SCOPED_TRACE(keep);
+    const fs::path cut = cutModule(std::to_string(static_cast<int>(keep * 100)), keep);
+    try {
+      engine::LoadedModule::open(cut, rt.library());
+      ADD_FAILURE() << "opened " << cut;
+    } catch (const engine::ModuleError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("cannot open the module " + cut.string() + ": "));
+      EXPECT_THAT(e.what(), ::testing::AnyOf(HasSubstr("the file is cut short"), HasSubstr("not a shared library")));
+    }
+    EXPECT_FALSE(rt.library().hasClass("FakeClip"));
+    fs::remove_all(cut.parent_path());
+  }
+}
+
 TEST(ModuleClassesTest, AClassWithoutAConstructorIsRefused) {
   engine::ModuleClasses classes;
   EXPECT_THROW(classes.add("Quillaby", engine::ModuleClasses::Factory{}), engine::ModuleError);

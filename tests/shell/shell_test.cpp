@@ -218,6 +218,25 @@ INSTANTIATE_TEST_SUITE_P(Modules, LoadFailureTest,
                                            LoadFailure{"failing_entry", "throwing-entry", ""}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(ShellTest, AModuleCutShortIsAFailedLoadAndTheStartStaysArmed) {
+  const fs::path dir = fs::temp_directory_path() / "quillaby-shell-cut-module";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path whole = kModules / "with-class" / "Quillaby.so";
+  fs::copy_file(whole, dir / "Quillaby.so");
+  fs::resize_file(dir / "Quillaby.so", fs::file_size(whole) / 2);
+  startShell(dir);
+  tickUntilArmed();
+  host.tap("start2");
+  host.tick();
+  EXPECT_THAT(errors(), ElementsAre("Cannot load the specified file."));
+  EXPECT_THAT(traced("shell cannot open"), ElementsAre(::testing::HasSubstr("the file is cut short")));
+  EXPECT_EQ(main->GameState, "menu");
+  EXPECT_TRUE(preloaderUp());
+  EXPECT_TRUE(startClip().armed()) << "the shell waits for another tap";
+  fs::remove_all(dir);
+}
+
 TEST_F(ShellTest, AModuleWithoutTheClassIsReportedAndTheShellStaysAsItWas) {
   startShell(kModules / "without-class");
   tickUntilArmed();

@@ -3,7 +3,12 @@
 #include "engine/module.hpp"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -42,11 +47,68 @@ std::string loaderReason() {
   return reason ? reason : "no reason given by the system";
 }
 
+// Reads `n` bytes at `offset`; false when the file ends before them.
+bool readAt(int fd, std::uint64_t offset, void* out, std::size_t n) {
+  auto* p = static_cast<char*>(out);
+  while (n > 0) {
+    const ssize_t got = ::pread(fd, p, n, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got;
+    n -= static_cast<std::size_t>(got);
+    offset += static_cast<std::uint64_t>(got);
+  }
+  return true;
+}
+
+// Whether the file is a whole shared library of this system: the dynamic loader maps what the
+// headers promise, and a file cut short (a copy interrupted, a full disk) would fault in the
+// middle of loading instead of failing. Returns why not, or "".
+std::string wholeLibraryFault(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::strerror(errno);
+  if (!S_ISREG(st.st_mode)) return "it is not a file";
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  ElfW(Ehdr) header{};
+  if (!readAt(fd, 0, &header, sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+    return "it is not a shared library";
+  if (header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) || header.e_type != ET_DYN)
+    return "it is not a shared library for this system";
+  const std::string cut = "the file is cut short (" + std::to_string(size) + " bytes";
+  auto within = [&](std::uint64_t offset, std::uint64_t length) {
+    return offset <= size && length <= size - offset;
+  };
+  if (header.e_phentsize != sizeof(ElfW(Phdr)) ||
+      !within(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr)))) {
+    return cut + ", shorter than its own table of contents)";
+  }
+  if (header.e_shoff != 0 && !within(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize))
+    return cut + ", shorter than its section table)";
+  for (unsigned i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment{};
+    if (!readAt(fd, header.e_phoff + std::uint64_t{i} * sizeof segment, &segment, sizeof segment))
+      return cut + ")";
+    if (segment.p_type == PT_LOAD && !within(segment.p_offset, segment.p_filesz)) {
+      return cut + ", and a part of it should reach to byte " +
+             std::to_string(segment.p_offset + segment.p_filesz) + ")";
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::shared_ptr<LoadedModule> LoadedModule::open(const std::filesystem::path& path, AssetLibrary& library) {
   const std::string where = "the module " + path.string();
   if (path.empty()) throw ModuleError("no module file was named");
+  if (const std::string why = wholeLibraryFault(path); !why.empty())
+    throw ModuleError("cannot open " + where + ": " + why);
   dlerror();  // clear an earlier complaint
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) throw ModuleError("cannot open " + where + ": " + loaderReason());
