@@ -20,8 +20,8 @@ namespace game {
 
 // One row per class, by the symbol name the art and the code use. Append new rows at the end.
 void registerClasses(engine::AssetLibrary& library) {
-  library.registerClass<Quillaby>("Quillaby");
-  library.registerClass<Container_Quillaby>("Container_Quillaby");
+  library.registerClass<Quillaby>("Quillaby", engine::ClassArt::DrawnByCode);
+  library.registerClass<Container_Quillaby>("Container_Quillaby", engine::ClassArt::DrawnByCode);
   library.registerClass<Welcome_Quillaby>("Welcome_Quillaby");
   library.registerClass<Instruction_Quillaby>("Instruction_Quillaby");
   library.registerClass<SettingScreen_Quillaby>("SettingScreen_Quillaby");

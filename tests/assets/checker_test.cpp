@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asset_check.hpp"
+#include "demo/demo_classes.hpp"
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
 
@@ -19,7 +20,7 @@ using engine::ClassUses;
 TEST(AssetCheck, PassesOnTheShippedAssets) {
   engine::Runtime rt;
   AssetLibrary& lib = rt.library();
-  assetcheck::registerDemoClasses(lib);
+  demo::registerDemoClasses(lib);
   std::ostringstream out;
   EXPECT_EQ(assetcheck::checkAssetFiles(lib, {QUILLABY_ASSETS_DIR}, out), 0) << out.str();
   EXPECT_TRUE(lib.hasSymbol("DemoScene"));
@@ -125,6 +126,35 @@ TEST(AssetCheck, AcceptsChildrenMadeByCodeAndReportsClassesThatFailToBuild) {
   EXPECT_NE(out.str().find("art.json: Button: building it failed: no score box"), std::string::npos)
       << out.str();
   EXPECT_EQ(out.str().find("made"), std::string::npos) << out.str();
+}
+
+TEST(AssetCheck, AClassWhoseSymbolIsMissingFromTheWholeArtIsAFault) {
+  struct Case {
+    const char* what;
+    engine::ClassArt art;
+    assetcheck::Scope scope;
+    int faults;
+  };
+  for (const Case& c : {Case{"the whole art lacks its symbol", engine::ClassArt::Symbol,
+                             assetcheck::Scope::EveryClass, 1},
+                        Case{"a class drawn by code needs none", engine::ClassArt::DrawnByCode,
+                             assetcheck::Scope::EveryClass, 0},
+                        Case{"a part of the art is checked for its own classes alone", engine::ClassArt::Symbol,
+                             assetcheck::Scope::ClassesWithArt, 0}}) {
+    SCOPED_TRACE(c.what);
+    engine::Runtime rt;
+    AssetLibrary& lib = rt.library();
+    lib.loadText(kArt, "art.json");
+    lib.registerClass<engine::MovieClip>("TitleScreen", c.art);
+    std::ostringstream out;
+    EXPECT_EQ(assetcheck::checkAssets(lib, out, c.scope), c.faults) << out.str();
+    if (c.faults) {
+      EXPECT_NE(out.str().find("TitleScreen (a class without a symbol): the class is registered, but the art has "
+                               "no symbol of that name"),
+                std::string::npos)
+          << out.str();
+    }
+  }
 }
 
 TEST(AssetCheck, ReportsLoadFaultsAndChecksNothingMore) {

@@ -1,5 +1,6 @@
 #include "asset_check.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -20,16 +21,7 @@ std::string inQuotes(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-std::vector<std::string> splitPath(const std::string& path) {
-  std::vector<std::string> steps;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto dot = path.find('.', start);
-    steps.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (dot == std::string::npos) return steps;
-    start = dot + 1;
-  }
-}
+using engine::splitPath;
 
 const char* spanKind(const Span& s) {
   switch (s.kind) {
@@ -93,7 +85,7 @@ class PathInData {
 
 class Checker {
  public:
-  Checker(AssetLibrary& library, std::ostream& out) : library_(library), out_(out) {}
+  Checker(AssetLibrary& library, std::ostream& out, Scope scope) : library_(library), out_(out), scope_(scope) {}
 
   int run() {
     std::optional<engine::Runtime> own;
@@ -103,13 +95,24 @@ class Checker {
     std::set<std::string> names;
     for (const auto& n : library_.symbolNames()) names.insert(n);
     for (const auto& n : library_.registeredClasses()) names.insert(n);
-    for (const auto& n : names) build(n);
+    std::size_t checked = 0;
+    for (const auto& n : names) {
+      if (scope_ == Scope::ClassesWithArt && !library_.hasSymbol(n)) continue;
+      build(n);
+    }
     for (const auto& n : library_.registeredClasses()) {
+      if (!library_.hasSymbol(n)) {
+        if (scope_ == Scope::ClassesWithArt) continue;
+        if (library_.drawnByCode(n)) continue;
+        // Without its symbol a class stands on the stage as an empty clip: a screen with nothing
+        // on it, buttons the player never sees.
+        fault(where(n), "the class is registered, but the art has no symbol of that name");
+      }
+      ++checked;
       for (const auto& use : library_.classUses(n)) checkUse(n, use);
     }
-    out_ << "asset check: " << names.size() << " symbols and classes built, "
-         << library_.registeredClasses().size() << " classes checked, " << faults_
-         << (faults_ == 1 ? " fault" : " faults") << "\n";
+    out_ << "asset check: " << names.size() << " symbols and classes built, " << checked << " classes checked, "
+         << faults_ << (faults_ == 1 ? " fault" : " faults") << "\n";
     return faults_;
   }
 
@@ -228,18 +231,19 @@ class Checker {
 
   AssetLibrary& library_;
   std::ostream& out_;
+  Scope scope_;
   engine::Runtime* rt_ = nullptr;
   int faults_ = 0;
 };
 
 }  // namespace
 
-int checkAssets(AssetLibrary& library, std::ostream& out) {
-  return Checker(library, out).run();
+int checkAssets(AssetLibrary& library, std::ostream& out, Scope scope) {
+  return Checker(library, out, scope).run();
 }
 
 int checkAssetFiles(AssetLibrary& library, const std::vector<std::filesystem::path>& files,
-                    std::ostream& out) {
+                    std::ostream& out, Scope scope) {
   int loadFaults = 0;
   for (const auto& f : files) {
     try {
@@ -247,6 +251,9 @@ int checkAssetFiles(AssetLibrary& library, const std::vector<std::filesystem::pa
     } catch (const engine::AssetLoadError& e) {
       for (const auto& fault : e.faults()) out << fault.message() << "\n";
       loadFaults += static_cast<int>(e.faults().size());
+    } catch (const std::exception& e) {
+      out << f.string() << ": " << e.what() << "\n";
+      ++loadFaults;
     }
   }
   if (loadFaults > 0) {
@@ -254,7 +261,7 @@ int checkAssetFiles(AssetLibrary& library, const std::vector<std::filesystem::pa
         << " loading the files; the symbols and classes were not checked\n";
     return loadFaults;
   }
-  return checkAssets(library, out);
+  return checkAssets(library, out, scope);
 }
 
 int assetCheckMain(int argc, char** argv, const std::function<void(AssetLibrary&)>& registerClasses,
@@ -264,9 +271,10 @@ int assetCheckMain(int argc, char** argv, const std::function<void(AssetLibrary&
     const std::string arg = argv[i];
     if (arg == "-h" || arg == "--help") {
       std::cout << "usage: " << argv[0] << " [FILE_OR_FOLDER...]\n"
-                << "Loads the asset files (default: " << defaultFolder.string()
-                << "), builds every symbol and\n"
-                << "confirms the elements and labels each registered class uses. Exits 1 on any fault.\n";
+                << "Loads the asset files (default: all of " << defaultFolder.string() << "), builds every\n"
+                << "symbol and confirms that each class of the shell, the game module and the demo has\n"
+                << "its symbol and the elements and labels it uses (given single files rather than\n"
+                << "folders: the classes whose symbols they hold). Exits 1 on any fault.\n";
       return 0;
     }
     if (!arg.empty() && arg[0] == '-') {
@@ -275,12 +283,22 @@ int assetCheckMain(int argc, char** argv, const std::function<void(AssetLibrary&
     }
     files.emplace_back(arg);
   }
+  // Folders hold the whole art; single files a part of it.
+  std::error_code ec;
+  const bool wholeArt = std::all_of(files.begin(), files.end(),
+                                    [&](const auto& f) { return std::filesystem::is_directory(f, ec); });
+  const Scope scope = wholeArt ? Scope::EveryClass : Scope::ClassesWithArt;
   if (files.empty()) files.push_back(defaultFolder);
 
   engine::Runtime runtime;
   AssetLibrary& library = runtime.library();
-  if (registerClasses) registerClasses(library);
-  return checkAssetFiles(library, files, std::cout) == 0 ? 0 : 1;
+  try {
+    if (registerClasses) registerClasses(library);
+  } catch (const std::exception& e) {
+    std::cerr << argv[0] << ": cannot register the classes to check: " << e.what() << "\n";
+    return 2;
+  }
+  return checkAssetFiles(library, files, std::cout, scope) == 0 ? 0 : 1;
 }
 
 }  // namespace assetcheck

@@ -68,6 +68,10 @@ struct ElementUse {
 };
 using ClassUses = std::vector<ElementUse>;
 
+// Whether a registered class is shown by a symbol of the art, or draws everything from code
+// (the controller, the scene container): the asset checker requires a symbol of the first.
+enum class ClassArt { Symbol, DrawnByCode };
+
 class AssetLibrary {
  public:
   using Factory = std::function<std::shared_ptr<MovieClip>()>;
@@ -81,9 +85,13 @@ class AssetLibrary {
   // Registers the C++ class for a symbol name (explicit tables, one per layer or level).
   // A class with a `static ClassUses uses()` has what it declares recorded for the checker.
   template <class T>
-  void registerClass(const std::string& symbolName) {
+  void registerClass(const std::string& symbolName, ClassArt art = ClassArt::Symbol) {
     static_assert(std::is_base_of_v<MovieClip, T>, "a registered class is a MovieClip");
     factories_[symbolName] = [] { return std::make_shared<T>(); };
+    if (art == ClassArt::DrawnByCode)
+      drawnByCode_[symbolName] = true;
+    else
+      drawnByCode_.erase(symbolName);
     if constexpr (requires {
                     { T::uses() } -> std::convertible_to<ClassUses>;
                   }) {
@@ -98,6 +106,10 @@ class AssetLibrary {
     return factories_.count(symbolName) != 0;
   }
   [[nodiscard]] std::vector<std::string> registeredClasses() const;
+  // True for a class registered with ClassArt::DrawnByCode.
+  [[nodiscard]] bool drawnByCode(const std::string& symbolName) const {
+    return drawnByCode_.count(symbolName) != 0;
+  }
 
   [[nodiscard]] bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
   [[nodiscard]] SymbolPtr symbol(const std::string& name) const;    // nullptr when unknown
@@ -126,6 +138,7 @@ class AssetLibrary {
   std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
   std::map<std::string, Factory> factories_;
   std::map<std::string, ClassUses> uses_;
+  std::map<std::string, bool> drawnByCode_;
 };
 
 // Looks an element up by name (or by a dotted path, "scoreBox.levelScore") each time it is used,

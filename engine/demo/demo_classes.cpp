@@ -1,9 +1,9 @@
 // The engine's demonstration classes: what the demo art in assets/demo/ is checked against, and a
 // small example of a class declaring the elements and labels it relies on.
 
-#include "asset_check.hpp"
+#include "demo/demo_classes.hpp"
 
-namespace assetcheck {
+namespace demo {
 
 namespace {
 
@@ -47,4 +47,4 @@ void registerDemoClasses(engine::AssetLibrary& library) {
   library.registerClass<DemoButton>("DemoButton");
 }
 
-}  // namespace assetcheck
+}  // namespace demo
