@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "engine/runtime.hpp"
-#include "level2_world.hpp"
-#include "levels/level2/step5.hpp"
+#include "flowercard_player.hpp"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -24,53 +23,8 @@ namespace {
 
 using level1_tests::caseName;
 
-// Where a wrong drop lands: the empty table left of the card, away from every place.
-constexpr double kMissX = 170, kMissY = 150;
-
-class FlowerCard : public ::testing::Test {
+class FlowerCard : public ::testing::Test, protected FlowerCardPlayer {
  protected:
-  // The party room's first half hands over with the level's figures.
-  std::shared_ptr<Step5_Quillaby> enter(int secondsLeft = 300, int barFrame = 62, int score = 2300) {
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore2 = score;
-    Quillaby::isPlayed = true;
-    Quillaby::currentLevel = 5;
-    world.game->startLevel();
-    scene = world.scene<Step5_Quillaby>();
-    return scene;
-  }
-
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
-  engine::DisplayObject& element(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*scene, path).get();
-  }
-  std::string pomsy() { return scene->currentPomsy->currentLabel(); }
-  bool handedBack() { return world.scene<Step5_Quillaby>() != scene; }
-  bool flying() { return scene->t1 && scene->t1->isPlaying(); }
-
-  // Until the item of `step` can be taken from its button.
-  void waitToTake(const std::string& step) {
-    const std::string button = step == "dropLeaf" ? "leaf" : step == "dropGlue" ? "glue" : step == "dropSmiley" ? "smiley" : "photo";
-    world.until(
-        [&] {
-          if (handedBack() || scene->nextActionH != step || !scene->canPick || scene->dragObject || flying())
-            return false;
-          auto& mc = clip(button + ".mc");
-          return button == "photo" ? mc.currentLabel() != "blank" : mc.currentFrame() == 1;
-        },
-        400, step.c_str());
-  }
-
-  // A drop on the empty table: the item flies back to its button. Returns Pomsy's call.
-  std::string missAndFlyBack() {
-    world.host.tick();
-    world.host.tapAt(kMissX, kMissY);
-    const std::string call = pomsy();
-    world.until([&] { return !scene->dragObject; }, 30, "the fly-back lands");
-    return call;
-  }
-
   // Drops on a petal that does not take the photo: one whose box does not hold the glowing one's.
   std::string missPhotoOnAnotherPetal() {
     const auto glowing = element("flowerMc." + scene->arr.front()).getBounds(nullptr);
@@ -88,8 +42,6 @@ class FlowerCard : public ::testing::Test {
     return "";
   }
 
-  Level2World world;
-  std::shared_ptr<Step5_Quillaby> scene;
 };
 
 // ---------------------------------------------------------------- the whole game, as a table

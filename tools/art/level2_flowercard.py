@@ -28,8 +28,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import rig  # noqa: E402
 from artlib import (circle, drawing, ellipse, fmt, heart_path, layer, linear, path, polygon, radial,  # noqa: E402
-                    rect, repo_root, span, star_points, symbol, text, write)
+                    rect, span, star_points, symbol, text, write_files)
+from rig import Extra, Pose, faces_around, key, last_key, talk  # noqa: E402
 
 INK = "#3b2a3f"
 WHITE = "#ffffff"
@@ -68,23 +70,6 @@ def still(name=None, frames=1, **kw):
 def part(frames, **kw):
     """A drawing inside a clip that takes taps as one element (a petal, a button, a hit area)."""
     return span(frames=frames, **kw)
-
-
-def key(frame, tween="linear", **fields):
-    k = {"frame": frame}
-    for f, v in fields.items():
-        if v is None:
-            continue
-        name = {"scale_x": "scaleX", "scale_y": "scaleY"}.get(f, f)
-        k[name] = round(v, 2) if isinstance(v, float) else v
-    if tween and tween != "none":
-        k["tween"] = tween
-    return k
-
-
-def last_key(keys):
-    keys[-1].pop("tween", None)
-    return keys
 
 
 def petal_centre(name):
@@ -218,8 +203,8 @@ def card_drawings():
         "fcGlueSquiggle": drawing(path("M -12 -22 Q 10 -14 -8 -4 Q 14 4 -8 12 Q 8 18 0 24", stroke=WHITE, width=6),
                                   path("M -12 -22 Q 10 -14 -8 -4 Q 14 4 -8 12 Q 8 18 0 24", stroke="#bde0fe",
                                        width=2)),
-        "fcGlueSpot": drawing(circle(0, 0, 17, fill="#ffffffcc", stroke="#bde0fe", width=2.5),
-                              ellipse(-6, -6, 5, 3, fill=WHITE)),
+        "fcGlueSpot": drawing(circle(0, 0, 12, fill="#ffffff99", stroke="#8ecae6", width=2),
+                              ellipse(-4, -4, 4, 2.5, fill=WHITE)),
         "fcPetalBlank": drawing({"path": " ".join(petal_path().split()), "fill": "#ffffff",
                                  "stroke": "#b8a58a", "strokeWidth": 2}),
         "fcSparkle": drawing(polygon(star_points(0, 0, 14, 4, n=4, turn=-90), fill="#fff3b0", stroke="#ffb703",
@@ -386,53 +371,90 @@ def backdrop():
 
 # ------------------------------------------------------------------ Pomsy
 
-
-POMSY_POSES = {
-    # label: (symbol, frames)
-    "normal": ("FcPomsyNormal", 24),
-    "watch": ("FcPomsyWatch", 30),
-    "oopsAnim": ("Babystep2oops_418", 11),
-    "focusAnim": ("Babystep2focus_421", 26),
-    "comeOnAnim": ("Babystep2d4copy10_423", 13),
-    "goodAnim": ("Babystep2d4copy11_424", 14),
-    "superbAnim": ("Babystep2d4copy12_426", 18),
-    "awesomeAnim": ("Babystep2d4awesome_429", 20),
-    "laugh": ("Babyhappycopy_451", 12),
+# Her calls after a wrong drop and her praises, built from the rig by what she does; each voice
+# clip of the two sets is (what, frames, key frame).
+VOICE_CLIPS = {
+    "Babystep2oops_418": ("oops", 11, 7), "Babystep2focus_421": ("focus", 26, 5),
+    "Babystep2d4copy10_423": ("comeOn", 13, 4), "Babystep2d4copy11_424": ("good", 14, 4),
+    "Babystep2d4copy12_426": ("superb", 18, 4), "Babystep2d4awesome_429": ("awesome", 20, 6),
+    "Babystep2d4copy15_440": ("oops", 11, 3), "Babystep2d4copy16_442": ("focus", 8, 4),
+    "Babystep2d4copy18_444": ("good", 16, 4), "Babystep2d4copy19_445": ("superb", 11, 4),
+    "Babystep2d4copy20_449": ("awesome", 14, 5),
 }
-# The other set of her voice clips, which the art carries beside the first.
-POMSY_SET_B = {"Babystep2d4copy15_440": 11, "Babystep2d4copy16_442": 8, "Babystep2d4copy18_444": 16,
-               "Babystep2d4copy19_445": 11, "Babystep2d4copy20_449": 14}
+# Her labels in this scene and the clip under each (the first set of voice clips).
+POMSY_LABELS = {"normal": "FcPomsyNormal", "watch": "FcPomsyWatch", "oopsAnim": "Babystep2oops_418",
+                "focusAnim": "Babystep2focus_421", "comeOnAnim": "Babystep2d4copy10_423",
+                "goodAnim": "Babystep2d4copy11_424", "superbAnim": "Babystep2d4copy12_426",
+                "awesomeAnim": "Babystep2d4awesome_429", "laugh": "Babyhappycopy_451"}
 
 
-def pomsy_pose(frames, bob=-4):
-    return symbol([layer("figure", still(frames=[1, frames], symbol="PomsyFigure", keys=last_key([
-        key(1, y=0), key(max(2, frames // 2), y=bob), key(frames, y=0)])))], frames=frames)
+def voice_pose(what, n, k):
+    """Pomsy saying one of her lines from frame k: what her body does with it."""
+    said = faces_around(n, talk(k, n - 2))
+    if what == "oops":
+        # Both hands to her cheeks and a step back: "Oops!".
+        return Pose(n, [(1, dict(armL=0, armR=0)), (k - 2, dict(armL=150, armR=150, lean=-4, bob=-3)),
+                        (n, dict(armL=150, armR=150, lean=0, bob=0))],
+                    faces_around(n, [(k - 2, k, "faceSurprise"), *talk(k + 1, n - 1, speak="faceSurprise")]))
+    if what == "focus":
+        # One finger up, nodding: "Look carefully!".
+        keys = [(1, dict(armR=0)), (k, dict(armR=160, hy=0))]
+        keys += [(f, dict(hy=4 if i % 2 == 0 else 0)) for i, f in enumerate(range(k + 3, n - 2, 3))]
+        keys.append((n, dict(armR=10, hy=0)))
+        return Pose(n, keys, said)
+    if what == "comeOn":
+        # Waving both arms towards herself: "Come on!".
+        keys = [(1, dict(armL=20, armR=20))]
+        keys += [(f, dict(armL=110 if i % 2 == 0 else 60, armR=110 if i % 2 == 0 else 60, bob=-3 * (i % 2)))
+                 for i, f in enumerate(range(k, n, 2))]
+        keys.append((n, dict(armL=20, armR=20, bob=0)))
+        return Pose(n, keys, said)
+    if what == "good":
+        # A thumbs-up and a nod.
+        pose = rig.ok_pose("pomsy", n)
+        pose.faces = faces_around(n, [*talk(k, n - 4), (n - 3, n, "faceLaugh")])
+        return pose
+    if what == "superb":
+        # Clapping for the smiley.
+        clap = rig.clap_angle("pomsy")
+        keys = [(1, dict(armL=-clap * 0.4, armR=-clap * 0.4))]
+        keys += [(f, dict(armL=-clap if i % 2 == 0 else -clap * 0.4, armR=-clap if i % 2 == 0 else -clap * 0.4,
+                          bob=-4 if i % 2 == 0 else 0)) for i, f in enumerate(range(k, n, 2))]
+        keys.append((n, dict(armL=-clap * 0.4, armR=-clap * 0.4, bob=0)))
+        return Pose(n, keys, faces_around(n, talk(k, n - 1, rest="faceLaugh")))
+    # "awesome": jumping for joy with both arms up, and confetti.
+    pose = rig.cheer_pose(n)
+    pose.extras = rig.confetti(n, -190, 70)
+    return pose
 
 
 def pomsy_symbols():
     s = {}
-    for label, (name, frames) in POMSY_POSES.items():
-        s[name] = pomsy_pose(frames)
-    for name, frames in POMSY_SET_B.items():
-        s[name] = pomsy_pose(frames)
-    s["FcPomsyHand"] = symbol([layer("hand", still(frames=[1, 2], drawing="fcHandDot")),
-                               layer("band", still(frames=2, drawing="friendshipBand", scale=0.7))], frames=2)
-    happy = s["Babyhappycopy_451"]
-    happy["layers"].append(layer("hand", span("hand", frames=[1, 12], symbol="FcPomsyHand", x=30, y=-46,
-                                              mouse_enabled=False)))
-    labels = {}
-    spans = []
-    for i, (label, (name, _)) in enumerate(POMSY_POSES.items(), start=1):
-        labels[label] = i
-        spans.append(still(frames=i, symbol=name))
-    s["FcPomsyFigure"] = symbol([layer("pose", *spans)], frames=len(POMSY_POSES), labels=labels)
-    s["FcPomsy"] = symbol([layer("figure", span("innerPomsy", frames=1, symbol="FcPomsyFigure", scale=1.3,
-                                                mouse_enabled=False))])
+    everyday = rig.everyday_poses("pomsy", looks={})
+    s["FcPomsyNormal"] = rig.pose_symbol("pomsy", everyday["normal"])
+    watch = everyday["watch"]
+    watch.extras = [Extra("watchBubble", 4, 30, "none", [(4, -62, -176, 0.3, 0.0), (9, -62, -180, 1.0, 1.0),
+                                                         (30, -62, -180, 1.0, 1.0)])]
+    s["FcPomsyWatch"] = rig.pose_symbol("pomsy", watch)
+    for name, (what, n, k) in VOICE_CLIPS.items():
+        s[name] = rig.pose_symbol("pomsy", voice_pose(what, n, k))
+    # Her happy laugh, with the hand whose band frame the shared state chooses.
+    laugh = everyday["laugh"]
+    happy = rig.pose_symbol("pomsy", laugh)
+    happy["layers"].append(layer("hand", rig.keyed_span(
+        "hand", 1, laugh.frames, laugh.key_frames(1, laugh.frames),
+        lambda f: rig.part_transform("pomsy", "handR", laugh.at(f)), "symbol", "FcPomsyHand")))
+    s["Babyhappycopy_451"] = happy
+    s["FcPomsyHand"] = symbol([layer("hand", part([1, 2], drawing="fcHandDot")),
+                               layer("band", part(2, drawing="friendshipBand", scale=0.6))], frames=2)
+    labels = list(POMSY_LABELS)
+    s["FcPomsyFigure"] = rig.pose_set(labels, lambda label: POMSY_LABELS[label], inner="pose")
+    s["FcPomsy"] = symbol([layer("figure", still("innerPomsy", frames=1, symbol="FcPomsyFigure", scale=1.3))])
     return s
 
 
 def pomsy_drawings():
-    return {"fcHandDot": drawing(ellipse(0, 0, 8, 9, fill="#ffdcbf", stroke="#e4a77c", width=2))}
+    return {"fcHandDot": drawing(ellipse(0, 0, 7, 8, fill="#ffdcbf", stroke="#e4a77c", width=2))}
 
 
 # ------------------------------------------------------------------ the scene
@@ -515,6 +537,9 @@ def build():
     return drawings, symbols
 
 
+def files():
+    return {"levels/level2/flowercard.json": build()}
+
+
 if __name__ == "__main__":
-    d, s = build()
-    write(os.path.join(repo_root(), "assets", "levels", "level2", "flowercard.json"), d, s)
+    write_files(files())

@@ -18,8 +18,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (circle, drawing, ellipse, layer, linear, path, polygon, radial, rect, repo_root,  # noqa: E402
-                    span, symbol, write)
+from artlib import (circle, drawing, ellipse, layer, linear, path, polygon, radial, rect, span,  # noqa: E402
+                    symbol, write_files)
 
 INK = "#3b2a3f"
 WHITE = "#ffffff"
@@ -168,7 +168,7 @@ def sun_symbol():
             {"frame": 6, "x": sx, "y": 150, "scale": 1.0, "alpha": 1.0}])),
         layer("sun", still(frames=[1, 6], drawing="sunFace", keys=[
             {"frame": 1, "x": sx, "y": 330, "rotation": -20, "tween": "out"},
-            {"frame": 6, "x": sx, "y": 110, "rotation": 0}])),
+            {"frame": 6, "x": sx, "y": 128, "rotation": 0}])),
     ], frames=6)
 
 
@@ -194,6 +194,9 @@ def build():
     return drawings, symbols
 
 
+def files():
+    return {"levels/level2/sunrise.json": build()}
+
+
 if __name__ == "__main__":
-    d, s = build()
-    write(os.path.join(repo_root(), "assets", "levels", "level2", "sunrise.json"), d, s)
+    write_files(files())

@@ -1,0 +1,156 @@
+// level2_gallery FOLDER: a picture of each stage of the sunrise and of the flower card, made on
+// the headless host with the real controller and the shipped art. The party room is not in
+// these pictures: the flower card is entered with the figures the party room hands over (2,300
+// points, bar frame 62).
+//
+// Exit status: 0 when every picture was written, 1 when a stage was not reached or a picture
+// could not be written (the message says which), 2 for a bad command line.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "flowercard_player.hpp"
+#include "levels/level2/step3.hpp"
+
+namespace fs = std::filesystem;
+using level2_tests::FlowerCardPlayer;
+using level2_tests::Level2World;
+
+namespace {
+
+struct Failed : std::exception {};
+
+void ensure(bool ok, const char* stage) {
+  if (ok) return;
+  std::fprintf(stderr, "level2_gallery: the stage \"%s\" was not reached\n", stage);
+  throw Failed();
+}
+
+void tickUntil(Level2World& world, const std::function<bool()>& done, const char* stage, int limit = 600) {
+  ensure(world.tickUntil(done, limit) >= 0, stage);
+}
+
+void sunrise(Level2World& world, const fs::path& out) {
+  Quillaby::currentLevel = 3;
+  world.game->createTutorial();
+  world.game->startGame();
+  auto scene = world.scene<Step3_Quillaby>();
+  ensure(scene != nullptr, "the sunrise is built");
+  auto zoom = engine::Element<engine::MovieClip>(*scene, "zoomMc");
+  world.host.tick(2);
+  world.host.screenshot(out / "01-sunrise-dawn.png");
+  tickUntil(world, [&] { return zoom->currentFrame() == 3; }, "the zoom");
+  world.host.screenshot(out / "02-sunrise-zoom.png");
+  tickUntil(world, [&] { return scene->canShow1; }, "the sun has risen");
+  world.host.tick(4);
+  world.host.screenshot(out / "03-sunrise-risen.png");
+}
+
+void flowerCard(FlowerCardPlayer& p, const fs::path& out) {
+  auto& host = p.world.host;
+  p.enter(300, 62, 2300);
+  ensure(p.scene != nullptr, "the flower card is built");
+  host.move(520, 420);
+  host.tick(34);
+  host.screenshot(out / "04-card-leaf-shakes.png");
+
+  p.waitToTake("dropLeaf");
+  host.tap("leaf");
+  host.move(470, 300);
+  host.tick(6);
+  host.screenshot(out / "05-card-leaf-held.png");
+  host.tap("hitLeaf");
+  host.tick(8);
+  host.screenshot(out / "06-card-good.png");
+
+  p.waitToTake("dropGlue");
+  host.tap("glue");
+  host.move(520, 250);
+  host.tick(3);
+  host.screenshot(out / "07-card-glue-held.png");
+  for (int n = 0; n < 8; ++n) {
+    tickUntil(p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
+    host.tap("flowerMc." + p.scene->arr.front());
+    if (n == 4) {
+      host.tick(4);
+      host.screenshot(out / "08-card-glue-spreads.png");
+    }
+  }
+
+  p.waitToTake("dropSmiley");
+  host.tap("smiley");
+  host.move(470, 300);
+  host.tick(6);
+  host.screenshot(out / "09-card-smiley-held.png");
+  host.tap("hitSmiley");
+  host.tick(8);
+  host.screenshot(out / "10-card-superb.png");
+
+  p.waitToTake("dropGlue");
+  host.tap("glue");
+  for (int n = 0; n < 7; ++n) {
+    tickUntil(p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
+    if (n == 3) {
+      host.move(540, 200);
+      host.tick(2);
+      host.screenshot(out / "11-card-second-glue.png");
+    }
+    host.tap("flowerMc." + p.scene->arr.front());
+  }
+
+  p.waitToTake("dropPhoto");
+  host.tap("photo");
+  host.move(520, 150);
+  host.tick(4);
+  host.screenshot(out / "12-card-photo-held.png");
+  p.missAndFlyBack();
+  ensure(p.pomsy() == "oopsAnim", "Pomsy's oops");
+  host.screenshot(out / "13-card-oops.png");
+  for (int k = 1; k <= 7; ++k) {
+    p.waitToTake("dropPhoto");
+    host.tap("photo");
+    host.tap("flowerMc." + p.scene->arr.front());
+    if (k == 4) {
+      host.tick(2);
+      host.screenshot(out / "14-card-four-photos.png");
+    }
+  }
+  tickUntil(p.world, [&] { return p.pomsy() == "awesomeAnim"; }, "the finished card");
+  host.tick(8);
+  host.screenshot(out / "15-card-awesome.png");
+  tickUntil(p.world, [&] { return p.pomsy() == "laugh"; }, "Pomsy laughs");
+  host.tick(4);
+  host.screenshot(out / "16-card-laugh.png");
+  tickUntil(p.world, [&] { return p.handedBack(); }, "the hand-back");
+  ensure(Quillaby::totalScore2 == 2800 && Quillaby::barFrame == 72, "2,800 points and bar frame 72");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: level2_gallery FOLDER\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  try {
+    fs::create_directories(out);
+    {
+      Level2World world;
+      sunrise(world, out);
+    }
+    {
+      FlowerCardPlayer player;
+      flowerCard(player, out);
+    }
+  } catch (const Failed&) {
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "level2_gallery: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
