@@ -218,6 +218,51 @@ inline void trimSilence(Buffer& b, float threshold, double keepLead = 0.005, dou
   b = Buffer(b.begin() + static_cast<long>(first), b.begin() + static_cast<long>(last));
 }
 
+// Reads `in`, sampled at `fromRate`, at `toRate`: a windowed-sinc interpolator (Blackman window,
+// 16 zero crossings each side) whose cutoff sits just under the lower of the two Nyquist
+// frequencies, so nothing folds back. Reading a take at a rate above its own raises every
+// frequency in it by that factor: pitch and resonances together, as a smaller body would.
+inline Buffer resample(const Buffer& in, double fromRate, double toRate) {
+  if (in.empty() || fromRate == toRate) return in;
+  const double step = fromRate / toRate;                      // input frames per output frame
+  const double cutoff = 0.95 * std::min(1.0, 1.0 / step);     // of the input's Nyquist
+  const int half = static_cast<int>(std::ceil(16.0 / cutoff));  // taps each side, in input frames
+  const long size = static_cast<long>(in.size());
+  Buffer out(static_cast<std::size_t>(std::floor(static_cast<double>(in.size()) / step)));
+  for (std::size_t j = 0; j < out.size(); ++j) {
+    const double centre = static_cast<double>(j) * step;
+    const long c = static_cast<long>(std::floor(centre));
+    double acc = 0;
+    for (long i = std::max(0L, c - half + 1); i <= std::min(size - 1, c + half); ++i) {
+      const double t = static_cast<double>(i) - centre;
+      const double x = kPi * t * cutoff;
+      const double sinc = std::fabs(x) < 1e-9 ? 1.0 : std::sin(x) / x;
+      const double u = kPi * t / half;
+      const double window = 0.42 + 0.5 * std::cos(u) + 0.08 * std::cos(2 * u);
+      acc += in[static_cast<std::size_t>(i)] * cutoff * sinc * window;
+    }
+    out[j] = static_cast<float>(acc);
+  }
+  return out;
+}
+
+// Evens out a voice, as a voice-over is: above `threshold` (a fraction of the peak) the level
+// grows only 1/`ratio` as fast, so soft consonants ("th", "f", "s") and the ends of words stand
+// closer to the vowels. The level is followed with a quick attack and a slower release.
+inline void compress(Buffer& b, float threshold, double ratio, double attack = 0.004, double release = 0.08) {
+  const float limit = peakOf(b) * threshold;
+  if (limit <= 0) return;
+  const float up = static_cast<float>(1.0 - std::exp(-1.0 / (attack * kRate)));
+  const float down = static_cast<float>(1.0 - std::exp(-1.0 / (release * kRate)));
+  const double slope = 1.0 / ratio - 1.0;
+  float level = 0;
+  for (float& x : b) {
+    float a = std::fabs(x);
+    level += (a > level ? up : down) * (a - level);
+    if (level > limit) x *= static_cast<float>(std::pow(level / limit, slope));
+  }
+}
+
 // A gentle saturation for the "through a phone" and "loud crowd" colours.
 inline float saturate(float x, float drive) {
   return std::tanh(x * drive) / std::tanh(drive);

@@ -553,8 +553,7 @@ Buffer chatter(const Params& p, Context& ctx, Rng& rng, double loopSeconds) {
     auto it = ctx.speakers.find(who[static_cast<std::size_t>(k) % who.size()]);
     if (it == ctx.speakers.end())
       p.fail("unknown speaker \"" + who[static_cast<std::size_t>(k) % who.size()] + "\"");
-    Speaker s = it->second;
-    s.pitch = std::clamp(s.pitch + rng.range(-8, 8), 0, 99);
+    Speaker s = varied(it->second, 0.08, 0.0, rng);
     Buffer take =
         speak(ctx, s, lines[static_cast<std::size_t>(rng.range(0, static_cast<int>(lines.size()) - 1))],
               rng.uniform(0.9, 1.15), p.where());

@@ -1,13 +1,16 @@
 // quillaby_soundgen: makes every recording of the game from the recipe tables.
 //
-//   quillaby_soundgen --recipes assets/sounds --out build/bin/sounds --espeak /usr/bin/espeak-ng
-//                     [--stamp FILE] [--jobs N] [--only AssetClass]
+//   quillaby_soundgen --recipes assets/sounds --out build/bin/sounds --festival /usr/bin/festival
+//                     --flite /usr/bin/flite --espeak /usr/bin/espeak-ng
+//                     [--stamp FILE] [--jobs N] [--only AssetClass[,AssetClass...]] [--unshifted]
 //
 // Reads every *.json table in the recipes folder (speakers and sounds), checks them, and writes
 // one <AssetClass>.wav (22,050 Hz mono 16-bit) per sound into the output folder, making several
 // at once. Files in the output folder that no recipe names any more are removed. On success it
 // writes the stamp file (the build's sign that the set is complete); on any fault it names the
-// asset class and table, writes no stamp and exits with status 1.
+// asset class and table, writes no stamp and exits with status 1. --unshifted speaks every voice
+// at the synthesiser's own pitch and resonances (the children not yet made children), for
+// checking what a listener understands of the words.
 
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/audio_wav.hpp"
@@ -29,7 +33,9 @@ using snd::RecipeError;
 namespace {
 
 struct Options {
-  std::string recipes, out, espeak, stamp, only;
+  std::string recipes, out, espeak, festival, flite, stamp;
+  std::set<std::string> only;
+  bool unshifted = false;
   int jobs = 0;
 };
 
@@ -47,19 +53,28 @@ Options parseArgs(int argc, char** argv) {
       o.out = value();
     else if (a == "--espeak")
       o.espeak = value();
+    else if (a == "--festival")
+      o.festival = value();
+    else if (a == "--flite")
+      o.flite = value();
+    else if (a == "--unshifted")
+      o.unshifted = true;
     else if (a == "--stamp")
       o.stamp = value();
-    else if (a == "--only")
-      o.only = value();
+    else if (a == "--only") {
+      std::stringstream list(value());
+      for (std::string name; std::getline(list, name, ',');)
+        if (!name.empty()) o.only.insert(name);
+    }
     else if (a == "--jobs")
       o.jobs = std::stoi(value());
     else
       throw RecipeError("unknown option " + a);
   }
-  if (o.recipes.empty() || o.out.empty() || o.espeak.empty())
+  if (o.recipes.empty() || o.out.empty() || o.espeak.empty() || o.festival.empty() || o.flite.empty())
     throw RecipeError(
-        "usage: quillaby_soundgen --recipes DIR --out DIR --espeak PATH [--stamp FILE] [--jobs N] [--only "
-        "CLASS]");
+        "usage: quillaby_soundgen --recipes DIR --out DIR --festival PATH --flite PATH --espeak PATH [--stamp FILE] "
+        "[--jobs N] [--only CLASS,...] [--unshifted]");
   return o;
 }
 
@@ -75,18 +90,9 @@ void readSpeakers(const nlohmann::json& table, const std::string& file, snd::Con
   for (auto it = table.begin(); it != table.end(); ++it) {
     snd::Params p(it.value(), file + ": speaker \"" + it.key() + "\"");
     if (!it.value().is_object()) p.fail("must be an object");
-    snd::Speaker s;
-    s.name = it.key();
-    s.chorus = p.texts("chorus", {});
-    if (s.chorus.empty()) {
-      s.voice = p.text("voice");
-      s.pitch = p.integer("pitch", 50);
-      s.speed = p.integer("speed", 175);
-      s.gap = p.integer("gap", 0);
-      if (s.pitch < 0 || s.pitch > 99) p.fail("\"pitch\" must be 0 to 99");
-      if (s.speed < 80 || s.speed > 450) p.fail("\"speed\" must be 80 to 450 words a minute");
-      if (s.voice.empty() || s.voice[0] == '-') p.fail("bad \"voice\"");
-    }
+    snd::Speaker s = snd::readSpeaker(it.key(), p);
+    if (s.engine == snd::Engine::Flite && s.chorus.empty() && !ctx.fliteVoices.count(s.voice))
+      p.fail("flite has no voice \"" + s.voice + "\"");
     p.text("about", "");  // a note for the reader
     p.checkAllUsed();
     if (ctx.speakers.count(s.name)) p.fail("speaker defined twice");
@@ -158,6 +164,35 @@ Tables readTables(const std::string& folder, snd::Context& ctx) {
   return t;
 }
 
+// The voices flite has built in ("Voices available: kal awb_time kal16 awb rms slt").
+std::set<std::string> fliteVoices(snd::Context& ctx) {
+  std::string listing = ctx.tempDir + "/flite-voices.txt";
+  snd::runProgram(ctx.flite, {"flite", "-lv"}, listing, "flite cannot list its voices", ctx.flite);
+  std::ifstream in(listing);
+  std::string word;
+  std::set<std::string> voices;
+  while (in >> word)
+    if (word != "Voices" && word != "available:") voices.insert(word);
+  return voices;
+}
+
+// festival loads a voice only when it speaks; one that is not installed is named here once,
+// not once a line.
+void checkFestivalVoices(snd::Context& ctx) {
+  std::set<std::string> voices;
+  for (const auto& [name, s] : ctx.speakers)
+    if (s.chorus.empty() && s.engine == snd::Engine::Festival) voices.insert(s.voice);
+  for (const std::string& voice : voices) {
+    std::string script = ctx.tempDir + "/probe.scm";
+    std::ofstream(script) << "(voice_" << voice << ")\n";
+    snd::runProgram(ctx.festival, {"festival", "--batch", script}, "",
+                    "festival has no voice \"" + voice +
+                        "\": install its Debian package (festvox-us-slt-hts for cmu_us_slt_arctic_hts) with "
+                        "tools/install-deps",
+                    "the speakers");
+  }
+}
+
 // Makes one recording and writes it; returns its length in seconds.
 double makeOne(const snd::Recipe& r, snd::Context& ctx, const std::string& outDir) {
   snd::Params p(*r.entry, r.file + ": " + r.assetClass);
@@ -192,24 +227,42 @@ double makeOne(const snd::Recipe& r, snd::Context& ctx, const std::string& outDi
 int run(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
   Options o = parseArgs(argc, argv);
-  if (::access(o.espeak.c_str(), X_OK) != 0)
-    throw RecipeError("espeak-ng is missing (looked for " + o.espeak +
-                      "): the voice lines are spoken by it. Install it with tools/install-deps "
-                      "(the Debian package espeak-ng).");
+  const std::pair<const std::string*, const char*> programs[] = {
+      {&o.festival, "festival (the Debian packages festival and festvox-us-slt-hts): the teacher speaks with it"},
+      {&o.flite, "flite (the Debian package flite): the children speak with it"},
+      {&o.espeak, "espeak-ng (the Debian package espeak-ng): the crowds speak with it"}};
+  for (const auto& [path, what] : programs)
+    if (::access(path->c_str(), X_OK) != 0)
+      throw RecipeError("missing " + std::string(what) + "; looked for " + *path +
+                        ". Install it with tools/install-deps.");
 
   if (!o.stamp.empty() && o.only.empty()) fs::remove(o.stamp);  // the set is complete only when we say so
 
   snd::Context ctx;
   ctx.espeak = o.espeak;
-  Tables tables = readTables(o.recipes, ctx);
+  ctx.festival = o.festival;
+  ctx.flite = o.flite;
+  ctx.unshifted = o.unshifted;
   fs::create_directories(o.out);
   ctx.tempDir = o.out + "/.tmp-" + std::to_string(::getpid());
   fs::create_directories(ctx.tempDir);
+  struct RemoveTemp {
+    std::string dir;
+    ~RemoveTemp() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } removeTemp{ctx.tempDir};
+  ctx.fliteVoices = fliteVoices(ctx);
+  Tables tables = readTables(o.recipes, ctx);
+  checkFestivalVoices(ctx);
 
   std::vector<const snd::Recipe*> work;
   for (const auto& r : tables.recipes)
-    if (o.only.empty() || r.assetClass == o.only) work.push_back(&r);
-  if (!o.only.empty() && work.empty()) throw RecipeError("no recipe for " + o.only);
+    if (o.only.empty() || o.only.count(r.assetClass)) work.push_back(&r);
+  for (const std::string& name : o.only)
+    if (std::none_of(work.begin(), work.end(), [&](auto* r) { return r->assetClass == name; }))
+      throw RecipeError("no recipe for " + name);
 
   // Longest first (music and ambience), so the pool finishes together.
   auto weight = [](const snd::Recipe* r) { return r->kind == "music" ? 0 : r->kind == "ambience" ? 1 : 2; };
@@ -241,7 +294,6 @@ int run(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (int i = 0; i < jobs; ++i) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
-  fs::remove_all(ctx.tempDir);
 
   if (!faults.empty()) {
     std::sort(faults.begin(), faults.end());

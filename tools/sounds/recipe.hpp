@@ -52,12 +52,23 @@ class Params {
   mutable std::set<std::string> used_;
 };
 
+// Who speaks a line, and with which synthesiser. The natural voices (festival's HTS voice and
+// flite's) speak the game's words; espeak-ng, whose many voices are cheap, makes crowds.
+enum class Engine { Festival, Flite, Espeak };
+
 struct Speaker {
   std::string name;
-  std::string voice;                // espeak-ng voice, e.g. "en-us+f4"
+  Engine engine = Engine::Flite;
+  std::string voice;  // the engine's voice: "cmu_us_slt_arctic_hts", "slt", "en-us+f4"
+  double tempo = 1.0;  // festival and flite: pace against the voice's own, above 1 quicker
+  // flite: the pitch heard, in Hz (0 keeps the voice's own), and how far it moves around it.
+  double f0 = 0, f0Range = 0;
+  // flite: the vocal tract made shorter by this factor (1.2: every resonance 20% higher), as a
+  // child's is; the synthesiser's pitch and pace are set so that the result has `f0` and `tempo`.
+  double formant = 1.0;
   int pitch = 50;                   // espeak-ng -p, 0 to 99
-  int speed = 175;                  // words per minute
-  int gap = 0;                      // extra pause between words, in 10 ms units
+  int speed = 175;                  // espeak-ng: words per minute
+  int gap = 0;                      // espeak-ng: extra pause between words, in 10 ms units
   std::vector<std::string> chorus;  // a group: the speakers who say it together
 };
 
@@ -69,8 +80,12 @@ struct Recipe {
 };
 
 struct Context {
-  std::string espeak;   // the espeak-ng program
-  std::string tempDir;  // scratch files for espeak-ng's output
+  std::string espeak, festival, flite;  // the synthesisers' programs
+  std::set<std::string> fliteVoices;    // the voices this flite has built in
+  std::string tempDir;                  // scratch files for the synthesisers' output
+  // Every voice at its own pitch and resonances, as the synthesiser speaks it, for checking what
+  // a listener understands of the words before they are made a child's.
+  bool unshifted = false;
   std::map<std::string, Speaker> speakers;
   std::atomic<int> tempCounter{0};
 };
@@ -84,9 +99,22 @@ Buffer makeMusic(const Params& p, Rng& rng);
 // Applause of `clappers` pairs of hands fading out over `seconds`, to lay under a cheer.
 Buffer clappingBed(double seconds, int clappers, Context& ctx, Rng& rng);
 
-// Speaks `words` with one speaker through espeak-ng (no shell: an argument vector). Throws
-// RecipeError when espeak-ng fails.
+// Speaks `words` with one speaker through its synthesiser (no shell: an argument vector), at
+// the recordings' rate. Throws RecipeError when the synthesiser fails.
 Buffer speak(Context& ctx, const Speaker& speaker, const std::string& words, double speedFactor,
              const std::string& where);
+
+// The same speaker a little different, as no two people in a group say a thing alike: pitch
+// and pace moved by up to the given fractions.
+Speaker varied(const Speaker& s, double pitchSpread, double tempoSpread, Rng& rng);
+
+// Runs `program` with the argument vector `args` (args[0] its name; no shell), its standard
+// output into `stdoutPath` (empty: thrown away). Throws RecipeError(where + ": " + what) when it
+// fails.
+void runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& stdoutPath,
+                const std::string& what, const std::string& where);
+
+// Reads one entry of a "speakers" table.
+Speaker readSpeaker(const std::string& name, const Params& p);
 
 }  // namespace snd
