@@ -530,12 +530,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TapCase{"Pomsy's face", 450, 372, "hHit"}, TapCase{"Pomsy's dress", 452, 418, "hHit"},
         TapCase{"Wendo's face", 552, 356, "kHit"}, TapCase{"Wendo's shirt", 552, 405, "kHit"},
-        TapCase{"Ruffo's face", 505, 240, "jHit"}, TapCase{"Oriko's face", 668, 240, "aHit"},
+        TapCase{"Ruffo's face", 512, 255, "jHit"}, TapCase{"Oriko's face", 722, 255, "aHit"},
         TapCase{"Dalla's face", 712, 355, "mHit"}, TapCase{"Dalla's hair", 672, 340, "mHit"},
         TapCase{"the teacher's face", 210, 275, "teacher"},
         TapCase{"the teacher's skirt", 210, 395, "teacher"}, TapCase{"the paper stack", 92, 346, "paper"},
-        TapCase{"Pomsy's paper", 452, 437, "paper1"}, TapCase{"Ruffo's paper", 505, 305, "paper2"},
-        TapCase{"Oriko's paper", 668, 305, "paper3"}, TapCase{"Dalla's paper", 712, 437, "paper4"},
+        TapCase{"Pomsy's paper", 452, 437, "paper1"}, TapCase{"Ruffo's paper", 512, 305, "paper2"},
+        TapCase{"Oriko's paper", 722, 305, "paper3"}, TapCase{"Dalla's paper", 712, 437, "paper4"},
         TapCase{"the pause button", 760, 34, "btnPause"}),
     caseName<TapCase>);
 

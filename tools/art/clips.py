@@ -24,6 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hud  # noqa: E402
 from artlib import (circle, drawing, ellipse, heart_path, layer, linear, outlined_text, path, polygon,  # noqa: E402
                     radial, rect, span, star_points, symbol, text, write_files)
 
@@ -596,7 +597,9 @@ def pause_screen_symbol():
         layer("home", span("BtnHome", frames=1, symbol="PauseHomeButton", x=320, y=342, mouse_children=False)),
         layer("play", span("btnPlay", frames=1, symbol="PausePlayButton", x=480, y=342, scale=1.15,
                            mouse_children=False)),
-        layer("logo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=64, y=64)),
+        # Exactly over the scene's own logo in the picture behind, so that one logo shows.
+        layer("logo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=hud.LOGO_AT[0], y=hud.LOGO_AT[1],
+                           scale=hud.LOGO_AT[2])),
     ])
 
 

@@ -21,7 +21,8 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import repo_root, write_files  # noqa: E402
 
-GENERATORS = ["characters", "menus", "clips", "level1_classroom", "professions", "level2_sunrise", "level2_flowercard"]
+GENERATORS = ["characters", "hud", "menus", "clips", "level1_classroom", "professions", "level2_sunrise",
+              "level2_flowercard"]
 
 
 def all_files():

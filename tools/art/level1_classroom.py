@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import characters as ch  # noqa: E402
+import hud  # noqa: E402
 import rig  # noqa: E402
 from rig import RIGS, Extra, Pose, clap_angle, compose, confetti, faces_around, intro_pose, ok_pose, pose_symbol  # noqa: E402
 from rig import apply, breathe, talk, tf, wave_keys, with_blink  # noqa: E402
@@ -38,23 +39,24 @@ PLACE = {
     "pomsy1": (450, 456, 0.76),  # the baby of the class, a little nearer than the others
     "wendo1": (552, 456, 0.72),
     "dalla": (712, 456, 0.72),
-    "ruffo": (505, 322, 0.56),
-    "oriko": (668, 322, 0.56),
+    # The back row stands behind its tables, the table tops at their waists.
+    "ruffo": (512, 340, 0.56),
+    "oriko": (722, 340, 0.56),
 }
 
 # The tables: (left, top of the table top, width, depth of the top, height of the front).
 TABLES = {
     1: (398, 428, 206, 18, 38),  # Pomsy's, which she shares with Wendo
-    2: (452, 298, 106, 14, 28),  # Ruffo's
-    3: (615, 298, 106, 14, 28),  # Oriko's
+    2: (459, 298, 106, 14, 28),  # Ruffo's
+    3: (669, 298, 106, 14, 28),  # Oriko's
     4: (650, 428, 122, 18, 38),  # Dalla's
 }
 # Where each table's paper lies.
-PAPER_AT = {1: (452, 437), 2: (505, 305), 3: (668, 305), 4: (712, 437)}
+PAPER_AT = {1: (452, 437), 2: (512, 305), 3: (722, 305), 4: (712, 437)}
 
 TEACHER_DESK = (16, 346, 150, 20, 78)
 STACK_AT = (92, 352)  # the teacher's paper stack on her desk
-WEIGHT_AT = (124, 342)  # the paperweight on top of it
+WEIGHT_AT = (STACK_AT[0] - 2, STACK_AT[1] - 11)  # the paperweight, on top of the tidy stack
 
 # ------------------------------------------------------------------ the classroom's poses
 
@@ -273,8 +275,8 @@ HOLDER_OF = {
 HITS = {
     "pomsy": ("hHit", (-46, -182, 92, 145)),
     "wendo": ("kHit", (-50, -206, 100, 167)),
-    "ruffo": ("jHit", (-50, -212, 100, 172)),
-    "oriko": ("aHit", (-54, -206, 108, 166)),
+    "ruffo": ("jHit", (-50, -212, 100, 141)),  # the back row down to its table tops
+    "oriko": ("aHit", (-54, -206, 108, 135)),
     "dalla": ("mHit", (-76, -200, 152, 161)),
 }
 
@@ -380,14 +382,17 @@ def front_spot():
     ]
 
 
-def pearl_weight():
-    """The paperweight: a shiny octagonal glass pearl."""
-    pts = [(13 * math.cos(math.radians(22.5 + 45 * i)), 13 * math.sin(math.radians(22.5 + 45 * i)) * 0.85)
-           for i in range(8)]
+def paperweight():
+    """The paperweight: a glass dome with a flower inside, standing at (0, 0) on its flat base."""
     return [
-        ellipse(0, 11, 13, 3.5, fill="#00000033"),
-        polygon(pts, fill=radial(-4, -4, 16, (0, "#f4e6ff"), (1, "#9b5de5")), stroke="#5a2e9c", width=2),
-        circle(-4, -4, 3.5, fill="#ffffff", alpha=0.85),
+        ellipse(0, 0, 17, 3.5, fill="#00000030"),
+        path("M -15 -1 Q -16 -21 0 -22 Q 16 -21 15 -1 Z",
+             fill=radial(-4, -14, 20, (0, "#ffffff"), (0.5, "#c9ecff"), (1, "#6fb8ef")), stroke="#2b6fa8", width=2),
+        circle(-4, -9, 3.2, fill="#ff4d6d"), circle(4, -9, 3.2, fill="#ff4d6d"),
+        circle(0, -13, 3.2, fill="#ff4d6d"), circle(0, -5, 3.2, fill="#ff4d6d"),
+        circle(0, -9, 2.6, fill="#ffd23f"),
+        path("M -9 -8 Q -9 -16 -3 -18", stroke="#ffffff", width=2.5),
+        rect(-16, -3, 32, 4, r=2, fill="#2b6fa8"),
     ]
 
 
@@ -400,13 +405,13 @@ def small_drawings():
         "l1HighFiveStar": drawing(polygon(star_points(0, 0, 16, 7), fill="#ffd23f", stroke="#e07a00", width=2)),
         "l1PaperHeld": drawing(paper_sheet(40, 30)),
         "l1PointHand": drawing(pointing_hand()),
-        "l1CursorHand": drawing(pointing_hand(cuff="#ff6fa8")),
         "l1HitRect": drawing(rect(-50, -50, 100, 100, fill="#0000")),
         "l1Blocker": drawing(rect(0, 0, 800, 480, fill="#0000")),
         "l1PaperOnTable": drawing(flat_paper(0, 0)),
         "l1PaperDrag": drawing(paper_sheet(56, 42)),
-        "l1Pearl": drawing(pearl_weight()),
-        "l1PearlShine": drawing(pearl_weight(), path("M 8 -16 L 10 -22 M 14 -12 L 20 -14", stroke="#ffffff", width=2.5)),
+        "l1Paperweight": drawing(paperweight()),
+        "l1PaperweightShine": drawing(paperweight(), path("M 12 -22 L 15 -28 M 18 -16 L 25 -18", stroke="#ffd23f",
+                                                          width=2.5)),
         "l1Arrow": drawing(arrow()),
         "l1ArrowGreen": drawing(arrow(fill="#3cc46b")),
         "l1Desk": drawing(small_desk()),
@@ -431,19 +436,23 @@ def small_drawings():
     return d
 
 
-def bubble_drawing(facing):
-    """A thought bubble whose tail ends at (0, 0); the bubble rises to the right (facing 1) or to
-    the left (facing -1)."""
-    s = facing
-    cx, cy = 70 * s, -66
+def bubble_drawing(rise):
+    """A thought bubble whose tail ends at (0, 0) and whose middle is at `rise` (x, y): up and to
+    the right for a positive x, to the left for a negative one; two small puffs lead to it."""
+    cx, cy = rise
+    s = 1 if cx >= 0 else -1
     puffs = [(cx + dx * s, cy + dy, r) for dx, dy, r in
              ((-34, -10, 30), (-6, -30, 32), (28, -18, 30), (34, 12, 28), (4, 26, 30), (-30, 18, 26))]
     items = [ellipse(cx + 3, cy + 5, 66, 54, fill="#00000018")]
     items += [circle(x, y, r, fill=WHITE, stroke=INK, width=3) for x, y, r in puffs]
     items += [ellipse(cx, cy, 60, 46, fill=WHITE)]
-    items += [circle(12 * s, -10, 5, fill=WHITE, stroke=INK, width=2.5),
-              circle(24 * s, -24, 8, fill=WHITE, stroke=INK, width=2.5)]
+    items += [circle(fmt_round(cx * 12 / 70), fmt_round(cy * 10 / 66), 5, fill=WHITE, stroke=INK, width=2.5),
+              circle(fmt_round(cx * 24 / 70), fmt_round(cy * 24 / 66), 8, fill=WHITE, stroke=INK, width=2.5)]
     return drawing(items)
+
+
+def fmt_round(v):
+    return round(v, 2)
 
 
 # ------------------------------------------------------------------ the room
@@ -567,16 +576,6 @@ def teacher_desk_drawing():
 
 def ui_drawings():
     return {
-        "l1BarTrack": drawing(rect(-4, -16, 248, 32, r=16, fill="#ffffff", stroke=INK, width=3),
-                              rect(2, -10, 236, 20, r=10, fill="#ffe0ec")),
-        "l1BarFill": drawing(rect(0, -10, 236, 20, r=10, fill=linear(0, 0, 236, 0, (0, "#3cc46b"), (0.5, "#ffd23f"),
-                                                                     (1, "#ff9f1c")))),
-        "l1BarStar": drawing(polygon(star_points(0, 0, 20, 9), fill="#ffd23f", stroke=INK, width=2.5)),
-        "l1ClockIcon": drawing(circle(0, 0, 15, fill="#ffffff", stroke=INK, width=3),
-                               path("M 0 -9 L 0 0 L 7 4", stroke=INK, width=3)),
-        "l1ScoreIcon": drawing(circle(0, 0, 15, fill="#ffd23f", stroke=INK, width=3),
-                               polygon(star_points(0, 0, 9, 4), fill="#ffffff")),
-        "l1Pill": drawing(rect(0, -18, 120, 36, r=18, fill="#ffffffdd", stroke=INK, width=2.5)),
         "l1BellStill": drawing(bell_items()),
         "l1BellWaves": drawing(path("M -30 -2 Q -36 12 -30 24", stroke="#ff9f1c", width=3),
                                path("M 30 -2 Q 36 12 30 24", stroke="#ff9f1c", width=3),
@@ -621,9 +620,8 @@ def hint_symbol(letter, key):
         "clickMe": [("drawing", f"{key}Head", -8, head_y * 0.42 + 2, 0.42, 0),
                     ("drawing", "faceHappy", -8, 2 + (ch.FACE_AT[key][1] + head_y) * 0.42, 0.42 * ch.FACE_AT[key][2], 0),
                     ("drawing", "l1PointHand", 20, 20, 0.5, -40), ("drawing", "l1TapRings", 16, 6, 0.7, -130)],
-        # Put the weight on the paper stack.
-        "keepAside": [("drawing", "l1Stack4", -4, 26, 1.2, 0), ("drawing", "l1Pearl", -4, -22, 1.1, 0),
-                      ("drawing", "l1ArrowGreen", -4, -2, 0.5, 90)],
+        # Tidy the papers away under the paperweight.
+        "keepAside": [("drawing", "l1Stack4", -2, 26, 1.6, 0), ("drawing", "l1Paperweight", -4, 8, 1.5, 0)],
         # Give each table a paper.
         "wantPaper": [("drawing", "l1PaperHeld", -22, -8, 0.9, -10), ("drawing", "l1Arrow", 4, -4, 0.6, 25),
                       ("drawing", "l1Desk", 24, 18, 0.8, 0)],
@@ -654,25 +652,41 @@ def hint_symbol(letter, key):
     return symbol(layers, frames=len(labels), labels={label: i for i, label in enumerate(labels, start=1)})
 
 
-BUBBLES = {  # class, letter, character, facing
-    "H": ("hintbubbletpmy1_320", "pomsy", -1),
-    "K": ("hintbubbletwendo_322", "wendo", 1),
-    "J": ("hintbubbletruffo_327", "ruffo", 1),
-    "M": ("hintbubbletdalla_328", "dalla", 1),
-    "A": ("hintbubbletoriko_326", "oriko", 1),
-    "T": ("hintbubbleteacher1_317", "teacher", 1),
+BUBBLES = {  # class, character
+    "H": ("hintbubbletpmy1_320", "pomsy"),
+    "K": ("hintbubbletwendo_322", "wendo"),
+    "J": ("hintbubbletruffo_327", "ruffo"),
+    "M": ("hintbubbletdalla_328", "dalla"),
+    "A": ("hintbubbletoriko_326", "oriko"),
+    "T": ("hintbubbleteacher1_317", "teacher"),
+}
+
+# Where each bubble's middle is from the end of its tail. The bubbles that open (the teacher's,
+# Pomsy's and Wendo's) rise into the room's free space, clear of every other child's face and tap
+# area: Pomsy's and Wendo's go up between the back row's children (Wendo's also from where the
+# scene puts it beside him at the front); the teacher's towards the board.
+RISE = {
+    "T": (70, -66),
+    "H": (-32, -100),
+    "K": (34, -100),
+    "J": (70, -66),
+    "A": (-70, -66),
+    "M": (-70, -66),
 }
 
 
-def bubble_symbol(letter, facing):
+def bubble_drawing_name(letter):
+    return f"l1Bubble{letter}"
+
+
+def bubble_symbol(letter):
     """Closed on frame 1 (nothing shows), popping open on frame 2, standing on frame 3 ("canAct")."""
-    cx, cy = 70 * facing, -66
-    body = f"l1Bubble{'R' if facing > 0 else 'L'}"
+    cx, cy = RISE[letter]
     grow = [{"frame": 1, "alpha": 0, "scale": 0.2, "tween": "linear"}, {"frame": 2, "alpha": 1, "scale": 0.7, "tween": "out"},
             {"frame": 3, "alpha": 1, "scale": 1}]
     hint_grow = [dict(k, x=cx, y=cy) for k in grow]
     return symbol([
-        layer("bubble", span(frames=[1, 3], drawing=body, keys=grow)),
+        layer("bubble", span(frames=[1, 3], drawing=bubble_drawing_name(letter), keys=grow)),
         layer("hint", span("hint", frames=[1, 3], symbol=f"L1Hint{letter}", keys=hint_grow)),
     ], frames=3, labels={"canAct": 3})
 
@@ -682,27 +696,33 @@ def hint_hand_symbol():
     fx, fy, fs = PLACE["front"]
     w1x, w1y, _ = PLACE["wendo1"]
 
-    def top_of(place, height):
+    def at_head(place, key, below_top=0.0):
+        # Pointing down at a child's head: the fingertip bobs between 4 and 16 above this point,
+        # so it stays inside the top of the child's tap area.
         x, y, s = PLACE[place]
-        return x, y - height * s
+        _, (hx, hy, hw, hh) = HITS[key]
+        return (x, y + hy * s + 22 + below_top, 180)
 
-    # (fingertip x, y, rotation): 180 points down from above, -90 points left from the right.
-    teacher = (PLACE["teacher"][0] + 36, PLACE["teacher"][1] - 120, -90)
-    stack = (STACK_AT[0], STACK_AT[1] - 12, 180)
+    # (x, y, rotation) of the point the hand bobs towards: 180 points down from above, -90 left
+    # from the right, 90 right from the left, 45 up and to the right from below on the left.
+    teacher = (PLACE["teacher"][0] + 12, PLACE["teacher"][1] - 116, -90)  # at her cardigan
+    stack = (STACK_AT[0], STACK_AT[1] + 6, 180)
+    dx, dy, ds = PLACE["dalla"]
 
     def paper(n):
-        # From the side with room on the stage: Dalla's table is at the right edge.
+        # From the side, at the table's paper: from the left at the right-hand tables.
         x, y = PAPER_AT[n]
-        return (x - 22, y, 90) if n == 4 else (x + 22, y, -90)
+        return (x - 22, y, 90) if n in (3, 4) else (x + 22, y, -90)
 
     targets = {
         2: (fx, fy - 30, 180),                       # the front of the class
         3: (w1x, w1y - 70, 180),                     # Wendo's place
-        4: (*top_of("pomsy1", 186), 180),
-        5: (*top_of("ruffo", 214), 180),
-        6: (*top_of("wendo1", 208), 180),
-        7: (*top_of("oriko", 214), 180),
-        8: (*top_of("dalla", 204), 180),
+        4: at_head("pomsy1", "pomsy", 8),
+        5: at_head("ruffo", "ruffo"),
+        6: at_head("wendo1", "wendo", 8),
+        7: at_head("oriko", "oriko"),
+        # Dalla from below on the left: from above the hand would hide Oriko behind her.
+        8: (dx - 10, dy - 116 * ds, 45),
         9: teacher,
         10: stack,
         11: paper(1),
@@ -714,15 +734,6 @@ def hint_hand_symbol():
     }
     spans = [span(frames=f, symbol="L1HintHandBob", x=x, y=y, rotation=r) for f, (x, y, r) in targets.items()]
     return symbol([layer("hand", *spans)], frames=16)
-
-
-def bar_symbol():
-    keys = [{"frame": 1, "x": 2, "y": 0, "scaleX": 0.06, "tween": "linear"}, {"frame": 100, "x": 2, "y": 0, "scaleX": 1}]
-    return symbol([
-        layer("track", span(frames=[1, 100], drawing="l1BarTrack")),
-        layer("fill", span(frames=[1, 100], drawing="l1BarFill", keys=keys)),
-        layer("star", span(frames=[1, 100], drawing="l1BarStar", x=246, y=0)),
-    ], frames=100)
 
 
 def paper_stack_symbol():
@@ -766,6 +777,12 @@ def scene_symbol():
         fx_, fy_, _ = ch.FACE_AT[key]
         return x + facing * 40 * s, y + (fy_ - 36) * s
 
+    def head_top(place, key, side):
+        # Just above the head, `side` of a head's width off its middle.
+        x, y, s = PLACE[place]
+        _, fy_, _ = ch.FACE_AT[key]
+        return x + side * 80 * s, y + (fy_ - 68) * s
+
     layers = [
         *stacked("room", span(frames=1, drawing="l1Room")),
         *stacked("bell", span("bell", frames=1, symbol="L1Bell", x=196, y=72)),
@@ -776,7 +793,8 @@ def scene_symbol():
         *stacked("teacher", span("teacher", frames=1, symbol=HOLDER_OF["teacher"], x=tx, y=ty, scale=ts)),
         *stacked("teacher's desk", span(frames=1, drawing="l1TeacherDesk")),
         *stacked("stack", span("paper", frames=1, symbol="L1PaperStack", x=STACK_AT[0], y=STACK_AT[1])),
-        *stacked("weight", span("pWeight", frames=1, symbol="octagonpearl_153", x=WEIGHT_AT[0], y=WEIGHT_AT[1])),
+        *stacked("weight", span("pWeight", frames=1, symbol="octagonpearl_153", x=WEIGHT_AT[0], y=WEIGHT_AT[1],
+                                    mouse_enabled=False, mouse_children=False)),  # taps reach the stack
         *stacked("front row", placed("pomsy1", "pomsy1", HOLDER_OF["pomsy"]), placed("wendo1", "wendo1", HOLDER_OF["wendo"]),
               placed("dalla", "dalla", HOLDER_OF["dalla"])),
         *stacked("front tables", span(frames=1, drawing="l1Table1"), span(frames=1, drawing="l1Table4")),
@@ -791,35 +809,27 @@ def scene_symbol():
               hit("hitPlace", fx - 55, fy - 160, 110, 172)),
         *stacked("bubbles",
               bubble("T", *head_tip("teacher", "teacher", 1)),
-              bubble("K", *head_tip("wendo1", "wendo", 1)),
-              bubble("H", *head_tip("pomsy1", "pomsy", -1)),
+              # Pomsy's and Wendo's from just above their heads, so that the tail clears the friend
+              # beside them.
+              bubble("K", *head_top("wendo1", "wendo", 0.28)),
+              bubble("H", *head_top("pomsy1", "pomsy", -0.25)),
               bubble("J", *head_tip("ruffo", "ruffo", 1)),
-              bubble("A", *head_tip("oriko", "oriko", 1)),
-              bubble("M", *head_tip("dalla", "dalla", 1))),
+              bubble("A", *head_tip("oriko", "oriko", -1)),
+              bubble("M", *head_tip("dalla", "dalla", -1))),
         *stacked("hint hand", span("hand1", frames=1, symbol="L1HintHand", mouse_enabled=False, mouse_children=False)),
         *stacked("drag images",
               span("Dwendo", frames=1, symbol="L1WendoDrag", x=-300, y=240, scale=fs),
               span("Dpomsy", frames=1, symbol="Babystnd3_4normal1drag_365", x=-300, y=240, scale=fs),
               span("Dpaper", frames=1, symbol="D_144", x=-300, y=240)),
         *stacked("sound pannel", span("soundPannel", frames=1, symbol="L1Blocker", mouse_enabled=False, mouse_children=False)),
-        *stacked("bar", span("gameBar", frames=1, symbol="L1ProgressBar", x=92, y=30)),
-        *stacked("clock", span(frames=1, drawing="l1Pill", x=396, y=30), span(frames=1, drawing="l1ClockIcon", x=414, y=30),
-              span("txtTime", frames=1, text_field={"text": "06:00", "width": 86, "height": 34, "size": 26,
-                                                    "color": INK, "align": "center", "bold": True}, x=428, y=13)),
-        *stacked("score", span(frames=1, drawing="l1Pill", x=540, y=30), span(frames=1, drawing="l1ScoreIcon", x=558, y=30),
-              span("scoreText", frames=1, text_field={"text": "0", "width": 86, "height": 34, "size": 26,
-                                                      "color": INK, "align": "center", "bold": True}, x=572, y=13)),
-        *stacked("pause", span("btnPause", frames=1, symbol="Mc_pausebuttoncopy_329", x=PAUSE_AT[0], y=PAUSE_AT[1])),
-        *stacked("logo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=36, y=32, scale=0.56)),
+        *hud.top_bar_layers(1, "L1ProgressBar", "06:00"),
+        hud.pause_layer(1),
         *stacked("photo", span("photoAnim", frames=1, symbol="L1PhotoHolder")),
         *stacked("level up", span("levelUp", frames=1, symbol="Levelup_341")),
-        *stacked("cursor", span("bigHand", frames=1, symbol="L1BigHand", x=-500, y=240, mouse_enabled=False,
-                             mouse_children=False)),
+        hud.cursor_layer(1),
     ]
     return symbol(layers, frames=1)
 
-
-PAUSE_AT = (760, 34)
 
 
 def build():
@@ -830,8 +840,8 @@ def build():
     for n in TABLES:
         d[f"l1Table{n}"] = table_drawing(n)
     d["l1TeacherDesk"] = teacher_desk_drawing()
-    d["l1BubbleR"] = bubble_drawing(1)
-    d["l1BubbleL"] = bubble_drawing(-1)
+    for letter in BUBBLES:
+        d[bubble_drawing_name(letter)] = bubble_drawing(RISE[letter])
     d["l1StackHit"] = drawing(rect(-32, -26, 64, 36, fill="#0000"))
     d["l1PaperHit"] = drawing(rect(-24, -14, 48, 28, fill="#0000"))
 
@@ -862,8 +872,8 @@ def build():
     s["L1PaperOnTable"] = symbol([layer("paper", span(frames=1, drawing="l1PaperOnTable")),
                                   layer("tap", span(frames=1, drawing="l1PaperHit"))])
     s["D_144"] = symbol([layer("paper", span(frames=1, drawing="l1PaperDrag", rotation=-8))])
-    s["octagonpearl_153"] = symbol([layer("pearl", span(frames=1, drawing="l1Pearl"),
-                                          span(frames=2, drawing="l1PearlShine"))], frames=2)
+    s["octagonpearl_153"] = symbol([layer("weight", span(frames=1, drawing="l1Paperweight"),
+                                          span(frames=2, drawing="l1PaperweightShine"))], frames=2)
     s["L1PapersFlutter"] = symbol([layer("papers", span(frames=[1, 12], drawing="l1StackMessy", keys=[
         {"frame": 1, "rotation": -3, "tween": "linear"}, {"frame": 6, "rotation": 3, "tween": "linear"},
         {"frame": 12, "rotation": -3}]))], frames=12)
@@ -881,17 +891,16 @@ def build():
     s["L1PhotoHolder"] = symbol([layer("flash", span(frames=2, symbol="Mc_photo_frame_1_360"))], frames=2)
 
     # Bubbles and their hints.
-    for letter, (cls, key, facing) in BUBBLES.items():
+    for letter, (cls, key) in BUBBLES.items():
         s[f"L1Hint{letter}"] = hint_symbol(letter, key)
-        s[cls] = bubble_symbol(letter, facing)
+        s[cls] = bubble_symbol(letter)
 
-    # The hint hand, the cursor, the progress bar.
+    # The hint hand and the progress bar (the top bar's and the cursor's drawings are the HUD's).
     s["L1HintHandBob"] = symbol([layer("hand", span(frames=[1, 20], drawing="l1PointHand", keys=[
         {"frame": 1, "y": 16, "tween": "out"}, {"frame": 10, "y": 4, "tween": "in"}, {"frame": 20, "y": 16}]))],
         frames=20)
     s["L1HintHand"] = hint_hand_symbol()
-    s["L1BigHand"] = symbol([layer("hand", span(frames=1, drawing="l1CursorHand", rotation=-18, scale=0.8))])
-    s["L1ProgressBar"] = bar_symbol()
+    s["L1ProgressBar"] = hud.bar_symbol()
 
     s["Step1_Quillaby"] = scene_symbol()
     return d, s

@@ -528,9 +528,10 @@ def card_picture(level):
         return drawing(
             rect(x, y, w, h, r=18, fill="#fff1d0"),
             rect(x, y + 200, w, 80, r=18, fill="#d4a373"),
-            rect(x + 110, y + 24, 240, 120, r=8, fill="#2d6a4f", stroke="#8d5524", width=8),
-            text("A B C", x + 120, y + 36, 220, 50, 38, WHITE),
-            text("1 2 3", x + 120, y + 86, 220, 46, 32, "#ffd23f"),
+            # The board stands high enough for its letters and numbers to clear Wendo's curls.
+            rect(x + 110, y + 12, 240, 116, r=8, fill="#2d6a4f", stroke="#8d5524", width=8),
+            text("A B C", x + 120, y + 20, 220, 48, 36, WHITE),
+            text("1 2 3", x + 120, y + 64, 220, 40, 30, "#ffd23f"),
             rect(x + 330, y + 186, 110, 16, r=4, fill="#b07d48", stroke=INK, width=2.5),
             rect(x + 340, y + 202, 10, 58, fill="#8d5524"),
             rect(x + 420, y + 202, 10, 58, fill="#8d5524"),

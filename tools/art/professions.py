@@ -26,6 +26,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hud  # noqa: E402
 from rig import Track, key, last_key, talk as rig_talk  # noqa: E402
 from artlib import (circle, circle_path, drawing, ellipse, heart_path, layer, linear, path, polygon,  # noqa: E402
                     radial, rect, span, star_points, symbol, text, write_files)
@@ -987,33 +988,12 @@ def stage_drawings():
             *[path(f"M {x} 24 Q {x + 25} 44 {x + 50} 24", fill="#c1121f", stroke="#780000", width=2)
               for x in range(0, 800, 50)],
         ),
-        "hudPill": drawing(rect(0, 0, 120, 34, r=17, fill="#ffffffdd", stroke=INK, width=2.5)),
-        "hudStar": drawing(polygon(star_points(0, 0, 14, 6), fill="#ffd23f", stroke="#c99700", width=2)),
-        "hudClock": drawing(circle(0, 0, 13, fill=WHITE, stroke="#3a86ff", width=3),
-                            path("M 0 0 L 0 -8 M 0 0 L 6 3", stroke=INK, width=2.5)),
-        "barBack": drawing(rect(0, 0, 210, 26, r=13, fill="#ffffffdd", stroke=INK, width=2.5)),
-        "barFill": drawing(rect(0, 0, 202, 18, r=9, fill=linear(0, 0, 0, 18, (0, "#7ae582"), (1, "#25a244")))),
-        "barHeart": drawing(path(heart_path(0, 0, 12), fill="#ef476f", stroke="#a82346", width=2)),
-        # The custom cursor: a friendly pointing hand with its fingertip at the pointer.
-        "cursorHand": drawing(
-            path("M -6 2 Q -6 -4 0 -4 Q 6 -4 6 2 L 6 24 Q 12 20 16 24 Q 22 22 24 28 Q 30 26 32 32 L 32 50 "
-                 "Q 30 64 16 66 L 2 66 Q -10 64 -14 52 L -20 36 Q -22 28 -14 28 Q -8 30 -6 36 Z",
-                 fill=WHITE, stroke=INK, width=3),
-            path("M 6 24 L 6 36 M 16 24 L 16 38 M 24 28 L 24 40", stroke=INK, width=2),
-            rect(-8, 58, 40, 10, r=4, fill="#3a86ff", stroke=INK, width=2),
-        ),
     }
 
 
 def stage_symbols():
     s = {}
-    s["ProfBar_Quillaby"] = symbol([
-        layer("back", still(frames=[1, 100], drawing="barBack")),
-        layer("fill", still(frames=[1, 100], drawing="barFill", keys=last_key([
-            key(1, x=4, y=4, scale_x=0.02), key(100, x=4, y=4, scale_x=1.0)]))),
-        layer("heart", still(frames=[1, 100], drawing="barHeart", x=206, y=13)),
-    ], frames=100)
-    s["ProfCursor"] = symbol([layer("hand", still(frames=1, drawing="cursorHand"))])
+    s["ProfBar_Quillaby"] = hud.bar_symbol()
     s["ProfNoHint"] = symbol([], frames=1)
     # The hit areas are clips around an invisible drawing, so that a tap names them (a drawing
     # alone takes no taps of its own).
@@ -1046,29 +1026,17 @@ def scene_symbol():
                             y=POMSY_CAPTION_AT[1], mouse_enabled=False, mouse_children=False)),
         layer("txtMc1", span("txtMc1", frames=all5, symbol="ProfCaptionWendo_Quillaby", x=WENDO_CAPTION_AT[0],
                              y=WENDO_CAPTION_AT[1], mouse_enabled=False, mouse_children=False)),
-        # The HUD: the circle logo, the progress bar, the score, the clock and the pause button.
-        layer("circleLogo", span("circleLogo", frames=all5, symbol="PYLogo_Quillaby", x=40, y=40, scale=0.62)),
-        layer("gameBar", span("gameBar", frames=all5, symbol="ProfBar_Quillaby", x=80, y=27, mouse_enabled=False)),
-        layer("scorePill", still(frames=all5, drawing="hudPill", x=306, y=24),
-              ),
-        layer("scoreStar", still(frames=all5, drawing="hudStar", x=326, y=41)),
-        layer("scoreText", span("scoreText", frames=all5, mouse_enabled=False, x=340, y=26, text_field={
-            "text": "0", "width": 82, "height": 30, "size": 22, "color": INK, "align": "center", "bold": True})),
-        layer("timePill", still(frames=all5, drawing="hudPill", x=594, y=24)),
-        layer("timeClock", still(frames=all5, drawing="hudClock", x=614, y=41)),
-        layer("txtTime", span("txtTime", frames=all5, mouse_enabled=False, x=628, y=26, text_field={
-            "text": "00:00", "width": 82, "height": 30, "size": 22, "color": INK, "align": "center", "bold": True})),
+        # The top bar, laid out as in every scene.
+        *hud.top_bar_layers(all5, "ProfBar_Quillaby", "00:00"),
         layer("hand1", span("hand1", frames=all5, symbol="ProfNoHint", mouse_enabled=False)),
         # While a tool is held, this takes every tap that is not on the pause button.
         layer("soundPannel", span("soundPannel", frames=all5, symbol="ProfBlocker", mouse_enabled=False,
                                   mouse_children=False)),
-        layer("btnPause", span("btnPause", frames=all5, symbol="Mc_pausebuttoncopy_329", x=758, y=44,
-                               mouse_children=False)),
+        hud.pause_layer(all5),
         *[layer(name, span(name, frames=all5, symbol=icon_symbol_name(tool), x=-300, y=240, mouse_enabled=False,
                            mouse_children=False)) for name, tool in tools.items()],
         layer("Dstetho", span("Dstetho", frames=all5, symbol="Dstethocfxc_472", x=-300, y=240)),
-        layer("bigHand", span("bigHand", frames=all5, symbol="ProfCursor", x=-500, y=240, mouse_enabled=False,
-                              mouse_children=False)),
+        hud.cursor_layer(all5),
     ]
     return symbol(layers, frames=5, labels={"fr_2": 2, "fr_3": 3, "fr_4": 4})
 

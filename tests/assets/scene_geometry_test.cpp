@@ -1,0 +1,248 @@
+// Where the shipped art puts things, as a child sees them: every frame of a scene's hint hand
+// points with its fingertip into the tap area of the element its need accepts and over no other
+// character's, no open thought bubble covers another character's tap area (their faces are in
+// it), and every playing scene lays out its top bar (logo, progress bar, clock, score, pause)
+// alike. A new scene is one more row of kScenes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/library.hpp"
+#include "engine/movieclip.hpp"
+#include "engine/runtime.hpp"
+
+namespace {
+
+using engine::DisplayObject;
+using engine::MovieClip;
+using engine::Point;
+using engine::Rect;
+
+// A character and the scene paths of its tap areas, one for each place it can stand at. A path
+// to a whole figure (one that takes taps whole) counts its drawn shape.
+struct Character {
+  std::string name;
+  std::vector<std::string> tapAreas;
+};
+
+// A frame of the hint hand: the element the need accepts there, and the characters that are that
+// element or are carried to it (their own tap areas may lie under the fingertip as well).
+struct HintFrame {
+  int frame;
+  std::string target;
+  std::vector<std::string> whose;
+};
+
+// A thought bubble and its character; `movedTo` is a place the scene's code moves it to.
+struct Bubble {
+  std::string path;
+  std::string whose;
+  std::optional<Point> movedTo;
+};
+
+struct SceneArt {
+  std::string symbol;
+  std::vector<Character> characters;
+  std::vector<HintFrame> hints;  // every frame of hand1 after the first, which shows nothing
+  std::vector<Bubble> bubbles;
+};
+
+// gtest names a scene by its symbol in messages.
+void PrintTo(const SceneArt& art, std::ostream* out) { *out << art.symbol; }
+
+const std::vector<SceneArt>& scenes() {
+  static const std::vector<SceneArt> table = {
+      {"Step1_Quillaby",
+       {{"Pomsy", {"pomsy1.hHit", "pomsy2.hHit"}},
+        {"Wendo", {"wendo1.kHit", "wendo2"}},
+        {"Ruffo", {"ruffo.jHit"}},
+        {"Oriko", {"oriko.aHit"}},
+        {"Dalla", {"dalla.mHit"}},
+        {"teacher", {"teacher"}}},
+       {{2, "hitPlace", {"Wendo", "Pomsy"}},
+        {3, "hitPlace1", {"Wendo"}},
+        {4, "pomsy1.hHit", {"Pomsy"}},
+        {5, "ruffo.jHit", {"Ruffo"}},
+        {6, "wendo1.kHit", {"Wendo"}},
+        {7, "oriko.aHit", {"Oriko"}},
+        {8, "dalla.mHit", {"Dalla"}},
+        {9, "teacher", {"teacher"}},
+        {10, "paper", {}},
+        {11, "hitTable1", {}},
+        {12, "hitTable2", {}},
+        {13, "hitTable3", {}},
+        {14, "hitTable4", {}},
+        {15, "paper", {}},
+        {16, "teacher", {"teacher"}}},
+       {{"bubbleT", "teacher", {}},
+        {"bubbleH", "Pomsy", {}},
+        {"bubbleK", "Wendo", {}},
+        // Where the classroom puts Wendo's bubble while he stands at the front.
+        {"bubbleK", "Wendo", Point{353, 307}}}},  // Ruffo's, Oriko's and Dalla's never open here
+      {"Step2_Quillaby", {{"Pomsy", {"pomsy"}}, {"Wendo", {"wendo"}}, {"the costume friend", {"hitChar"}}}, {}, {}},
+  };
+  return table;
+}
+
+// The elements of the top bar, which stand at the same place in every playing scene.
+const std::vector<std::string>& topBar() {
+  static const std::vector<std::string> names = {"circleLogo", "gameBar", "txtTime", "scoreText", "btnPause"};
+  return names;
+}
+
+std::string show(const Rect& r) {
+  std::ostringstream s;
+  s << "[x " << r.x << ".." << r.right() << ", y " << r.y << ".." << r.bottom() << "]";
+  return s.str();
+}
+std::string show(Point p) {
+  std::ostringstream s;
+  s << "(" << p.x << ", " << p.y << ")";
+  return s.str();
+}
+
+class SceneGeometry : public ::testing::TestWithParam<SceneArt> {
+ protected:
+  void SetUp() override {
+    rt.library().load(QUILLABY_ASSETS_DIR);
+    scene = rt.library().create(GetParam().symbol);  // the art alone: plain clips, every figure at frame 1
+  }
+  std::shared_ptr<DisplayObject> element(const std::string& path) {
+    auto e = engine::findByPath(*scene, path);
+    if (!e) ADD_FAILURE() << GetParam().symbol << " has no element " << path;
+    return e;
+  }
+  std::shared_ptr<MovieClip> clip(const std::string& path) {
+    auto c = std::dynamic_pointer_cast<MovieClip>(element(path));
+    if (!c) ADD_FAILURE() << GetParam().symbol << "." << path << " is not a clip";
+    return c;
+  }
+  // Whether a tap at the stage point lands on the tap area: the drawn shape, invisible hit areas
+  // included.
+  bool inTapArea(const std::string& path, Point p) {
+    auto e = element(path);
+    return e && e->hitTestPoint(p.x, p.y, true);
+  }
+
+  engine::Runtime rt;
+  std::shared_ptr<MovieClip> scene;
+};
+
+// Every place the fingertip takes while the hand bobs: the origin of the hand's drawing, for
+// every frame of the clips that move it.
+void fingertips(DisplayObject& o, std::vector<Point>& out) {
+  if (o.kind() == DisplayObject::Kind::Shape) {
+    out.push_back(o.localToGlobal({0, 0}));
+    return;
+  }
+  if (!o.isContainer()) return;
+  auto* mc = dynamic_cast<MovieClip*>(&o);
+  const int frames = mc ? mc->totalFrames() : 1;
+  for (int f = 1; f <= frames; ++f) {
+    if (mc && frames > 1) mc->gotoAndStop(f);
+    auto& container = static_cast<engine::DisplayObjectContainer&>(o);
+    for (const auto& child : container.childList())
+      if (child->visible()) fingertips(*child, out);
+  }
+}
+
+TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
+  const SceneArt& art = GetParam();
+  auto hand = clip("hand1");
+  ASSERT_TRUE(hand);
+  std::map<int, const HintFrame*> rows;
+  for (const auto& h : art.hints) rows[h.frame] = &h;
+  for (int frame = 2; frame <= hand->totalFrames(); ++frame) {
+    SCOPED_TRACE("hand1 frame " + std::to_string(frame));
+    ASSERT_TRUE(rows.count(frame)) << "the scene's table names no target for this frame";
+    const HintFrame& row = *rows[frame];
+    hand->gotoAndStop(frame);
+    std::vector<Point> tips;
+    for (const auto& child : hand->childList()) fingertips(*child, tips);
+    ASSERT_FALSE(tips.empty()) << "the frame shows no hand";
+    // One message for each thing wrong with the frame, naming the first place of the bob at fault.
+    std::map<std::string, std::pair<Point, int>> faults;
+    auto fault = [&](const std::string& what, Point tip) {
+      auto [it, fresh] = faults.try_emplace(what, tip, 0);
+      ++it->second.second;
+    };
+    for (Point tip : tips) {
+      if (!inTapArea(row.target, tip))
+        fault("is outside " + row.target + " " + show(element(row.target)->getBounds(nullptr)), tip);
+      for (const auto& who : art.characters) {
+        if (std::find(row.whose.begin(), row.whose.end(), who.name) != row.whose.end()) continue;
+        for (const auto& area : who.tapAreas)
+          if (inTapArea(area, tip)) fault("is over " + who.name + "'s " + area + ", not " + row.target, tip);
+      }
+    }
+    for (const auto& [what, where] : faults)
+      ADD_FAILURE() << "the fingertip " << what << ": at " << show(where.first) << " and " << where.second - 1
+                    << " more of the " << tips.size() << " places it bobs through";
+  }
+  for (const auto& h : art.hints)
+    EXPECT_LE(h.frame, hand->totalFrames()) << "the table names hand1 frame " << h.frame << ", which the art lacks";
+}
+
+TEST_P(SceneGeometry, NoOpenBubbleCoversAnotherCharactersTapArea) {
+  const SceneArt& art = GetParam();
+  for (const auto& b : art.bubbles) {
+    SCOPED_TRACE(b.path + (b.movedTo ? " moved to " + show(*b.movedTo) : std::string()));
+    auto bubble = clip(b.path);
+    ASSERT_TRUE(bubble);
+    if (b.movedTo) {
+      bubble->setX(b.movedTo->x);
+      bubble->setY(b.movedTo->y);
+    }
+    bubble->gotoAndStop(bubble->totalFrames());  // open and standing
+    const Rect covered = bubble->getBounds(nullptr);
+    ASSERT_FALSE(covered.empty());
+    for (const auto& who : art.characters) {
+      if (who.name == b.whose) continue;
+      for (const auto& path : who.tapAreas) {
+        // Every point of the tap area, two units apart, that the bubble's drawing covers.
+        auto area = element(path);
+        const Rect r = area->getBounds(nullptr);
+        int covers = 0;
+        std::optional<Point> first;
+        for (double y = r.y; y <= r.bottom(); y += 2) {
+          for (double x = r.x; x <= r.right(); x += 2) {
+            if (!covered.contains({x, y}) || !area->hitTestPoint(x, y, true) || !bubble->hitTestPoint(x, y, true))
+              continue;
+            ++covers;
+            if (!first) first = Point{x, y};
+          }
+        }
+        EXPECT_EQ(covers, 0) << b.whose << "'s bubble " << show(covered) << " covers " << who.name << "'s " << path
+                             << " " << show(r) << " at " << covers << " points, the first " << show(*first);
+      }
+    }
+  }
+}
+
+TEST_P(SceneGeometry, TheTopBarStandsWhereItStandsInTheFirstScene) {
+  engine::Runtime first;
+  first.library().load(QUILLABY_ASSETS_DIR);
+  auto reference = first.library().create(scenes().front().symbol);
+  for (const auto& name : topBar()) {
+    auto here = element(name);
+    auto there = engine::findByPath(*reference, name);
+    ASSERT_TRUE(here && there) << name;
+    const Rect a = here->getBounds(nullptr);
+    const Rect b = there->getBounds(nullptr);
+    EXPECT_TRUE(std::abs(a.x - b.x) < 0.5 && std::abs(a.y - b.y) < 0.5 && std::abs(a.width - b.width) < 0.5 &&
+                std::abs(a.height - b.height) < 0.5)
+        << name << " stands at " << show(a) << ", in " << scenes().front().symbol << " at " << show(b);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneGeometry, ::testing::ValuesIn(scenes()),
+                         [](const ::testing::TestParamInfo<SceneArt>& row) { return row.param.symbol; });
+
+}  // namespace

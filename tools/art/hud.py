@@ -1,0 +1,108 @@
+"""The top bar and the pointer that every playing scene shows: assets/game/hud.json.
+
+One layout for every scene, so that the circle logo, the progress bar with its star, the clock,
+the score and the pause button never move when the game goes from one scene to the next (the
+pause screen lays its own circle logo exactly over the scene's). A scene generator places them
+with `top_bar_layers()` and `pause_layer()` and gives its bar symbol the frames of `bar_symbol()`;
+its cursor element `bigHand` shows the symbol CURSOR, a star wand whose star is at the pointer,
+drawn unlike the hint hand that points at what to tap.
+
+Run: python3 tools/art/hud.py (or tools/art/generate.py for every art file)
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artlib import circle, drawing, layer, linear, path, polygon, rect, span, star_points, symbol, write_files  # noqa: E402
+
+INK = "#3b2a3f"
+WHITE = "#ffffff"
+
+LOGO_AT = (36, 32, 0.56)  # the circle logo's middle and scale
+BAR_AT = (92, 30)         # the left end of the progress bar, at its middle line
+CLOCK_AT = 396            # the left ends of the clock's and the score's pills
+SCORE_AT = 540
+PILL_Y = 30
+PAUSE_AT = (760, 34)
+CURSOR = "Cursor_Quillaby"
+
+
+def drawings():
+    return {
+        "hudBarTrack": drawing(rect(-4, -16, 248, 32, r=16, fill=WHITE, stroke=INK, width=3),
+                               rect(2, -10, 236, 20, r=10, fill="#ffe0ec")),
+        "hudBarFill": drawing(rect(0, -10, 236, 20, r=10, fill=linear(0, 0, 236, 0, (0, "#3cc46b"), (0.5, "#ffd23f"),
+                                                                      (1, "#ff9f1c")))),
+        "hudBarStar": drawing(polygon(star_points(0, 0, 20, 9), fill="#ffd23f", stroke=INK, width=2.5)),
+        "hudClock": drawing(circle(0, 0, 15, fill=WHITE, stroke=INK, width=3),
+                            path("M 0 -9 L 0 0 L 7 4", stroke=INK, width=3)),
+        "hudScore": drawing(circle(0, 0, 15, fill="#ffd23f", stroke=INK, width=3),
+                            polygon(star_points(0, 0, 9, 4), fill=WHITE)),
+        "hudPill": drawing(rect(0, -18, 120, 36, r=18, fill="#ffffffdd", stroke=INK, width=2.5)),
+        # The pointer: a purple wand with a big yellow star at its tip, where the finger is, and two
+        # sparkles. No hand: the hand is the hint that shows what to tap.
+        "hudCursor": drawing(
+            path("M 5 7 L 31 47", stroke=INK, width=11),
+            path("M 5 7 L 31 47", stroke="#9b5de5", width=7),
+            path("M 14 21 L 17 25.5 M 22 33 L 25 37.5", stroke=WHITE, width=7),
+            polygon(star_points(0, 0, 17, 7.5), fill="#ffd23f", stroke=INK, width=3),
+            polygon(star_points(-2, -2, 7, 3), fill="#fff3b0"),
+            path("M -22 -14 L -14 -14 M -18 -18 L -18 -10", stroke="#ff4d8d", width=2.5),
+            path("M 16 -22 L 22 -22 M 19 -25 L 19 -19", stroke="#3a86ff", width=2.5),
+        ),
+    }
+
+
+def symbols():
+    return {CURSOR: symbol([layer("wand", span(frames=1, drawing="hudCursor"))])}
+
+
+def bar_symbol():
+    """The progress bar: frame n of 100 shows the bar n per cent full, the star at its end."""
+    keys = [{"frame": 1, "x": 2, "y": 0, "scaleX": 0.06, "tween": "linear"}, {"frame": 100, "x": 2, "y": 0, "scaleX": 1}]
+    return symbol([
+        layer("track", span(frames=[1, 100], drawing="hudBarTrack")),
+        layer("fill", span(frames=[1, 100], drawing="hudBarFill", keys=keys)),
+        layer("star", span(frames=[1, 100], drawing="hudBarStar", x=246, y=0)),
+    ], frames=100)
+
+
+def _text(name, frames, text, x):
+    return span(name, frames=frames, x=x + 32, y=PILL_Y - 17, mouse_enabled=False, text_field={
+        "text": text, "width": 86, "height": 34, "size": 26, "color": INK, "align": "center", "bold": True})
+
+
+def top_bar_layers(frames, bar, time_text):
+    """The logo, the bar (the scene's bar symbol `bar`, element gameBar), the clock (txtTime, first
+    showing `time_text`) and the score (scoreText), on `frames` ([first, last] or one frame)."""
+    lx, ly, ls = LOGO_AT
+    return [
+        layer("logo", span("circleLogo", frames=frames, symbol="PYLogo_Quillaby", x=lx, y=ly, scale=ls)),
+        layer("bar", span("gameBar", frames=frames, symbol=bar, x=BAR_AT[0], y=BAR_AT[1], mouse_enabled=False)),
+        layer("clock", span(frames=frames, drawing="hudPill", x=CLOCK_AT, y=PILL_Y, mouse_enabled=False)),
+        layer("clock icon", span(frames=frames, drawing="hudClock", x=CLOCK_AT + 18, y=PILL_Y, mouse_enabled=False)),
+        layer("clock text", _text("txtTime", frames, time_text, CLOCK_AT)),
+        layer("score", span(frames=frames, drawing="hudPill", x=SCORE_AT, y=PILL_Y, mouse_enabled=False)),
+        layer("score icon", span(frames=frames, drawing="hudScore", x=SCORE_AT + 18, y=PILL_Y, mouse_enabled=False)),
+        layer("score text", _text("scoreText", frames, "0", SCORE_AT)),
+    ]
+
+
+def pause_layer(frames):
+    return layer("pause", span("btnPause", frames=frames, symbol="Mc_pausebuttoncopy_329", x=PAUSE_AT[0],
+                               y=PAUSE_AT[1], mouse_children=False))
+
+
+def cursor_layer(frames):
+    """The custom pointer `bigHand`, off the stage until the scene moves it to the pointer."""
+    return layer("cursor", span("bigHand", frames=frames, symbol=CURSOR, x=-500, y=240, mouse_enabled=False,
+                                mouse_children=False))
+
+
+def files():
+    return {"game/hud.json": (drawings(), symbols())}
+
+
+if __name__ == "__main__":
+    write_files(files())
