@@ -87,6 +87,9 @@ const std::vector<SceneArt>& scenes() {
         // Where the classroom puts Wendo's bubble while he stands at the front.
         {"bubbleK", "Wendo", Point{353, 307}}}},  // Ruffo's, Oriko's and Dalla's never open here
       {"Step2_Quillaby", {{"Pomsy", {"pomsy"}}, {"Wendo", {"wendo"}}, {"the costume friend", {"hitChar"}}}, {}, {}},
+      {"Step3_Quillaby", {}, {}, {}},
+      // Pomsy watches the flower card; she takes no taps.
+      {"Step5_Quillaby", {}, {{2, "hitLeaf", {}}, {3, "hitSmiley", {}}}, {}},
   };
   return table;
 }
@@ -155,8 +158,11 @@ void fingertips(DisplayObject& o, std::vector<Point>& out) {
 
 TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
   const SceneArt& art = GetParam();
-  auto hand = clip("hand1");
-  ASSERT_TRUE(hand);
+  auto hand = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*scene, "hand1"));
+  if (!hand) {
+    EXPECT_TRUE(art.hints.empty()) << "the table names hint frames, but the scene has no hand1";
+    return;
+  }
   std::map<int, const HintFrame*> rows;
   for (const auto& h : art.hints) rows[h.frame] = &h;
   for (int frame = 2; frame <= hand->totalFrames(); ++frame) {
@@ -231,9 +237,10 @@ TEST_P(SceneGeometry, TheTopBarStandsWhereItStandsInTheFirstScene) {
   first.library().load(QUILLABY_ASSETS_DIR);
   auto reference = first.library().create(scenes().front().symbol);
   for (const auto& name : topBar()) {
-    auto here = element(name);
+    auto here = engine::findByPath(*scene, name);
     auto there = engine::findByPath(*reference, name);
-    ASSERT_TRUE(here && there) << name;
+    ASSERT_TRUE(there) << name;
+    if (!here) continue;  // a cut scene shows only part of the bar
     const Rect a = here->getBounds(nullptr);
     const Rect b = there->getBounds(nullptr);
     EXPECT_TRUE(std::abs(a.x - b.x) < 0.5 && std::abs(a.y - b.y) < 0.5 && std::abs(a.width - b.width) < 0.5 &&

@@ -5,7 +5,7 @@ the score and the pause button never move when the game goes from one scene to t
 pause screen lays its own circle logo exactly over the scene's). A scene generator places them
 with `top_bar_layers()` and `pause_layer()` and gives its bar symbol the frames of `bar_symbol()`;
 its cursor element `bigHand` shows the symbol CURSOR, a star wand whose star is at the pointer,
-drawn unlike the hint hand that points at what to tap.
+drawn unlike the hint hand (the drawing HINT_HAND) that points at what to tap.
 
 Run: python3 tools/art/hud.py (or tools/art/generate.py for every art file)
 """
@@ -26,10 +26,28 @@ SCORE_AT = 540
 PILL_Y = 30
 PAUSE_AT = (760, 34)
 CURSOR = "Cursor_Quillaby"
+HINT_HAND = "hudHintHand"  # the drawing of the hint hand, its fingertip at (0, 0), pointing up
+
+
+def pointing_hand(skin=("#ffdcbf", "#d9926a"), cuff="#3cc46b"):
+    """The hint hand: a friendly hand pointing up with its fingertip at (0, 0)."""
+    f, sh = skin
+    return [
+        rect(-7, 0, 14, 36, r=7, fill=f, stroke=INK, width=2.5),
+        path("M -12 30 Q -12 24 -6 24 L 22 24 Q 30 24 30 32 L 30 52 Q 30 64 18 64 L -6 64 Q -16 64 -16 54 Z",
+             fill=f, stroke=INK, width=2.5),
+        path("M 7 26 Q 13 24 14 32", stroke=sh, width=2),
+        path("M 16 26 Q 22 24 23 32", stroke=sh, width=2),
+        path("M -12 36 Q -24 34 -22 44 Q -20 50 -12 48", fill=f, stroke=INK, width=2.5),
+        rect(-14, 62, 42, 12, r=5, fill=cuff, stroke=INK, width=2.5),
+        circle(-2, 6, 2.5, fill="#ffffff", alpha=0.7),
+    ]
 
 
 def drawings():
     return {
+        # The hint hand of every scene, pointing at what to tap; the scenes turn it to point.
+        HINT_HAND: drawing(pointing_hand()),
         "hudBarTrack": drawing(rect(-4, -16, 248, 32, r=16, fill=WHITE, stroke=INK, width=3),
                                rect(2, -10, 236, 20, r=10, fill="#ffe0ec")),
         "hudBarFill": drawing(rect(0, -10, 236, 20, r=10, fill=linear(0, 0, 236, 0, (0, "#3cc46b"), (0.5, "#ffd23f"),

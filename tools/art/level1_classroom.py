@@ -294,21 +294,6 @@ def pose_set(key, labels):
 # ------------------------------------------------------------------ small pictures
 
 
-def pointing_hand(skin=("#ffdcbf", "#d9926a"), cuff="#3cc46b"):
-    """A friendly hand pointing up with its fingertip at (0, 0)."""
-    f, s = skin
-    return [
-        rect(-7, 0, 14, 36, r=7, fill=f, stroke=INK, width=2.5),
-        path("M -12 30 Q -12 24 -6 24 L 22 24 Q 30 24 30 32 L 30 52 Q 30 64 18 64 L -6 64 Q -16 64 -16 54 Z",
-             fill=f, stroke=INK, width=2.5),
-        path("M 7 26 Q 13 24 14 32", stroke=s, width=2),
-        path("M 16 26 Q 22 24 23 32", stroke=s, width=2),
-        path("M -12 36 Q -24 34 -22 44 Q -20 50 -12 48", fill=f, stroke=INK, width=2.5),
-        rect(-14, 62, 42, 12, r=5, fill=cuff, stroke=INK, width=2.5),
-        circle(-2, 6, 2.5, fill="#ffffff", alpha=0.7),
-    ]
-
-
 def paper_sheet(w=44, h=32, star=True):
     items = [
         rect(-w / 2 + 2, -h / 2 + 3, w, h, r=3, fill="#00000022"),
@@ -404,7 +389,6 @@ def small_drawings():
         "l1ThinkDot": drawing(circle(0, 0, 6, fill=WHITE, stroke=INK, width=2)),
         "l1HighFiveStar": drawing(polygon(star_points(0, 0, 16, 7), fill="#ffd23f", stroke="#e07a00", width=2)),
         "l1PaperHeld": drawing(paper_sheet(40, 30)),
-        "l1PointHand": drawing(pointing_hand()),
         "l1HitRect": drawing(rect(-50, -50, 100, 100, fill="#0000")),
         "l1Blocker": drawing(rect(0, 0, 800, 480, fill="#0000")),
         "l1PaperOnTable": drawing(flat_paper(0, 0)),
@@ -619,7 +603,7 @@ def hint_symbol(letter, key):
         # Tap me: this character's face and a finger tapping it.
         "clickMe": [("drawing", f"{key}Head", -8, head_y * 0.42 + 2, 0.42, 0),
                     ("drawing", "faceHappy", -8, 2 + (ch.FACE_AT[key][1] + head_y) * 0.42, 0.42 * ch.FACE_AT[key][2], 0),
-                    ("drawing", "l1PointHand", 20, 20, 0.5, -40), ("drawing", "l1TapRings", 16, 6, 0.7, -130)],
+                    ("drawing", hud.HINT_HAND, 20, 20, 0.5, -40), ("drawing", "l1TapRings", 16, 6, 0.7, -130)],
         # Tidy the papers away under the paperweight.
         "keepAside": [("drawing", "l1Stack4", -2, 26, 1.6, 0), ("drawing", "l1Paperweight", -4, 8, 1.5, 0)],
         # Give each table a paper.
@@ -631,7 +615,7 @@ def hint_symbol(letter, key):
         # Time to go: the door, and out.
         "wannaGo": [("drawing", "l1Door", -14, 2, 1.0, 0), ("drawing", "l1ArrowGreen", 22, 0, 0.6, 0)],
         # Tap your paper.
-        "clickPaper": [("drawing", "l1PaperHeld", -10, -6, 1.3, -6), ("drawing", "l1PointHand", 14, 12, 0.5, -40),
+        "clickPaper": [("drawing", "l1PaperHeld", -10, -6, 1.3, -6), ("drawing", hud.HINT_HAND, 14, 12, 0.5, -40),
                        ("drawing", "l1TapRings", 10, -2, 0.7, -130)],
         # Carry me to the star rug at the front.
         "pickMe": [("symbol", fig, 22, 30 if key != "pomsy" else 24, 0.3 if key != "pomsy" else 0.34, 0),
@@ -896,7 +880,7 @@ def build():
         s[cls] = bubble_symbol(letter)
 
     # The hint hand and the progress bar (the top bar's and the cursor's drawings are the HUD's).
-    s["L1HintHandBob"] = symbol([layer("hand", span(frames=[1, 20], drawing="l1PointHand", keys=[
+    s["L1HintHandBob"] = symbol([layer("hand", span(frames=[1, 20], drawing=hud.HINT_HAND, keys=[
         {"frame": 1, "y": 16, "tween": "out"}, {"frame": 10, "y": 4, "tween": "in"}, {"frame": 20, "y": 16}]))],
         frames=20)
     s["L1HintHand"] = hint_hand_symbol()

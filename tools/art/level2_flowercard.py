@@ -28,6 +28,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hud  # noqa: E402
 import rig  # noqa: E402
 from artlib import (circle, drawing, ellipse, fmt, heart_path, layer, linear, path, polygon, radial,  # noqa: E402
                     rect, span, star_points, symbol, text, write_files)
@@ -321,7 +322,7 @@ def button_symbol(item):
 
 def pointer_symbol():
     """The hint hand bobbing up to the place it shows (its fingertip at the origin)."""
-    return symbol([layer("hand", still(frames=[1, 16], drawing="cursorHand", keys=last_key([
+    return symbol([layer("hand", still(frames=[1, 16], drawing=hud.HINT_HAND, keys=last_key([
         key(1, x=0, y=10, scale=1.1), key(8, x=0, y=0, scale=1.1), key(16, x=0, y=10, scale=1.1)])))], frames=16)
 
 
@@ -460,22 +461,6 @@ def pomsy_drawings():
 # ------------------------------------------------------------------ the scene
 
 
-def hud_layers():
-    """The progress bar, score, clock, pause button and circle logo of the mini games."""
-    return [
-        layer("circleLogo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=40, y=40, scale=0.62)),
-        layer("gameBar", span("gameBar", frames=1, symbol="ProfBar_Quillaby", x=80, y=27, mouse_enabled=False)),
-        layer("scorePill", still(frames=1, drawing="hudPill", x=306, y=24)),
-        layer("scoreStar", still(frames=1, drawing="hudStar", x=326, y=41)),
-        layer("scoreText", span("scoreText", frames=1, mouse_enabled=False, x=340, y=26, text_field={
-            "text": "0", "width": 82, "height": 30, "size": 22, "color": INK, "align": "center", "bold": True})),
-        layer("timePill", still(frames=1, drawing="hudPill", x=594, y=24)),
-        layer("timeClock", still(frames=1, drawing="hudClock", x=614, y=41)),
-        layer("txtTime", span("txtTime", frames=1, mouse_enabled=False, x=628, y=26, text_field={
-            "text": "00:00", "width": 82, "height": 30, "size": 22, "color": INK, "align": "center", "bold": True})),
-    ]
-
-
 def scene_symbol():
     px, py = POMSY_AT
     buttons = {"leaf": "Mc_mini_game_button_1_816", "glue": "FcButtonGlue", "smiley": "FcButtonSmiley",
@@ -495,13 +480,11 @@ def scene_symbol():
         *[layer(name, span(name, frames=1, symbol=sym, x=BUTTONS[name][0], y=BUTTONS[name][1], mouse_children=False))
           for name, sym in buttons.items()],
         layer("hand1", span("hand1", frames=1, symbol="FcHintHand", mouse_enabled=False, mouse_children=False)),
-        *hud_layers(),
-        layer("btnPause", span("btnPause", frames=1, symbol="Mc_pausebuttoncopy_329", x=758, y=44,
-                               mouse_children=False)),
+        *hud.top_bar_layers(1, "ProfBar_Quillaby", "00:00"),
+        hud.pause_layer(1),
         *[layer(name, span(name, frames=1, symbol=sym, x=-300, y=240, mouse_enabled=False, mouse_children=False))
           for name, sym in images.items()],
-        layer("bigHand", span("bigHand", frames=1, symbol="ProfCursor", x=-500, y=240, mouse_enabled=False,
-                              mouse_children=False)),
+        hud.cursor_layer(1),
     ]
     return symbol(layers)
 

@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hud  # noqa: E402
 from artlib import (circle, drawing, ellipse, layer, linear, path, polygon, radial, rect, span,  # noqa: E402
                     symbol, write_files)
 
@@ -184,7 +185,8 @@ def zoom_symbol():
 def scene_symbol():
     return symbol([
         layer("zoom", span("zoomMc", frames=1, symbol="school_bg_1_832", mouse_enabled=False)),
-        layer("circleLogo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=40, y=40, scale=0.62)),
+        layer("circleLogo", span("circleLogo", frames=1, symbol="PYLogo_Quillaby", x=hud.LOGO_AT[0],
+                                 y=hud.LOGO_AT[1], scale=hud.LOGO_AT[2])),
     ])
 
 
