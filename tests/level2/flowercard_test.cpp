@@ -380,6 +380,23 @@ TEST_F(FlowerCard, EveryPlaceThePlayerTapsReportsItsOwnName) {
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
+TEST_F(FlowerCard, EachHintHandFramePointsInsideThePlaceItShows) {
+  ASSERT_TRUE(enter());
+  auto& hand = clip("hand1");
+  EXPECT_EQ(hand.numChildren(), 0) << "frame 1 shows nothing";
+  for (const auto& [frame, place] : std::vector<std::pair<int, std::string>>{{2, "hitLeaf"}, {3, "hitSmiley"}}) {
+    hand.gotoAndStop(frame);
+    ASSERT_EQ(hand.numChildren(), 1);
+    auto& pointing = static_cast<engine::MovieClip&>(*hand.getChildAt(0));
+    const auto box = element(place).getBounds(nullptr);
+    for (int f = 1; f <= pointing.totalFrames(); ++f) {
+      pointing.gotoAndStop(f);
+      const engine::Point tip = pointing.localToGlobal({0, 0});
+      EXPECT_TRUE(box.contains(tip)) << place << " at the hand's frame " << f << ": " << tip.x << ", " << tip.y;
+    }
+  }
+}
+
 TEST_F(FlowerCard, HiddenAndParkedElementsTakeNoTaps) {
   ASSERT_TRUE(enter());
   world.host.tick(30);
