@@ -83,6 +83,10 @@ engine::ClassUses Step5_Quillaby::uses() {
     u.push_back({.path = std::string(b) + ".mc", .frame = 1});
   }
   for (const char* d : kImages) u.push_back({.path = d, .frame = 1});
+  // The card's petals, its middle and the petals' photo slots.
+  for (const auto& p : gluePass(8)) u.push_back({.path = "flowerMc." + p, .frame = 1});
+  for (const auto& p : photoOrder()) u.push_back({.path = "flowerMc." + slotOf(p), .frame = 1});
+  u.push_back({.path = "flowerMc.flower", .frame = 1});
   return u;
 }
 
