@@ -40,11 +40,14 @@ struct HintFrame {
   std::vector<std::string> whose;
 };
 
-// A thought bubble and its character; `movedTo` is a place the scene's code moves it to.
+// A thought bubble and its character; `movedTo` is a place the scene's code moves it to. A scene
+// that shows its characters in turn names in `amid` the tap areas of those who stand while the
+// bubble can open there; left empty, the bubble clears every character's.
 struct Bubble {
   std::string path;
   std::string whose;
   std::optional<Point> movedTo;
+  std::vector<std::string> amid = {};
 };
 
 struct SceneArt {
@@ -90,6 +93,35 @@ const std::vector<SceneArt>& scenes() {
       {"Step3_Quillaby", {}, {}, {}},
       // Pomsy watches the flower card; she takes no taps.
       {"Step5_Quillaby", {}, {{2, "hitLeaf", {}}, {3, "hitSmiley", {}}}, {}},
+      // The party room's placements that take taps (the friends coming in, Pomsy by the wall and
+      // Wendo never do). Frames 4 and 6 are never shown; they point at the fan and the switch.
+      {"Step4_Quillaby",
+       {{"Pomsy", {"pomsy1.hHit", "pomsy2.hit", "pomsy4.hHit"}},
+        {"Ruffo", {"ruffo2.jHit", "ruffo3.jHit"}},
+        {"Oriko", {"oriko2.aHit", "oriko3.aHit"}},
+        {"Dalla", {"dalla2.mHit", "dalla3.mHit", "dalla4.mHit"}}},
+       {{2, "hitPlace1", {"Pomsy", "Ruffo", "Oriko", "Dalla"}},
+        {3, "hitBowl", {}},
+        {4, "fan", {}},
+        {5, "hitLight", {}},
+        {6, "lightBtn", {}},
+        {7, "hitYellow", {}},
+        {8, "hitOrange", {}},
+        {9, "hitPlace2", {"Pomsy"}},
+        {10, "hitFlower1", {}},
+        {11, "doorMc", {}},
+        {12, "cannon", {}}},
+       {// Over Pomsy at the table, with the friends at the table (both visits).
+        {"bubbleH", "Pomsy", {}, {"ruffo2.jHit", "oriko2.aHit", "dalla2.mHit", "dalla3.mHit"}},
+        // Over Pomsy by the wall (the scene also makes it smaller there).
+        {"bubbleH", "Pomsy", Point{360, 128}, {"ruffo2.jHit", "oriko2.aHit", "dalla3.mHit"}},
+        {"bubbleM", "Dalla", {}, {"pomsy2.hit", "ruffo2.jHit", "oriko2.aHit"}},
+        {"bubbleA", "Oriko", {}, {"pomsy2.hit", "ruffo2.jHit", "dalla2.mHit"}},
+        {"bubbleJ", "Ruffo", {}, {"pomsy2.hit", "oriko2.aHit", "dalla2.mHit"}},
+        // Where the second half moves them, over the end group.
+        {"bubbleM", "Dalla", Point{628, 148}, {"pomsy4.hHit", "ruffo3.jHit", "oriko3.aHit"}},
+        {"bubbleA", "Oriko", Point{511, 150}, {"pomsy4.hHit", "ruffo3.jHit", "dalla4.mHit"}},
+        {"bubbleJ", "Ruffo", Point{171, 145}, {"pomsy4.hHit", "oriko3.aHit", "dalla4.mHit"}}}},
   };
   return table;
 }
@@ -212,6 +244,7 @@ TEST_P(SceneGeometry, NoOpenBubbleCoversAnotherCharactersTapArea) {
     for (const auto& who : art.characters) {
       if (who.name == b.whose) continue;
       for (const auto& path : who.tapAreas) {
+        if (!b.amid.empty() && std::find(b.amid.begin(), b.amid.end(), path) == b.amid.end()) continue;
         // Every point of the tap area, two units apart, that the bubble's drawing covers.
         auto area = element(path);
         const Rect r = area->getBounds(nullptr);
