@@ -1,13 +1,12 @@
 #include "sdl/window_host.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "engine/render.hpp"
 #include "headless/headless_host.hpp"
-#include "render/pixel_compositor.hpp"
-#include "render/sdl_compositor.hpp"
 
 namespace host {
 
@@ -18,16 +17,6 @@ void complain(const std::string& message) {
 }
 
 }  // namespace
-
-struct WindowHost::MemoryFrame {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-  std::unique_ptr<engine::render::PixelCompositor> compositor;
-  SDL_Texture* texture = nullptr;
-  ~MemoryFrame() {
-    if (texture) SDL_DestroyTexture(texture);
-  }
-};
 
 WindowHost::WindowHost(const HostOptions& options, WindowOptions window)
     : options_(options), windowOptions_(std::move(window)) {
@@ -48,7 +37,6 @@ WindowHost::~WindowHost() {
   audio_.reset();
   mixer_.reset();
   compositor_.reset();
-  memory_.reset();
   if (handCursor_) SDL_FreeCursor(handCursor_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -78,21 +66,14 @@ bool WindowHost::open() {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return noDisplay(std::string("no renderer for the window: ") + SDL_GetError());
   SDL_RendererInfo info;
-  bool software = false;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  }
-  compositor_ = std::make_unique<engine::render::SdlCompositor>(renderer_);
-  const Compositing how = windowOptions_.compositing;
-  if (how == Compositing::Memory || (how == Compositing::Automatic && software)) {
-    memory_ = std::make_unique<MemoryFrame>();
-  }
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  compositor_ = std::make_unique<engine::sdl::WindowCompositor>(renderer_, windowOptions_.compositing);
   handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
   if (windowOptions_.openAudio) {
     audio_ = std::make_unique<engine::SdlAudioDriver>(*mixer_);
-    audio_->open();  // says once when there is no device; the game then runs silent
+    audio_->open(
+        windowOptions_.audioBufferFrames);  // says once when there is no device; the game then runs silent
   }
   return true;
 }
@@ -200,6 +181,16 @@ void WindowHost::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+      // What the window showed is gone or the wrong size: the next pass draws it again.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        stale_ = true;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      stale_ = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       setActive(false);
@@ -219,17 +210,37 @@ void WindowHost::handle(const SDL_Event& e) {
   }
 }
 
+void WindowHost::handleGuarded(const SDL_Event& e) {
+  ++counts_.events;
+  runtime_->guard("input", [&] { handle(e); });
+}
+
 bool WindowHost::pumpEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    runtime_->guard("input", [&] { handle(e); });
-  }
+  while (SDL_PollEvent(&e)) handleGuarded(e);
   platform_->reapOpeners();
+  updateCursor();
   return !quitRequested();
+}
+
+bool WindowHost::waitForEvents(double seconds) {
+  ++counts_.waits;
+  SDL_Event e;
+  // Whole milliseconds, rounded up: waking a little late only moves the tick within its step.
+  const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));
+  if (!SDL_WaitEventTimeout(&e, ms)) {
+    platform_->reapOpeners();
+    return false;
+  }
+  handleGuarded(e);
+  pumpEvents();
+  return true;
 }
 
 void WindowHost::tick() {
   runtime_->guard("tick", [&] { stage().tick(); });
+  ++counts_.ticks;
+  stale_ = true;
 }
 
 void WindowHost::updateCursor() {
@@ -239,42 +250,19 @@ void WindowHost::updateCursor() {
   SDL_SetCursor(hand ? handCursor_ : SDL_GetDefaultCursor());
 }
 
-void WindowHost::composeFrame() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w <= 0 || h <= 0) return;
-  if (!memory_) {
-    compositor_->drawStage(stage(), w, h);
-    compositor_->endFrame();
-    return;
-  }
-  MemoryFrame& f = *memory_;
-  if (f.width != w || f.height != h || !f.texture) {
-    if (f.texture) SDL_DestroyTexture(f.texture);
-    f.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!f.texture) {
-      complain(std::string("cannot make the frame's texture, drawing picture by picture: ") + SDL_GetError());
-      memory_.reset();
-      composeFrame();
-      return;
-    }
-    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
-    f.width = w;
-    f.height = h;
-    f.pixels.assign(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu);
-    f.compositor = std::make_unique<engine::render::PixelCompositor>(f.pixels.data(), w, h);
-  }
-  f.compositor->drawStage(stage(), w, h);
-  f.compositor->endFrame();
-  SDL_UpdateTexture(f.texture, nullptr, f.pixels.data(), w * 4);
-  SDL_RenderCopy(renderer_, f.texture, nullptr, nullptr);
-}
-
 void WindowHost::draw() {
   if (!renderer_) return;
-  composeFrame();
+  compositor_->compose(stage());
   SDL_RenderPresent(renderer_);
+  ++counts_.presents;
+  stale_ = false;
   updateCursor();
+}
+
+bool WindowHost::drawIfStale() {
+  if (!stale_) return false;
+  draw();
+  return true;
 }
 
 bool WindowHost::saveScreenshot(const std::string& path, std::string& error) {
@@ -285,7 +273,7 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& error) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   // The back buffer is undefined after a present, so draw the frame again and read it first.
-  composeFrame();
+  compositor_->compose(stage());
   engine::BitmapData shot{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), w * 4) != 0) {
     error = std::string("cannot read the window's pixels: ") + SDL_GetError();
@@ -301,7 +289,15 @@ int WindowHost::run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   const char* shotPath = SDL_getenv("QUILLABY_WINDOW_SCREENSHOT");  // a picture after 100 ticks (checks)
-  while (pumpEvents()) {
+  auto sinceLast = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency; };
+  pumpEvents();
+  while (!quitRequested()) {
+    // Until the next tick is due, wait for input and handle it as it comes.
+    for (double left = clock.untilNext() - sinceLast(); left > 0 && !quitRequested();
+         left = clock.untilNext() - sinceLast()) {
+      waitForEvents(left);
+    }
+    if (quitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const int due = clock.advance(static_cast<double>(now - last) / frequency);
     last = now;
@@ -313,15 +309,8 @@ int WindowHost::run() {
       }
     }
     if (quitRequested()) break;
-    if (due > 0 || vsync_) draw();
-    // Without vsync nothing paces the loop: sleep until the next tick is due. Some drivers
-    // claim vsync and return at once; a frame that short sleeps a little too.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (!vsync_) {
-      SDL_Delay(static_cast<Uint32>(std::max(1.0, clock.untilNext() * 1000.0)));
-    } else if (spent < 0.002) {
-      SDL_Delay(2);
-    }
+    drawIfStale();
+    pumpEvents();  // what came while the frame was drawn
   }
   return 0;
 }

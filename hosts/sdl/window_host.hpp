@@ -3,6 +3,11 @@
 // the pointer, Escape and the Android back key as the back key, focus and the application's
 // background and foreground as deactivation and activation, and the game's ticks at the stage's
 // frame rate. `runWindow` drives it in real time; tests drive it a step at a time.
+//
+// In real time the host waits for input until the next tick is due and handles each event the
+// moment it arrives, so a tap is heard at once; a frame is composited and presented only when a
+// tick ran (or the window was exposed or resized), 25 a second, and between them the loop
+// sleeps in the wait, with or without a GPU.
 
 #include <SDL.h>
 
@@ -12,23 +17,26 @@
 #include <string>
 
 #include "engine/audio.hpp"
-#include "engine/audio_drivers.hpp"
 #include "engine/runtime.hpp"
+#include "engine/sdl/audio_device.hpp"
+#include "engine/sdl/window_compositor.hpp"
 #include "host.hpp"
 #include "sdl/fixed_step.hpp"
 #include "sdl/window_platform.hpp"
 
-namespace engine::render {
-class SdlCompositor;
-class PixelCompositor;
-}  // namespace engine::render
-
 namespace host {
 
-// How frames are put together. With a GPU renderer each picture is a texture drawn by the GPU;
-// SDL's software renderer blends slowly, so without a GPU the frame is blended in memory (as the
-// software canvas does) and handed to the renderer as one picture.
-enum class Compositing { Automatic, Renderer, Memory };
+// How frames are put together (the SDL backend's choice: picture by picture on the GPU, or in
+// memory without one).
+using Compositing = engine::sdl::Compositing;
+
+// What the real-time loop did, for measurements.
+struct LoopCounts {
+  std::uint64_t ticks = 0;     // game ticks run
+  std::uint64_t presents = 0;  // frames composited and presented
+  std::uint64_t waits = 0;     // waits for input between ticks
+  std::uint64_t events = 0;    // events handled
+};
 
 struct WindowOptions {
   int width = 800, height = 480;  // the window's first size, in screen points
@@ -36,6 +44,7 @@ struct WindowOptions {
   bool vsync = true;
   bool openAudio = true;  // tests run without a sound device
   Compositing compositing = Compositing::Automatic;
+  int audioBufferFrames = engine::SdlAudioDriver::kDefaultBufferFrames;
 };
 
 class WindowHost {
@@ -64,8 +73,21 @@ class WindowHost {
   // --- one step at a time (tests)
   // Handles every waiting event. False once the game is to leave.
   bool pumpEvents();
+  // Waits up to `seconds` for an event, handles it and every other one waiting; false when none
+  // came. The loop's sleep between ticks.
+  bool waitForEvents(double seconds);
   void tick();
+  // Composites and presents a frame.
   void draw();
+  // Draws when the picture is stale: a tick ran, or the window was exposed or resized, since the
+  // last frame. Returns whether it drew.
+  bool drawIfStale();
+  [[nodiscard]] bool frameStale() const { return stale_; }
+  [[nodiscard]] const LoopCounts& counts() const { return counts_; }
+  // The sound device, or nullptr when none was opened.
+  [[nodiscard]] engine::SdlAudioDriver* audio() {
+    return audio_ && audio_->isOpen() ? audio_.get() : nullptr;
+  }
   [[nodiscard]] bool quitRequested() const { return quit_ || platform_->exitRequested(); }
 
   [[nodiscard]] engine::Runtime& runtime() { return *runtime_; }
@@ -74,7 +96,7 @@ class WindowHost {
   [[nodiscard]] SDL_Window* window() const { return window_; }
   [[nodiscard]] std::string rendererName() const;
   // Whether frames are blended in memory (no GPU renderer, or asked for).
-  [[nodiscard]] bool composesInMemory() const { return memory_ != nullptr; }
+  [[nodiscard]] bool composesInMemory() const { return compositor_ && compositor_->inMemory(); }
   [[nodiscard]] bool active() const { return active_; }
   // What the window shows now, read back from its renderer, as a PNG file.
   bool saveScreenshot(const std::string& path, std::string& error);
@@ -87,8 +109,7 @@ class WindowHost {
  private:
   void setActive(bool active);
   void updateCursor();
-  // Draws the stage into the renderer's back buffer.
-  void composeFrame();
+  void handleGuarded(const SDL_Event& event);
 
   HostOptions options_;
   WindowOptions windowOptions_;
@@ -97,10 +118,9 @@ class WindowHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
-  std::unique_ptr<engine::render::SdlCompositor> compositor_;
-  // Blending in memory: the frame's pixels, their compositor and the texture they go up in.
-  struct MemoryFrame;
-  std::unique_ptr<MemoryFrame> memory_;
+  std::unique_ptr<engine::sdl::WindowCompositor> compositor_;
+  bool stale_ = true;  // the window does not show the stage as it stands
+  LoopCounts counts_;
   std::shared_ptr<WindowPlatform> platform_;
   std::unique_ptr<engine::Mixer> mixer_;
   std::unique_ptr<engine::SdlAudioDriver> audio_;

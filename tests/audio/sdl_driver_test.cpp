@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/audio_drivers.hpp"
+#include "engine/sdl/audio_device.hpp"
 
 namespace {
 

@@ -61,6 +61,14 @@ SDL_Event mouseButton(Uint32 type, Uint32 which, int x, int y) {
   return e;
 }
 
+SDL_Event mouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
 SDL_Event key(SDL_Keycode sym) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -222,6 +230,57 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKeyTest,
                                            BackKeyCase{"AndroidBackKeptByTheGame", SDLK_AC_BACK, true, false},
                                            BackKeyCase{"OtherKeysAreNotBack", SDLK_a, false, false}),
                          [](const auto& param) { return param.param.name; });
+
+// A frame is composited and presented only when the stage changed (a tick ran) or the window
+// lost its picture; input alone, or nothing at all, draws nothing.
+struct RedrawCase {
+  std::string name;
+  std::function<void(host::WindowHost&)> between;  // what happens after a frame was drawn
+  bool draws;
+};
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RedrawTest : public WindowTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(RedrawTest, DrawsOnlyWhenTheWindowIsStale) {
+  host_->draw();
+  const auto presents = host_->counts().presents;
+  EXPECT_FALSE(host_->drawIfStale()) << "nothing changed since the last frame";
+  GetParam().between(*host_);
+  host_->pumpEvents();
+  EXPECT_EQ(host_->drawIfStale(), GetParam().draws);
+  EXPECT_EQ(host_->counts().presents, presents + (GetParam().draws ? 1 : 0));
+  EXPECT_FALSE(host_->drawIfStale()) << "one frame per change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loop, RedrawTest,
+    ::testing::Values(
+        RedrawCase{"ATick", [](host::WindowHost& h) { h.tick(); }, true},
+        RedrawCase{"TwoTicksOneFrame",
+                   [](host::WindowHost& h) {
+                     h.tick();
+                     h.tick();
+                   },
+                   true},
+        RedrawCase{"Exposed", [](host::WindowHost&) { push(windowEvent(SDL_WINDOWEVENT_EXPOSED)); }, true},
+        RedrawCase{"Resized", [](host::WindowHost&) { push(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)); },
+                   true},
+        RedrawCase{"PointerMoves", [](host::WindowHost&) { push(mouseMotion(700, 300)); }, false},
+        RedrawCase{"WindowMoved", [](host::WindowHost&) { push(windowEvent(SDL_WINDOWEVENT_MOVED)); }, false},
+        RedrawCase{"Nothing", [](host::WindowHost&) {}, false}),
+    [](const auto& param) { return param.param.name; });
+
+// The wait between ticks ends when input comes, and the input is handled there and then.
+TEST_F(WindowTest, InputEndsTheWaitAndIsHandledAtOnce) {
+  EXPECT_FALSE(host_->waitForEvents(0.002)) << "nothing came";
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 0, 150, 240));
+  EXPECT_TRUE(host_->waitForEvents(60.0));
+  EXPECT_EQ(left_.down, 1);
+  EXPECT_EQ(host_->counts().ticks, 0u) << "no tick was needed to handle it";
+}
 
 TEST_F(WindowTest, FocusAndBackgroundDeactivateAndActivateOnce) {
   int activations = 0, deactivations = 0;

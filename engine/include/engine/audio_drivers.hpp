@@ -1,11 +1,6 @@
 #pragma once
-// The two outputs of the mixer.
-//
-// SdlAudioDriver: the system's audio device, for the window host. open() starts the device with
-//   a small buffer (512 frames by default, about 12 ms at 44.1 kHz, so a tap is heard at once);
-//   the device's callback mixes under the mixer's lock. When there is no device (no sound card
-//   and no SDL_AUDIODRIVER) open() prints one message, returns false and the mixer stays
-//   without output: every play gives no channel and the game runs silent.
+// The headless output of the mixer (the system's audio device, for the window host, is the SDL
+// backend's SdlAudioDriver in engine/sdl/audio_device.hpp).
 //
 // HeadlessAudioDriver: for the headless host and the tests, no device at all. The host calls
 //   pull() once per tick (after the tick has run); each pull mixes 1/frameRate s of samples.
@@ -15,7 +10,7 @@
 //   nobody listens, skip() stands for a pull: every channel moves on exactly as mixing would
 //   move it (positions, repeats, ends), but no sample is made.
 //
-// Either driver connects the mixer's output while it lives and disconnects it when destroyed,
+// Either output connects the mixer's output while it lives and disconnects it when destroyed,
 // so it must go before the mixer does. A host, in short:
 //
 //   engine::Mixer mixer;
@@ -26,7 +21,8 @@
 //   ... after each tick: audio.pull() (or audio.skip() when nothing reads the samples);
 //   ... at the end: if (!options.audioOut.empty()) audio.writeWav(options.audioOut);
 //
-// and the window host opens an SdlAudioDriver instead (a false open() needs nothing more).
+// and the window host opens the SDL backend's SdlAudioDriver instead (a false open() needs
+// nothing more).
 
 #include <cstdint>
 #include <functional>
@@ -38,29 +34,6 @@
 #include "engine/audio.hpp"
 
 namespace engine {
-
-class SdlAudioDriver {
- public:
-  explicit SdlAudioDriver(Mixer& mixer);
-  ~SdlAudioDriver();
-  SdlAudioDriver(const SdlAudioDriver&) = delete;
-  SdlAudioDriver& operator=(const SdlAudioDriver&) = delete;
-
-  // Opens the default device at 44.1 kHz stereo (or the rate the device insists on). False,
-  // after one line on stderr, when there is no device.
-  bool open(int bufferFrames = 512);
-  void close();
-  [[nodiscard]] bool isOpen() const;
-  [[nodiscard]] AudioFormat format() const;
-  // Why the last open failed ("" after a success).
-  [[nodiscard]] const std::string& lastError() const { return lastError_; }
-
- private:
-  struct Device;
-  Mixer& mixer_;
-  std::unique_ptr<Device> device_;
-  std::string lastError_;
-};
 
 struct HeadlessAudioOptions {
   AudioFormat format{44100, 2};

@@ -1,13 +1,13 @@
 // The system's audio device through SDL. The device's callback runs on SDL's audio thread and
 // pulls the mixer, which takes its own lock.
 
+#include "engine/sdl/audio_device.hpp"
+
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
-
-#include "engine/audio_drivers.hpp"
 
 namespace engine {
 namespace {
@@ -43,14 +43,18 @@ class AlsaHush {
 struct SdlAudioDriver::Device {
   SDL_AudioDeviceID id = 0;
   AudioFormat format;
+  int bufferFrames = 0;
   Mixer* mixer = nullptr;
   bool subsystemStarted = false;
+  std::function<void(std::span<const std::int16_t>)> monitor;  // changed under the device's lock
 
   static void callback(void* user, Uint8* stream, int len) {
     auto* self = static_cast<Device*>(user);
-    std::size_t frames = static_cast<std::size_t>(len) /
-                         (sizeof(std::int16_t) * static_cast<std::size_t>(self->format.channels));
-    self->mixer->render(reinterpret_cast<std::int16_t*>(stream), frames);
+    const std::size_t channels = static_cast<std::size_t>(self->format.channels);
+    const std::size_t frames = static_cast<std::size_t>(len) / (sizeof(std::int16_t) * channels);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    self->mixer->render(out, frames);
+    if (self->monitor) self->monitor(std::span<const std::int16_t>(out, frames * channels));
   }
 };
 
@@ -65,6 +69,7 @@ bool SdlAudioDriver::open(int bufferFrames) {
   lastError_.clear();
   auto device = std::make_unique<Device>();
   device->mixer = &mixer_;
+  device->monitor = monitor_;
 
   auto failWith = [&](const std::string& why) {
     lastError_ = why;
@@ -90,6 +95,7 @@ bool SdlAudioDriver::open(int bufferFrames) {
   device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device->id == 0) return failWith(SDL_GetError());
   device->format = AudioFormat{have.freq, have.channels};
+  device->bufferFrames = have.samples;
   try {
     mixer_.connectOutput(device->format);
   } catch (const AudioError& e) {
@@ -115,6 +121,18 @@ bool SdlAudioDriver::isOpen() const {
 
 AudioFormat SdlAudioDriver::format() const {
   return device_ ? device_->format : AudioFormat{};
+}
+
+int SdlAudioDriver::bufferFrames() const {
+  return device_ ? device_->bufferFrames : 0;
+}
+
+void SdlAudioDriver::setMonitor(std::function<void(std::span<const std::int16_t>)> monitor) {
+  monitor_ = std::move(monitor);
+  if (!device_) return;
+  SDL_LockAudioDevice(device_->id);
+  device_->monitor = monitor_;
+  SDL_UnlockAudioDevice(device_->id);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The compositor over an SDL renderer (the window): each picture a texture, drawn as two
 // textured triangles under the object's transform, its alpha in the vertex colour. Private to
-// the engine and the hosts (it shows SDL types).
+// the SDL backend (WindowCompositor uses it).
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // Compositing pictures with an SDL renderer.
 
-#include "render/sdl_compositor.hpp"
+#include "sdl_compositor.hpp"
 
 #include <algorithm>
 #include <cmath>
