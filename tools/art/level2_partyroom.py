@@ -565,7 +565,7 @@ HINTS = {
     "H": ("pomsy", {
         "wantBall": give(pic("l2BallPic"), "pomsy"),
         "pickUs": group_pic(),
-        "placeLights": [("drawing", "l2LightsPic", -20, 6, 0.8, 0), ("drawing", "l2Arrow", 6, -18, 0.5, -40),
+        "placeLights": [("drawing", "l2LightsPic", -20, 6, 1.25, 0), ("drawing", "l2Arrow", 6, -18, 0.5, -40),
                         ("drawing", "l2WallPic", 30, -14, 0.8, 0)],
         "placeDisco": [("drawing", "l2DiscoPic", -18, 22, 0.9, 0), ("drawing", "l2ArrowGreen", -18, -4, 0.5, -90),
                        ("drawing", "l2HookPic", -18, -30, 1.0, 0), ("drawing", "l2DiscoPic", 22, -8, 0.7, 0),
@@ -837,8 +837,8 @@ def spray_pose(key, n=12):
     return Pose(n, [(1, dict(armR=140, lean=-2)), (3, dict(armR=150, bob=-2)), (7, dict(armR=136, bob=0)), (n, dict(armR=140))],
                 [(1, 2, "faceHappy"), (3, 8, "faceLaugh"), (9, n, "faceHappy")],
                 [Extra("l2SprayHeld", 1, n, "armR", [(1, 0, reach + 2, 0.9, 1)], upright=True),
-                 Extra("l2SprayString", 2, 8, "handR", [(2, 6, -56, 0.8, 1), (8, 22, -92, 1.8, 0.4)], upright=True),
-                 Extra("l2SprayString2", 4, 10, "handR", [(4, -2, -58, 0.8, 1), (10, -18, -96, 1.8, 0.4)], upright=True)])
+                 Extra("l2SprayString", 2, 8, "armR", [(2, 0, reach + 2, 0.8, 1), (8, 0, reach + 2, 1.3, 0.4)], upright=True),
+                 Extra("l2SprayString2", 4, 10, "armR", [(4, 0, reach + 2, 0.8, 1), (10, 0, reach + 2, 1.3, 0.4)], upright=True)])
 
 
 def with_can(key, pose):
@@ -1113,10 +1113,11 @@ def prop_drawings():
         "l2SprayCan": drawing(spray_items()),
         "l2SprayCan2": drawing(spray_items("#3a86ff", "#ff9fc4")),
         "l2SprayHeld": drawing([dict(it) for it in spray_items("#ff6fa8", "#ffd23f")]),
-        "l2SprayString": drawing(path("M 0 0 Q 10 -10 4 -20 Q -4 -30 8 -40", stroke="#ff4d6d", width=4),
-                                 path("M 6 2 Q 18 -6 14 -18", stroke="#ffd23f", width=4)),
-        "l2SprayString2": drawing(path("M 0 0 Q -10 -10 -4 -20 Q 4 -30 -8 -40", stroke="#3cc46b", width=4),
-                                  path("M -6 2 Q -18 -6 -14 -18", stroke="#c77dff", width=4)),
+        # Party string out of the can's nozzle (the can's foot is the origin).
+        "l2SprayString": drawing(path("M 4 -62 Q 16 -72 10 -82 Q 2 -92 14 -102", stroke="#ff4d6d", width=4),
+                                 path("M 8 -62 Q 24 -68 20 -82", stroke="#ffd23f", width=4)),
+        "l2SprayString2": drawing(path("M 2 -62 Q -10 -72 -4 -82 Q 4 -92 -8 -102", stroke="#3cc46b", width=4),
+                                  path("M -2 -62 Q -16 -68 -12 -82", stroke="#c77dff", width=4)),
         "l2FlowerBowl": drawing(bowl_items()),
         "l2LightsBox": drawing(lights_box_items()),
         "l2Lights": drawing(lights_garland(-70, -8, 140, sag=14, n=6)),
@@ -1194,7 +1195,7 @@ def hint_drawings():
         "l2BallPic": drawing(ball_items(16)),
         "l2SprayPic": drawing(spray_items()),
         "l2BowlPic": drawing(bowl_items()),
-        "l2LightsPic": drawing(lights_garland(-30, -10, 60, sag=10, n=4)),
+        "l2LightsPic": drawing(lights_garland(-26, -10, 52, sag=8, n=4)),
         "l2DiscoPic": drawing(disco_items(12)),
         "l2HookPic": drawing(rect(-5, -3, 10, 5, r=2, fill="#8d99ae", stroke=INK, width=1), path("M 0 2 L 0 12", stroke="#6c7a8f", width=2)),
         "l2PenPic": drawing(pen_items()),
@@ -1218,6 +1219,30 @@ def hint_drawings():
 # ------------------------------------------------------------------ symbols of the room
 
 
+# The frame actions of the clips the scene does not know as poses (the pose clips' are beside
+# CLASS_OF). Each is written in C++ by the clip's class, registered for the symbol's name.
+#
+#   hintbubbletpmy2_753 (bubbleH), hintbubblelothercharacter2_762 (bubbleM),
+#   hintbubblelothercharacter2copy2_768 (bubbleJ), hintbubblelothercharacter2copy_771 (bubbleA):
+#                             1: stop. 4 ("canAct"): stop, call actHintH / actHintM / actHintJ / actHintA
+#   hintbubblelothercharacter2copy3_767 (bubbleK): 1: stop. 3 ("canAct"): stop, call actHintK
+#   confetticopy2_727 (cannon): 1: stop. 9: key "shower". 17: stop SOUND_SHOWER. 19: stop, call cannonDone
+#   music_button_3_744 (lightBtn): 1: stop. 7: stop; children take no pointer input; call turnOffLights.
+#                             9: stop; the scene's waitFlag set
+#   knock_535 (on frame 2 of knockMc): 2: key "knock" on the scene two levels up. Loops (12 frames)
+#   Mc_paper_3copy_740 (frame 2 of orangePaper1): 4: key "paper". 22: stop; the holder on to its next frame
+#   Darkroom_750 (darkPatchMc): 1: stop; takes no pointer input; children take no pointer input
+#   Mc_Baby_step2sit_711 (pomsy1): 1: stop; children take no pointer input (a tap anywhere is "pomsy1");
+#                             its child is "ballAnim" under "ballAnim" and "innerPomsy" under the others
+#   L2PaintStages (the child mc of paintMc): 1, 6, 11, 16: stop (the scene plays it on three times; 16 is
+#                             its last frame)
+#   FXGDFGDGF_786 (Dball), GHFGHFH_791 (Dpen), HFGG_785 (Dspray), JGHFG_788 (Dscissor),
+#   XFGHXFFH_781 (DyellowPaper), sdadasd_780 (DflowerBowl), all_dragcopy_778 (Djodi; holds Druffo and
+#   Ddalla): 1: takes no pointer input; children take no pointer input
+#
+# The placements of the characters (PLACEMENT classes: L2Pomsy2_Quillaby ...) and the state clips
+# below stop on their frame 1 and have no other action; the scene moves them by label or frame.
+# L2Pomsy2_Quillaby keeps its children taking taps, so its child "hit" reports itself as placed.
 STOPPED = ["L2HintHand", "L2HintH", "L2HintM", "L2HintJ", "L2HintA", "L2HintK", "L2Door", "L2KnockHolder", "L2Fan",
            "L2WallLight", "L2Paint", "L2YellowPaper", "L2YellowOnTable", "L2OrangePaper", "L2OrangePile", "L2Hand",
            "L2CountNumber", "L2PomsyDrag"]
@@ -1363,10 +1388,14 @@ DRAG = [("Dball", "FXGDFGDGF_786"), ("Djodi", "all_dragcopy_778"), ("DflowerBowl
         ("Dpaper", "L2DragPaper"), ("Dscissor", "JGHFG_788"), ("Dflower", "L2DragCard"), ("Dpomsy", "L2PomsyDrag"),
         ("Dremote", "L2DragRemote")]
 
-# The hit areas (x, y, width, height on the stage), in the order init switches them off.
+# The hit areas (x, y, width, height on the stage), lowest first: each smaller one above the larger ones.
 HITS = {
     "hitPlace": (292, 282, 440, 150),             # over Pomsy and her friends at the opening: tap to pick them up
     "hitPlace1": (424, 306, 232, 100),            # the table, where the group goes (both visits)
+    "hitPlace3": (256, 196, 484, 138),            # Pomsy and her friends at the table (second visit): tap to pick them up
+    "hitPlace2": (258, 196, 84, 142),             # by the wall, where Pomsy shows her card
+    "hitFlower": (270, 258, 60, 60),              # the card in her hands there
+    "hitFlower1": (FLOWER_AT[0] - 34, FLOWER_AT[1] - 30, 68, 60),
     "hitBowl": (614, 318, 74, 80),                # on the table by Dalla
     "hitDisco1": (SLOTS[0][0] - 28, 58, 56, 72),
     "hitDisco2": (SLOTS[1][0] - 28, 58, 56, 72),
@@ -1375,10 +1404,6 @@ HITS = {
     "hitLight": (LIGHTS[0], LIGHTS[1] - 6, LIGHTS[2], LIGHTS[3] + 20),
     "hitYellow": (YELLOW_AT[0] - 36, YELLOW_AT[1] - 34, 72, 68),
     "hitOrange": (PILE_AT[0] - 32, TABLE_TOP - 6, 66, 50),
-    "hitPlace2": (258, 196, 84, 142),             # by the wall, where Pomsy shows her card
-    "hitFlower": (270, 258, 60, 60),              # the card in her hands there
-    "hitFlower1": (FLOWER_AT[0] - 34, FLOWER_AT[1] - 30, 68, 60),
-    "hitPlace3": (256, 196, 484, 138),            # Pomsy and her friends at the table (second visit): tap to pick them up
 }
 
 
