@@ -2,6 +2,7 @@
 
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
+#include "game/level_flow.hpp"
 #include "game/quillaby.hpp"
 
 using engine::EventType;
@@ -11,17 +12,13 @@ Container_Quillaby::Container_Quillaby() {
 }
 Container_Quillaby::~Container_Quillaby() = default;
 
-std::string Container_Quillaby::sceneClassName(int sceneNumber) {
-  if (sceneNumber < 1 || sceneNumber > 10) return "";
-  return "Step" + std::to_string(sceneNumber) + "_Quillaby";
-}
-
 bool Container_Quillaby::canBuild(int sceneNumber, std::string* why) {
-  const std::string name = sceneClassName(sceneNumber);
-  if (name.empty()) {
+  const flow::SceneRow* row = flow::scene(sceneNumber);
+  if (!row) {
     if (why) *why = "scene number " + std::to_string(sceneNumber) + " is not a scene (scenes are 1 to 10)";
     return false;
   }
+  const std::string name = row->className;
   if (!engine::runtime().library().hasClass(name)) {
     if (why) *why = "scene " + std::to_string(sceneNumber) + ": no class " + name + " is registered";
     return false;
@@ -36,7 +33,7 @@ bool Container_Quillaby::init() {
     engine::runtime().reportError("scene container: " + why);
     return false;
   }
-  const std::string name = sceneClassName(number);
+  const std::string name = flow::scene(number)->className;
   std::shared_ptr<Step_Quillaby> scene;
   try {
     auto clip = engine::runtime().library().create(name);

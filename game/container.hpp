@@ -1,7 +1,7 @@
 #pragma once
 // The scene container: the plain holder that the controller makes anew each time a scene is to
-// run. It builds the scene numbered Quillaby::currentLevel (Step1_Quillaby ... Step10_Quillaby,
-// by class name from the asset library's registry), relays every tick and the pointer-down, up,
+// run. It builds the scene numbered Quillaby::currentLevel (its class named by the scenes'
+// table, level_flow.hpp, and made through the asset library's registry), relays every tick and the pointer-down, up,
 // move, over and out events to the scene's hooks, and when the scene is left stops and
 // dismantles it completely. A container is never reused.
 
@@ -17,8 +17,6 @@ class Container_Quillaby : public engine::MovieClip {
   Container_Quillaby();
   ~Container_Quillaby() override;
 
-  // The class name of scene number n ("Step4_Quillaby"); "" when n is not 1 to 10.
-  [[nodiscard]] static std::string sceneClassName(int sceneNumber);
   // Whether a scene of that number can be built: in range, and its class registered as a scene.
   // When not, the reason (naming the number and the class) goes to `why`.
   [[nodiscard]] static bool canBuild(int sceneNumber, std::string* why = nullptr);

@@ -5,6 +5,7 @@
 #include "engine/runtime.hpp"
 #include "engine/stage.hpp"
 #include "game/container.hpp"
+#include "game/level_flow.hpp"
 #include "links/url_handler.hpp"
 
 using engine::EventType;
@@ -287,47 +288,14 @@ void Quillaby::startLevel() {
   }
 }
 
-int Quillaby::levelCardMusic(int sceneNumber) {
-  switch (sceneNumber) {
-    case 1:
-      return Sounds::MUSIC_INGAME1;
-    case 3:
-      return Sounds::MUSIC_INGAME3;
-    case 6:
-      return Sounds::MUSIC_INGAME4;
-    case 8:
-      return Sounds::MUSIC_INGAME5;
-    default:
-      return -1;
-  }
-}
-
-int Quillaby::sceneMusic(int sceneNumber) {
-  switch (sceneNumber) {
-    case 2:
-      return Sounds::MUSIC_INGAME2;
-    case 4:
-      return Sounds::MUSIC_INGAME3;
-    case 5:
-      return Sounds::MUSIC_INGAME2;
-    case 7:
-      return Sounds::MUSIC_INGAME2;
-    case 9:
-      return Sounds::MUSIC_INGAME6;
-    case 10:
-      return Sounds::MUSIC_INGAME2;
-    default:
-      return -1;  // a level's first scene keeps the card's music playing
-  }
-}
-
 void Quillaby::decideSound() {
-  const int id = levelCardMusic(currentLevel);
+  const int id = flow::cardMusic(currentLevel);
   if (id >= 0) playMusic(id);
 }
 
 void Quillaby::decideSound1() {
-  const int id = sceneMusic(currentLevel);
+  // A level's first scene keeps the card's music playing.
+  const int id = flow::sceneMusic(currentLevel);
   if (id >= 0) playMusic(id);
 }
 

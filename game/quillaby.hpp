@@ -48,6 +48,8 @@ class Quillaby : public engine::MovieClip, public shell::GameEntry {
   static inline bool soundOff = false;
   static inline int lTime = 0;
   static inline int barFrame = 0;
+  // The per-level slots: code that wants "the slot of level n" reads flow::scoreSlot(n) and
+  // flow::starSlot(n) (level_flow.hpp).
   static inline int totalScore1 = 0;
   static inline int totalScore2 = 0;
   static inline int totalScore3 = 0;
@@ -108,12 +110,9 @@ class Quillaby : public engine::MovieClip, public shell::GameEntry {
   void unpauseGame();
 
   // The music of the level card (decideSound) and of a scene as it is built (decideSound1),
-  // chosen by currentLevel.
+  // chosen by currentLevel from the scenes' table (level_flow.hpp).
   void decideSound();
   void decideSound1();
-  // The music decideSound / decideSound1 would choose for a scene number; -1 for none.
-  [[nodiscard]] static int levelCardMusic(int sceneNumber);
-  [[nodiscard]] static int sceneMusic(int sceneNumber);
 
   // The removal of the current base screen before the title screen (clearGraphics1) or before a
   // scene or an end screen (clearGraphics), and the swap to a new base screen (playTransition).

@@ -12,8 +12,6 @@
 #include "game/screens/sound_switch.hpp"
 #include "game/screens/tutorial.hpp"
 #include "game/screens/welcome.hpp"
-#include "levels/level1/register.hpp"
-#include "levels/level2/register.hpp"
 #include "links/register.hpp"
 
 namespace game {
@@ -53,12 +51,6 @@ void registerClasses(engine::AssetLibrary& library) {
 
   // The link buttons that the game frame's screens place.
   links::registerClasses(library);
-
-  // Level 1: the classroom and its clips.
-  level1::registerClasses(library);
-
-  // Level 2: the sunrise, the party room, the flower card and their clips.
-  level2::registerClasses(library);
 }
 
 }  // namespace game

@@ -52,6 +52,8 @@ class Step_Quillaby : public engine::MovieClip {
   // listener tied to it, never calls into a scene that has been left.
   [[nodiscard]] engine::Lifetime& lifetime() { return life_; }
   [[nodiscard]] const engine::Lifetime& lifetime() const { return life_; }
+  // The scene has been left (torn down by its container): nothing of it may run any more.
+  [[nodiscard]] bool left() const { return !life_.alive(); }
 
   int CurrentStep = 0;
   bool pauseGame = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.hpp"
+#include "game/level_flow.hpp"
 #include "game/quillaby.hpp"
 #include "sound/sound_controller.hpp"
 
@@ -66,7 +67,7 @@ bool has(const std::string& s, const char* part) {
 }  // namespace
 
 MainScene::MainScene(Params params)
-    : PlayScene(params.level, params.framesPerSecond), params_(std::move(params)) {
+    : PlayScene(params.scene, params.framesPerSecond), params_(std::move(params)) {
   effects_ = {
       {"watch", {SC::SOUND_WATCH}},
       {"tense", {SC::SOUND_TENSED}},
@@ -92,9 +93,10 @@ MainScene::MainScene(Params params)
       {"stopLaugh", {SC::SOUND_LAUGH, true}},
       {"stopTalk", {SC::SOUND_TALK, true}},
   };
-  // Which visit this is: a fresh one, or the return from the mini game with the clock, bar
-  // and score it left.
-  firstAct_ = !Quillaby::isPlayed;
+  // Which visit this is: a fresh one, or a return from a mini game with the clock, bar and score
+  // it left.
+  visit_ = flow::visit(params_.scene);
+  firstAct_ = visit_ == 0;
 }
 
 MainScene::~MainScene() = default;
@@ -117,26 +119,13 @@ CharacterState& MainScene::state(Who w) {
   return T;
 }
 
-double& MainScene::starSlot() const {
-  switch (params_.level) {
-    case 2:
-      return Quillaby::star2;
-    case 3:
-      return Quillaby::star3;
-    case 4:
-      return Quillaby::star4;
-    default:
-      return Quillaby::star1;
-  }
-}
-
 // ---------------------------------------------------------------- the scene's life
 
 void MainScene::init() {
   Step_Quillaby::init();
   addEffectKeys(effects_);
   // A visit is fresh or a return; the scene's constructor-time choice lives in its set-ups.
-  if (Quillaby::isPlayed) {
+  if (visit_ > 0) {
     levelTime = Quillaby::lTime;
     gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, gameBar->totalFrames()));
     gameScore = scoreSlot();
@@ -162,32 +151,27 @@ void MainScene::init() {
   if (params_.ambience >= 0) sound().playSound(params_.ambience);
 }
 
-void MainScene::onEnter(engine::Event&) {
-  scoreText->setText(std::to_string(gameScore));
-  if (Quillaby::Paused) {
-    bigHand->setX(-500);
-    return;
-  }
-  btnPause->gotoAndStop(1);
-  if (levelPop) return;
-  // From here on this is a running frame.
-  attachHand();
+void MainScene::tick() {
+  // A step that leaves the scene (a hand-over, the time-out) ends the tick there.
   if (params_.pomsyLoopSoundsEveryFrame) stopPomsyLoopSounds();
   countdowns();
+  if (left()) return;
   if (canShow) {
     ++orderWait;
-    const int wait = Quillaby::isPlayed ? params_.openingDelayReturn : params_.openingDelayFresh;
+    const int wait = visit_ > 0 ? params_.openingDelayReturn : params_.openingDelayFresh;
     if (orderWait >= wait) {
       orderWait = 0;
       canShow = false;
       openingStep();
+      if (left()) return;
     }
   }
   carry();
   if (clockStep()) return;  // timed out: the scene has been left
-  if (isHappy) {
-    ++happyCnt;
-    if (happyCnt >= params_.holdFrames && holdEnded()) {
+  if (isHappy && ++happyCnt >= params_.holdFrames) {
+    const bool ended = holdEnded();
+    if (left()) return;
+    if (ended) {
       isHappy = false;
       happyCnt = 0;
     }
@@ -445,19 +429,9 @@ void MainScene::updateScoreBar() {
 
 // ---------------------------------------------------------------- input
 
-void MainScene::onDown(engine::Event& event) {
-  str = event.targetName();
-  if (str == "btnPause") {
-    bigHand->setVisible(false);
-    bigHand->setX(-500);
-    showHand = false;
-    if (!dragObject && !levelPop && !Quillaby::Paused) {
-      btnPause->gotoAndStop(2);
-      controller().pauseGame();
-      Quillaby::Paused = true;
-      showHand = true;
-    }
-  } else if (str == "btnNext" || str == "btnReplay" || str == "btnHome") {
+void MainScene::press() {
+  // (The pause button is PlayScene's.)
+  if (str == "btnNext" || str == "btnReplay" || str == "btnHome") {
     if (levelUp->currentLabel() == "end" && Quillaby::starFlag) {
       panelButton(str);
       return;
@@ -471,24 +445,26 @@ void MainScene::onDown(engine::Event& event) {
 
 void MainScene::panelButton(const std::string& name) {
   sound().playSound(SC::SOUND_SELECTION);
+  // Each button ends the level's visits: its next main scene starts afresh.
   if (name == "btnNext") {
-    Quillaby::isPlayed = false;
+    flow::clearVisits();
     gameOver(1);
   } else if (name == "btnReplay") {
     setMouseEnabled(false);
     setMouseChildren(false);
     Quillaby::starFlag = false;
-    Quillaby::isPlayed = false;
+    flow::clearVisits();
     Quillaby::replayFlag = true;
     Quillaby::lTime = 0;
     Quillaby::barFrame = 1;
     scoreSlot() = 0;
+    Quillaby::currentLevel = flow::level(level()).firstScene;
     controller().startLevel();
   } else {
     setMouseEnabled(false);
     setMouseChildren(false);
     Quillaby::starFlag = false;
-    Quillaby::isPlayed = false;
+    flow::clearVisits();
     controller().createWelcome();
   }
 }
@@ -551,7 +527,7 @@ void MainScene::showLevelUp() {
 
 void MainScene::calculateStar() {
   levelStar = starRank(levelTime);
-  starSlot() = levelStar;
+  flow::starSlot(level()) = levelStar;
   Quillaby::star = levelStar;
   sound().stopAllSoundEffects();
 }
@@ -567,19 +543,12 @@ void MainScene::gameOver(int n) {
   if (!container || !dynamic_cast<Quillaby*>(container->parent())) return;
   Quillaby::starFlag = false;
   sound().stopAllSoundEffects();
-  Quillaby::isPlayed = false;
-  Quillaby::currentLevel = params_.nextLevelScene;
+  flow::clearVisits();
+  const int next = flow::level(level()).next;
+  if (next == 0) {
+    controller().createYouWin();  // the last level: the game is won
+    return;
+  }
+  Quillaby::currentLevel = next;
   controller().createTutorial();
-}
-
-void MainScene::handOver() {
-  Quillaby::lTime = levelTime;
-  Quillaby::barFrame = gameBar->currentFrame();
-  scoreSlot() = gameScore;
-  Quillaby::isPlayed = true;
-  Quillaby::currentLevel = params_.miniGameScene;
-  playEffects("stopSob");
-  stopLoops({SC::SOUND_WATCH, SC::SOUND_TENSED});
-  if (params_.ambience >= 0) sound().stopSound(params_.ambience);
-  controller().startLevel();  // tears this scene down; nothing touches it afterwards
 }

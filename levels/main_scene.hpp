@@ -70,19 +70,17 @@ class MainScene : public PlayScene {
     std::string penaltyOrder = "HJAMTK";
     std::vector<std::string> hitAreas;  // switched off by init
     int ambience = -1;                  // the ambience loop init starts (-1: none)
-    int level = 1;                      // which score and star slots are the level's
-    int miniGameScene = 2;              // currentLevel of the mini game
-    int nextLevelScene = 3;             // currentLevel that Next goes to
+    // The scene's number in the scenes' table (game/level_flow.hpp), which gives its level, its
+    // score and star slots, its mini games, and where Next and Replay lead.
+    int scene = 0;
     bool pomsyLoopSoundsEveryFrame = true;
   };
 
   explicit MainScene(Params params);
   ~MainScene() override;
 
-  // --- the container's hooks
+  // --- the container's hooks (the tick and the pointer-down start in PlayScene)
   void init() override;
-  void onEnter(engine::Event& event) override;
-  void onDown(engine::Event& event) override;
 
   // --- called by the scene's clips
   void actHintH() { actHint(Who::H); }
@@ -116,6 +114,9 @@ class MainScene : public PlayScene {
   int levelStar = 0;  // the rank calculateStar gave
 
   [[nodiscard]] const Params& params() const { return params_; }
+  // Which visit this is (0 fresh; 1 and 2 after the level's first and second mini games), chosen
+  // from the shared state when the scene was built.
+  [[nodiscard]] int visit() const { return visit_; }
 
   // The time bonus and the star rank for a level score and the seconds left.
   static int timeBonus(int score, int secondsLeft);
@@ -168,10 +169,12 @@ class MainScene : public PlayScene {
   void closingHoldDone();
   void showLevelUp();
   void calculateStar();
-  // n = 1: Next on the panel; n = 0: the clock ran out (PlayScene's).
+  // n = 1: Next on the panel (the next level's card, or the win screen after the last level);
+  // n = 0: the clock ran out (PlayScene's).
   void gameOver(int n) override;
-  // Hand-over to the mini game: clock, bar and score go to the shared state.
-  void handOver();
+  void tick() override;
+  void press() override;
+  [[nodiscard]] bool holding() const override { return levelPop; }
   [[nodiscard]] bool clockMayEndLevel() const override { return !endGame && !endFlag; }
   [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
 
@@ -188,8 +191,8 @@ class MainScene : public PlayScene {
   void stopPomsyLoopSounds();
   void panelButton(const std::string& name);
   [[nodiscard]] bool anyNeedOpen() const;
-  double& starSlot() const;
 
   Params params_;
+  int visit_ = 0;
   bool firstAct_ = true;
 };

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/runtime.hpp"
+#include "game/level_flow.hpp"
 #include "game/quillaby.hpp"
 #include "sound/sound_controller.hpp"
 
 using engine::DisplayObject;
 
-PlayScene::PlayScene(int level, int framesPerSecond) : level_(level), framesPerSecond_(framesPerSecond) {}
+PlayScene::PlayScene(int scene, int framesPerSecond)
+    : scene_(scene), level_(flow::levelOf(scene).number), framesPerSecond_(framesPerSecond) {}
 
 PlayScene::~PlayScene() = default;
 
@@ -18,22 +21,61 @@ SoundController_Quillaby& PlayScene::sound() const {
 }
 
 int& PlayScene::scoreSlot() const {
-  switch (level_) {
-    case 2:
-      return Quillaby::totalScore2;
-    case 3:
-      return Quillaby::totalScore3;
-    case 4:
-      return Quillaby::totalScore4;
-    default:
-      return Quillaby::totalScore1;
+  return flow::scoreSlot(level_);
+}
+
+// ---------------------------------------------------------------- the top of the tick and the press
+
+void PlayScene::onEnter(engine::Event&) {
+  if (left()) return;
+  scoreText->setText(std::to_string(gameScore));
+  if (Quillaby::Paused) {
+    bigHand->setX(-500);
+    return;
   }
+  btnPause->gotoAndStop(1);
+  if (holding()) return;
+  // From here on this is a running frame.
+  attachHand();
+  tick();
+}
+
+void PlayScene::onDown(engine::Event& event) {
+  if (left()) return;
+  str = event.targetName();
+  if (str == "btnPause") pauseButtonTapped(dragObject || holding());
+  press();
+}
+
+// ---------------------------------------------------------------- the hand-over
+
+void PlayScene::handOver(const Leaving& leaving) {
+  ::handOver(*this, scene_, Carried{levelTime, gameBar->currentFrame(), gameScore}, leaving);
+}
+
+// ---------------------------------------------------------------- random draws
+
+std::size_t PlayScene::indexFor(double fraction, std::size_t size) {
+  if (size == 0) throw std::invalid_argument("a random index was asked of an empty list");
+  const double scaled = std::clamp(fraction, 0.0, 1.0) * static_cast<double>(size);
+  return std::min(static_cast<std::size_t>(scaled), size - 1);
+}
+
+std::size_t PlayScene::drawIndex(std::size_t size) {
+  return indexFor(engine::runtime().random().next(), size);
+}
+
+std::string PlayScene::drawFrom(std::vector<std::string>& list) {
+  const std::size_t index = drawIndex(list.size());
+  std::string name = list[index];
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+  return name;
 }
 
 // ---------------------------------------------------------------- effects
 
 void PlayScene::playEffects(const std::string& key) {
-  if (endGame || levelTime <= 0) return;
+  if (left() || endGame || levelTime <= 0) return;
   auto it = effects_.find(key);
   if (it == effects_.end()) return;
   if (it->second.stop)

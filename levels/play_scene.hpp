@@ -1,16 +1,23 @@
 #pragma once
-// What every playing scene shares, the main scenes and the mini games alike: the level clock
-// with its text, the score and the progress bar, the custom cursor that follows the pointer, a
-// carried drag image and its release, the effect keys that fall silent once the level is over,
-// and the time-out into the lose screen. MainScene (main_scene.hpp) builds the main-scene scheme
-// on it; a mini game derives from it directly.
+// What every playing scene shares, the main scenes and the mini games alike: the top of every
+// tick (the score text, the pause skip, the pause button, the custom cursor) and of every
+// pointer-down (the pause button), the level clock with its text, the score and the progress
+// bar, a carried drag image and its release, the effect keys that fall silent once the level is
+// over, the random draw of an index, the hand-over to the next scene of the level, and the
+// time-out into the lose screen. MainScene (main_scene.hpp) builds the main-scene scheme on it;
+// a mini game derives from it directly.
+//
+// A playing scene is one row of the scenes' table (game/level_flow.hpp): its number gives its
+// level, its score slot and where its hand-over goes.
 
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/library.hpp"
 #include "game/step.hpp"
+#include "levels/hand_over.hpp"
 
 class SoundController_Quillaby;
 
@@ -22,13 +29,22 @@ struct EffectKey {
 
 class PlayScene : public Step_Quillaby {
  public:
-  // `level` chooses the level's score slot (totalScore1 ... totalScore4); `framesPerSecond` is
-  // how many running frames take one second off the clock.
-  PlayScene(int level, int framesPerSecond);
+  // `scene` is the scene's number in the scenes' table; `framesPerSecond` is how many running
+  // frames take one second off the clock.
+  PlayScene(int scene, int framesPerSecond);
   ~PlayScene() override;
 
-  // Plays or stops the sound of an effect key; nothing at all once the level is over (endGame)
-  // or the clock stands at 0. A key without an entry does nothing.
+  // The container's hooks. Once the scene has been left (handed over, timed out, torn down) they
+  // do nothing. The tick: the score text; while paused the custom cursor is parked and nothing
+  // more happens; the pause button back to its frame 1; unless the scene holds (its panel is
+  // up), the custom cursor, then the scene's own tick(). The pointer-down: the name of the
+  // element touched goes to `str`; the pause button pauses unless an image is held, the scene
+  // holds or the game is paused already; then the scene's own press().
+  void onEnter(engine::Event& event) final;
+  void onDown(engine::Event& event) final;
+
+  // Plays or stops the sound of an effect key; nothing at all once the level is over (endGame),
+  // the clock stands at 0 or the scene has been left. A key without an entry does nothing.
   void playEffects(const std::string& key) override;
 
   int levelTime = 0;  // seconds left on the level clock
@@ -42,6 +58,13 @@ class PlayScene : public Step_Quillaby {
 
   // The clock text for a number of seconds: "06:00", "05:59", "00:09".
   static std::string clockText(int seconds);
+
+  // The index a random fraction in [0, 1) picks in a list of `size` names: its whole part times
+  // the size, always below the size. Throws std::invalid_argument for an empty list.
+  static std::size_t indexFor(double fraction, std::size_t size);
+
+  [[nodiscard]] int sceneNumber() const { return scene_; }
+  [[nodiscard]] int level() const { return level_; }
 
   // The scene of class S that `clip` plays in (the nearest such ancestor), or nullptr: how a
   // scene's scripted clips find the scene they call back.
@@ -60,6 +83,22 @@ class PlayScene : public Step_Quillaby {
   // A tap on the pause button: the custom cursor goes away; unless `refused` (or the game is
   // paused already) the button shows its pressed face and the game pauses.
   void pauseButtonTapped(bool refused);
+  // The scene's own part of a running tick, after the shared top.
+  virtual void tick() {}
+  // The scene's own part of a pointer-down, after the pause button (which it sees too, by `str`).
+  virtual void press() {}
+  // Whether the scene holds (a main scene's level-up panel is up): its tick stops after the pause
+  // button, and the pause button is refused.
+  [[nodiscard]] virtual bool holding() const { return false; }
+
+  // A random index into a list of `size` names (indexFor with the game's random source), and a
+  // name taken out of the list with it. The list must not be empty.
+  static std::size_t drawIndex(std::size_t size);
+  static std::string drawFrom(std::vector<std::string>& list);
+
+  // Hands over to the next scene of the level (the scenes' table names it), carrying the clock,
+  // the bar's frame and the score; see hand_over.hpp. The caller does nothing more afterwards.
+  void handOver(const Leaving& leaving);
 
   // Whether the clock reaching 0 now ends the level (the main scenes refuse once their closing
   // has begun).
@@ -101,8 +140,8 @@ class PlayScene : public Step_Quillaby {
   void goTo(const std::string& element, const std::string& label);
   void stopLoops(std::initializer_list<int> sounds);
   SoundController_Quillaby& sound() const;
+  // The level's score slot of the shared state.
   int& scoreSlot() const;
-  [[nodiscard]] int level() const { return level_; }
 
   engine::Element<engine::MovieClip> clip(const std::string& path) { return {*this, path}; }
   engine::Element<engine::DisplayObject> bigHand{*this, "bigHand"};
@@ -116,6 +155,7 @@ class PlayScene : public Step_Quillaby {
   std::map<std::string, EffectKey> effects_;
 
  private:
+  int scene_;
   int level_;
   int framesPerSecond_;
 };

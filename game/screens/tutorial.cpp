@@ -1,16 +1,20 @@
 #include "game/screens/tutorial.hpp"
 
 #include "engine/runtime.hpp"
+#include "game/level_flow.hpp"
 #include "game/screens/menu_support.hpp"
 
 using Sounds = SoundController_Quillaby;
 
 engine::ClassUses Tutorial_Quillaby::uses() {
-  return {{.path = "btnStart", .frame = 1},   {.path = "btnStart", .frame = 3},
-          {.path = "btnStart", .frame = 6},   {.path = "btnStart", .frame = 8},
-          {.path = "circleLogo", .frame = 1}, {.path = "circleLogo", .frame = 3},
-          {.path = "circleLogo", .frame = 6}, {.path = "circleLogo", .frame = 8},
-          {.path = "circleLogo.btnLogo"}};
+  // One card per level, on the frame of the level's first scene.
+  engine::ClassUses uses;
+  for (const auto& level : flow::levels()) {
+    uses.push_back({.path = "btnStart", .frame = level.firstScene});
+    uses.push_back({.path = "circleLogo", .frame = level.firstScene});
+  }
+  uses.push_back({.path = "circleLogo.btnLogo"});
+  return uses;
 }
 
 void Tutorial_Quillaby::constructed() {

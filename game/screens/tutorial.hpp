@@ -1,7 +1,7 @@
 #pragma once
 // The level card shown before each level: its picture and number, Start, and the circle logo.
-// Frames 1, 3, 6 and 8 are the cards of levels 1 to 4 (the first scene of each level); the card
-// stands at the frame numbered Quillaby::currentLevel.
+// Each level's card stands on the frame of the level's first scene (the scenes' table,
+// level_flow.hpp): the card stands at the frame numbered Quillaby::currentLevel.
 
 #include "engine/library.hpp"
 #include "game/quillaby.hpp"

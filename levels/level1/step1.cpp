@@ -14,6 +14,7 @@ namespace {
 
 MainScene::Params classroomParams() {
   MainScene::Params p;  // the scheme's defaults are the classroom's values
+  p.scene = 1;
   p.hitAreas = {"hitPlace", "hitPlace1", "hitTable1", "hitTable2", "hitTable3", "hitTable4"};
   p.ambience = SC::SOUND_AMB;
   return p;
@@ -78,17 +79,6 @@ const Table* tableOf(const std::string& hit) {
   for (const auto& t : kTables)
     if (hit == t.hit) return &t;
   return nullptr;
-}
-
-// Takes one name out of the list, each equally likely: the index is the whole part of a random
-// number in [0, 1) times the list's length.
-std::string drawFrom(std::vector<std::string>& list) {
-  const auto size = list.size();
-  auto index = static_cast<std::size_t>(engine::runtime().random().next() * static_cast<double>(size));
-  index = std::min(index, size - 1);
-  std::string name = list[index];
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-  return name;
 }
 
 bool isTablePaper(const std::string& name) {
@@ -329,7 +319,9 @@ void Step1_Quillaby::pickTable(const std::string& name) {
     H.waitingTime = 0;
     H.isWaiting = true;
     scored();
-    handOver();  // the scene is torn down here; nothing may touch it afterwards
+    // Off to the professions with Pomsy's mood sounds and the ambience stopped. The scene has
+    // been left when this returns.
+    handOver({.stop = {SC::SOUND_SOB, SC::SOUND_WATCH, SC::SOUND_TENSED, SC::SOUND_AMB}});
   } else if (isTablePaper(name) && needIs(Who::T, "collectPaper")) {
     // A paper is taken from its table, for the teacher.
     auto paper = engine::findByPath(*this, name);

@@ -38,7 +38,7 @@ constexpr int kBarStep = 2;
 
 }  // namespace
 
-Step2_Quillaby::Step2_Quillaby() : PlayScene(1, kFramesPerSecond) {
+Step2_Quillaby::Step2_Quillaby() : PlayScene(2, kFramesPerSecond) {
   effects_ = {
       {"click", {SC::SOUND_CLICK}},    {"wrong", {SC::SOUND_WRONG}},      {"kTry", {SC::SOUND_KTRY}},
       {"kThink", {SC::SOUND_KTHINK}},  {"pop", {SC::SOUND_POPAPPEAR}},    {"opt", {SC::SOUND_OPTAPPEAR}},
@@ -109,7 +109,7 @@ void Step2_Quillaby::setScreen() {
   txtMc1->setVisible(false);
   levelTime = Quillaby::lTime;
   gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, gameBar->totalFrames()));
-  gameScore = Quillaby::totalScore1;
+  gameScore = scoreSlot();
   getGameTime(levelTime);
   scoreText->setText(std::to_string(gameScore));
 }
@@ -125,14 +125,7 @@ void Step2_Quillaby::init() {
 
 // ---------------------------------------------------------------- the tick
 
-void Step2_Quillaby::onEnter(engine::Event&) {
-  scoreText->setText(std::to_string(gameScore));
-  if (Quillaby::Paused) {
-    bigHand->setX(-500);
-    return;
-  }
-  btnPause->gotoAndStop(1);
-  attachHand();
+void Step2_Quillaby::tick() {
   if (canShow) {
     ++orderWait;
     if (orderWait == kPopInFrame) {
@@ -169,19 +162,8 @@ void Step2_Quillaby::PomsyReaction() {
 
 // ---------------------------------------------------------------- input
 
-void Step2_Quillaby::onDown(engine::Event& event) {
-  str = event.targetName();
-  if (str == "btnPause") {
-    bigHand->setVisible(false);
-    bigHand->setX(-500);
-    showHand = false;
-    if (!dragObject && !Quillaby::Paused) {
-      btnPause->gotoAndStop(2);
-      controller().pauseGame();
-      Quillaby::Paused = true;
-      showHand = true;
-    }
-  }
+void Step2_Quillaby::press() {
+  // (The pause button is PlayScene's; it never waits for a panel here.)
   if (dragObject) {
     // A tool is on the pointer: only the character takes it; anywhere else it stays held.
     dropTool();
@@ -313,11 +295,7 @@ void Step2_Quillaby::goAhead() {
   }
   if (currentFrame() == 1) arr1 = {"fr_2", "fr_3", "fr_4"};
   if (!arr1.empty()) {
-    const auto i =
-        static_cast<std::size_t>(engine::runtime().random().next() * static_cast<double>(arr1.size()));
-    const std::string next = arr1.at(std::min(i, arr1.size() - 1));
-    arr1.erase(arr1.begin() + static_cast<std::ptrdiff_t>(std::min(i, arr1.size() - 1)));
-    gotoAndStop(next);
+    gotoAndStop(drawFrom(arr1));
   } else {
     gotoAndStop(5);
   }
@@ -333,14 +311,9 @@ void Step2_Quillaby::goAhead() {
 }
 
 void Step2_Quillaby::handBack() {
-  Quillaby::lTime = levelTime;
-  Quillaby::barFrame = gameBar->currentFrame();
-  Quillaby::totalScore1 = gameScore;
-  Quillaby::isPlayed = true;
-  Quillaby::currentLevel = 1;
-  controller().startLevel();  // tears this scene down and builds the classroom's second half
-  // The classroom is a level's first scene, for which the controller chooses no music.
-  if (Quillaby::soundController) Quillaby::soundController->playMusic(SC::MUSIC_INGAME1);
+  // Back to the classroom's second half, whose music the hand-back starts again (the controller
+  // chooses none for a level's first scene). The scene has been left when this returns.
+  handOver({});
 }
 
 // ---------------------------------------------------------------- score

@@ -40,10 +40,8 @@ class Step2_Quillaby : public PlayScene {
   // The running frames that take one second off the clock.
   static constexpr int kFramesPerSecond = 31;
 
-  // --- the container's hooks
+  // --- the container's hooks (the tick and the pointer-down start in PlayScene)
   void init() override;
-  void onEnter(engine::Event& event) override;
-  void onDown(engine::Event& event) override;
 
   // --- called by the clips
   void optCame();                          // the tool panel has come in
@@ -73,6 +71,8 @@ class Step2_Quillaby : public PlayScene {
  protected:
   void constructed() override;
   void setScreen();
+  void tick() override;
+  void press() override;
 
  private:
   void slotTapped(const std::string& slot);

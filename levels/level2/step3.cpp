@@ -1,6 +1,7 @@
 #include "levels/level2/step3.hpp"
 
 #include "game/quillaby.hpp"
+#include "levels/hand_over.hpp"
 #include "sound/sound_controller.hpp"
 
 using SC = SoundController_Quillaby;
@@ -39,11 +40,9 @@ void Step3_Quillaby::onEnter(engine::Event&) {
 }
 
 void Step3_Quillaby::sunRisen() {
-  Quillaby::currentLevel = 4;
-  if (Quillaby::soundController) Quillaby::soundController->stopSound(SC::SOUND_AMB1);
-  controller().startLevel();  // tears this scene down and builds the party room's first half
-  // Heard as the party room comes into view.
-  if (Quillaby::soundController) Quillaby::soundController->playSound(SC::SOUND_SWISH);
+  // On to the party room's first half with the morning ambience stopped; the swish is heard as
+  // the party room comes into view. The scene has been left when this returns.
+  handOver(*this, kSceneNumber, std::nullopt, {.stop = {SC::SOUND_AMB1}, .thenSound = SC::SOUND_SWISH});
 }
 
 // ---------------------------------------------------------------- the zoom and the sun

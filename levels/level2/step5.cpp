@@ -29,7 +29,7 @@ std::string slotOf(const std::string& petal) {
 
 }  // namespace
 
-Step5_Quillaby::Step5_Quillaby() : PlayScene(2, kFramesPerSecond) {
+Step5_Quillaby::Step5_Quillaby() : PlayScene(5, kFramesPerSecond) {
   effects_ = {
       {"shake1", {SC::SOUND_SHAKE}},     {"click", {SC::SOUND_CLICK}},       {"glow", {SC::SOUND_GLOW}},
       {"rDrop", {SC::SOUND_RDROP}},      {"drop", {SC::SOUND_DROP}},         {"glow1", {SC::SOUND_GLOW1}},
@@ -110,15 +110,7 @@ void Step5_Quillaby::init() {
 
 // ---------------------------------------------------------------- the tick
 
-void Step5_Quillaby::onEnter(engine::Event&) {
-  scoreText->setText(std::to_string(gameScore));
-  if (Quillaby::Paused) {
-    bigHand->setX(-500);
-    return;
-  }
-  btnPause->gotoAndStop(1);
-  if (levelPop) return;
-  attachHand();
+void Step5_Quillaby::tick() {
   stopPomsyLoopSounds();
   if (canShow && ++orderWait >= kOpeningFrames) {
     nextActionH = "dropLeaf";
@@ -171,11 +163,9 @@ void Step5_Quillaby::PomsyReaction() {
 
 // ---------------------------------------------------------------- input
 
-void Step5_Quillaby::onDown(engine::Event& event) {
-  str = event.targetName();
-  // Refused while an image is held (or flies back) and once the card is handed back; the tap
-  // then goes on like any other.
-  if (str == "btnPause") pauseButtonTapped(dragObject || levelPop);
+void Step5_Quillaby::press() {
+  // (The pause button is PlayScene's: refused while an image is held, or flies back, and once
+  // the card is handed back; the tap then goes on like any other.)
   if (imageFlying()) return;
   if (dragObject) onBabyClick();
   if (dragObject && targetObject) {
@@ -448,14 +438,9 @@ void Step5_Quillaby::handBack() {
   endGame = true;
   waitingTimeH = 0;
   isWaitingH = true;
-  Quillaby::lTime = levelTime;
-  Quillaby::barFrame = gameBar->currentFrame();
-  scoreSlot() = gameScore;
-  Quillaby::isPlayed = true;
-  Quillaby::currentLevel = 4;
-  controller().startLevel();  // tears this scene down and builds the party room's second half
-  // The music the controller has just chosen for the party room; asking again changes nothing.
-  if (Quillaby::soundController) Quillaby::soundController->playMusic(SC::MUSIC_INGAME3);
+  // Back to the party room's second half; the hand-back asks again for its music, which the
+  // controller has just started (that changes nothing). The scene has been left when this returns.
+  handOver({});
 }
 
 // ---------------------------------------------------------------- helpers

@@ -49,10 +49,8 @@ class Step5_Quillaby : public PlayScene {
   // blurred 7 across and 10 down, strength 3.
   static engine::GlowFilter petalGlow();
 
-  // --- the container's hooks
+  // --- the container's hooks (the tick and the pointer-down start in PlayScene)
   void init() override;
-  void onEnter(engine::Event& event) override;
-  void onDown(engine::Event& event) override;
 
   // --- called by the clips
   void appriciateDone(const std::string& label);  // a praise of Pomsy's has ended
@@ -86,6 +84,9 @@ class Step5_Quillaby : public PlayScene {
 
  protected:
   void constructed() override;
+  void tick() override;
+  void press() override;
+  [[nodiscard]] bool holding() const override { return levelPop; }
   [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
 
  private:

@@ -14,7 +14,7 @@ TEST(ClipsArt, TheAssetCheckerPassesOnItAmongTheGamesArt) {
   clips_tests::ClipsWorld w;  // a live runtime for the check
   engine::AssetLibrary all;
   all.load(QUILLABY_ASSETS_DIR);
-  game::registerClasses(all);
+  levels::registerModule(all);
   for (const char* cls : {"Levelup_341", "Mc_photo_frame_1_360", "PYLogo_Quillaby", "PauseScreen_Quillaby",
                           "YouLose_Quillaby", "YouWin_Quillaby"}) {
     EXPECT_TRUE(all.hasSymbol(cls)) << cls;

@@ -20,7 +20,7 @@
 #include "engine/stage.hpp"
 #include "game/clips/shared_clips.hpp"
 #include "game/quillaby.hpp"
-#include "game/register.hpp"
+#include "levels/register.hpp"
 #include "game/step.hpp"
 #include "headless/case_name.hpp"
 #include "support/game_world.hpp"
@@ -147,7 +147,7 @@ class ClipsWorld : public test_support::GameWorld {
     }
     auto& lib = host.library();
     lib.loadText(kSceneArt, "clips test scene");
-    game::registerClasses(lib);
+    levels::registerModule(lib);
     lib.registerClass<ClipsScene>("Step1_Quillaby");
     addTones();
     test_support::useLinks(testLinks());

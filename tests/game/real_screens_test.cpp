@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/register.hpp"
+#include "levels/register.hpp"
 #include "world.hpp"
 
 using namespace game_tests;
@@ -22,7 +22,7 @@ class RealScreens : public ::testing::Test {
     journal().clear();
     TestStep_Quillaby::actions().clear();
     host.loadAssets(QUILLABY_ASSETS_DIR);
-    game::registerClasses(host.library());
+    levels::registerModule(host.library());
     host.library().registerClass<TestStep_Quillaby>("Step1_Quillaby");
     shell = std::make_shared<FakeShell>();
     host.stage().addChild(shell);

@@ -14,7 +14,7 @@
 #include "asset_check.hpp"
 #include "engine/audio.hpp"
 #include "game/quillaby.hpp"
-#include "game/register.hpp"
+#include "levels/register.hpp"
 #include "headless/headless_host.hpp"
 #include "level1_world.hpp"
 #include "levels/level1/clips_classroom.hpp"
@@ -39,7 +39,7 @@ const engine::AssetLibrary& classroomLibrary() {
     for (const auto& art :
          {assets / "links", assets / "game", assets / "levels" / "level1" / "classroom.json"})
       lib.load(art);
-    game::registerClasses(lib);
+    levels::registerModule(lib);
     return lib;
   }();
   return library;
@@ -552,7 +552,7 @@ class CheckedClassroom : public Step1_Quillaby {
 TEST(Art, TheAssetCheckerPassesOnTheClassroom) {
   engine::AssetLibrary all;
   all.load(QUILLABY_ASSETS_DIR);
-  game::registerClasses(all);
+  levels::registerModule(all);
   all.registerClass<CheckedClassroom>("Step1_Quillaby");
   for (const char* cls : {"Step1_Quillaby", "PomsyInClass_Quillaby", "Mc_teacherstandingstep1_261",
                           "hintbubbleteacher1_317", "Tchr_Stnddovrin_275"})

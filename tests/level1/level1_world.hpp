@@ -13,7 +13,7 @@
 
 #include "engine/library.hpp"
 #include "game/quillaby.hpp"
-#include "game/register.hpp"
+#include "levels/register.hpp"
 #include "game/step.hpp"
 #include "headless/case_name.hpp"
 #include "support/game_world.hpp"
@@ -42,7 +42,7 @@ class Level1World : public test_support::GameWorld {
       : GameWorld(seed) {
     for (const auto& a : art) host.loadAssets(a);
     auto& lib = host.library();
-    game::registerClasses(lib);
+    levels::registerModule(lib);
     // The screens the game frame has not registered yet stand in as empty screens.
     for (const char* screen : {"PauseScreen_Quillaby", "YouWin_Quillaby", "YouLose_Quillaby"}) {
       if (!lib.hasClass(screen)) lib.registerClass<Screen_Quillaby>(screen);

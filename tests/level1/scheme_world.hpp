@@ -71,6 +71,7 @@ class SchemeScene : public MainScene {
   SchemeScene() : MainScene(params()) {}
   static Params params() {
     Params p;
+    p.scene = 1;
     p.hitAreas = {"hitA"};
     p.ambience = SoundController_Quillaby::SOUND_AMB;
     return p;

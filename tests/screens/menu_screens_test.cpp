@@ -477,7 +477,7 @@ TEST(Art, TheAssetCheckerPassesOnTheMenusArtAmongTheGamesArt) {
   MenuWorld w;
   engine::AssetLibrary all;
   all.load(QUILLABY_ASSETS_DIR);
-  game::registerClasses(all);
+  levels::registerModule(all);
   for (const char* screen :
        {"Welcome_Quillaby", "Instruction_Quillaby", "SettingScreen_Quillaby", "SoundSymbol_Quillaby",
         "SoundSymbol1_Quillaby", "CreditScreen_Quillaby", "ExitScreen_Quillaby", "Tutorial_Quillaby"}) {

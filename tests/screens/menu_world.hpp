@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/quillaby.hpp"
-#include "game/register.hpp"
+#include "levels/register.hpp"
 #include "game/step.hpp"
 #include "headless/case_name.hpp"
 #include "support/game_world.hpp"
@@ -46,7 +46,7 @@ class MenuWorld : public test_support::GameWorld {
   MenuWorld() {
     for (const auto& file : menuArtFiles()) host.loadAssets(artFolder() / file);
     auto& lib = host.library();
-    game::registerClasses(lib);
+    levels::registerModule(lib);
     lib.registerClass<Screen_Quillaby>("PauseScreen_Quillaby");
     for (int n = 1; n <= 10; ++n) lib.registerClass<Step_Quillaby>("Step" + std::to_string(n) + "_Quillaby");
     addTones();

@@ -1,16 +1,17 @@
 // The game module's entry: the shell opens Quillaby.so and calls this once for its runtime. It
 // names the module's top class, the controller "Quillaby", which the shell constructs, and
-// registers every clip class of the game into the asset library.
+// registers every clip class of the game into the asset library: the game frame's, then each
+// level's.
 
 #include <type_traits>
 
 #include "engine/library.hpp"
 #include "engine/module.hpp"
 #include "engine/runtime.hpp"
-#include "game/register.hpp"
+#include "levels/register.hpp"
 
 extern "C" void quillaby_module_register(engine::ModuleClasses& classes, engine::AssetLibrary& library) {
-  game::registerClasses(library);
+  levels::registerModule(library);
   // Built through the asset library, so the controller gets its timeline like every clip.
   classes.add("Quillaby", [] { return engine::runtime().library().create("Quillaby"); });
 }
