@@ -841,6 +841,29 @@ def spray_pose(key, n=12):
                  Extra("l2SprayString2", 4, 10, "armR", [(4, 0, reach + 2, 0.8, 1), (10, 0, reach + 2, 1.3, 0.4)], upright=True)])
 
 
+def clap_pose(key, n=12):
+    """Clapping and laughing, the hands meeting every fourth frame (long enough for the hand frames
+    its class shows)."""
+    c = clap_angle(key)
+    spark_y = RIGS[key]["pivots"]["R"][1] + RIGS[key]["reach"] * 0.8
+    keys, sparks = [], []
+    for f in range(1, n + 1, 2):
+        meet = (f // 2) % 2 == 1
+        keys.append((f, dict(armL=-c * (1.0 if meet else 0.45), armR=-c * (1.0 if meet else 0.45), bob=-3 if meet else 0)))
+        if meet and f + 1 <= n:
+            sparks.append(Extra("clapSpark", f, f + 1, "torso", [(f, 0, spark_y, 0.7, 1), (f + 1, 0, spark_y, 1.0, 0.6)]))
+    keys.append((n, dict(armL=-c * 0.7, armR=-c * 0.7, bob=-1)))
+    return Pose(n, keys, [(1, n, "faceLaugh")], sparks)
+
+
+def tense_pose(key, n=12):
+    """Worried: a tremble with the hands held in, the sweat drop of the tense face."""
+    c = clap_angle(key)
+    keys = [(f, dict(dx=-2.5 if (f // 2) % 2 == 0 else 2.5, armL=-c * 0.5, armR=-c * 0.5)) for f in range(1, n, 2)]
+    keys.append((n, dict(dx=0)))
+    return Pose(n, keys, [(1, n, "faceTense")])
+
+
 def with_can(key, pose):
     """The same pose with the spray can in the right hand (Oriko waiting for the fan)."""
     reach = RIGS[key]["reach"]
@@ -853,6 +876,7 @@ def pomsy_poses():
     reach = RIGS[key]["reach"]
     card = "l2CardHeld"
     p = rig.everyday_poses(key, {"lookFriends": 1, "lookDalla": 1, "lookWendo": 1})
+    p["clap"] = clap_pose(key)
     cx, cy = CANNON_AT
     # The cannon she loads and fires stands where the scene's cannon stands.
     cannon = fixed("l2Cannon", 1, 13, "pomsy1", cx, cy)
@@ -966,6 +990,9 @@ def friend_poses(key):
     reach = RIGS[key]["reach"]
     clap = clap_angle(key)
     p = rig.everyday_poses(key, {"lookDalla": 1, "lookWendo": 1, "lookPomsy": -1})
+    p["clap"] = clap_pose(key)
+    if key == "ruffo":
+        p["tense"] = tense_pose(key)
     if key == "dalla":
         p["lookDalla"] = look(1)
     p.update({
@@ -1027,7 +1054,7 @@ def wendo_poses():
         # In through the door: from the doorway (higher up and smaller) to his place.
         "comeAnim": walk_in(5, (dx + dw / 2 - wx) / s, from_bob=(dy + dh - wy) / s),
         # Clapping and laughing with everyone.
-        "laugh": rig.everyday_poses(key, {})["clap"],
+        "laugh": clap_pose(key),
         # "Wow! Thank you, friends!"
         "thanksAnim": Pose(21, [(1, dict(armL=20, armR=20)), (5, dict(armL=130, armR=130, bob=-6)), (10, dict(bob=0)),
                                 (15, dict(armL=110, armR=110, bob=-4)), (21, dict(armL=120, armR=120, bob=0))],
