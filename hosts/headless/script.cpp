@@ -37,7 +37,10 @@ const CommandInfo kCommands[] = {
 
 // A word of the script quoted in a message: control bytes escaped, a long one cut.
 std::string quoted(const std::string& word) {
-  return "'" + engine::printable(word, 60) + "'";
+  std::string out = "'";  // appended: GCC 12 warns falsely (-Wrestrict) on "'" + ... at -O2
+  out += engine::printable(word, 60);
+  out += "'";
+  return out;
 }
 
 [[noreturn]] void fail(const CommandInfo& c, const std::string& what) {

@@ -18,7 +18,7 @@ constexpr const char* kImages[] = {"Dleaf", "Dglue", "Dsmiley", "Dphoto"};
 // The petals of each glue pass: all eight the first time, p1 to p7 the second.
 std::deque<std::string> gluePass(int petals) {
   std::deque<std::string> out;
-  for (int i = 1; i <= petals; ++i) out.push_back("p" + std::to_string(i));
+  for (int i = 1; i <= petals; ++i) out.push_back(std::string("p").append(std::to_string(i)));
   return out;
 }
 

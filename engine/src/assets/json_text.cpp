@@ -23,7 +23,9 @@ std::string jsonPointerStep(const std::string& key) {
 }
 
 std::string jsonPointerStep(std::size_t index) {
-  return "/" + std::to_string(index);
+  std::string step = "/";  // appended, not "/" + ...: GCC 12 warns falsely (-Wrestrict) on that at -O2
+  step += std::to_string(index);
+  return step;
 }
 
 namespace {
