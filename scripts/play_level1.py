@@ -2,16 +2,24 @@
 """Plays Level 1 of Quillaby through the headless runner, the way a child would: it looks at
 what the game shows (which bubble is open, where the hint hand points, the score) and taps the
 right thing. It drives `quillaby --headless` line by line over a pipe and saves a screenshot of
-each stage of the level.
+each stage of the level into a folder of your choosing.
 
-    scripts/play_level1.py build/dev/bin/quillaby docs/gallery/level1
+    scripts/play_level1.py FOLDER [--exe FILE]
+    scripts/play_level1.py --gallery [--exe FILE]
 
-It exits non-zero, naming the stage, when the game does not answer as a player would expect.
+FOLDER is made if need be. --gallery writes the README's pictures (docs/gallery/level1) again,
+and is the only way to write there. FILE is the game, by default build/release/bin/quillaby,
+which tools/play builds. It exits non-zero, naming the stage, when the game does not answer as a
+player would expect.
 """
 
+import argparse
 import subprocess
 import sys
 from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+GALLERY = ROOT / "docs" / "gallery" / "level1"
 
 
 class Game:
@@ -166,7 +174,22 @@ def play(exe, shots):
     print(f"Level 1 played: score {level_score}, time bonus {bonus}; screenshots in {shots}")
 
 
+def main():
+    ap = argparse.ArgumentParser(description="Plays Level 1 headless as a child would, with a screenshot of each stage.")
+    ap.add_argument("folder", nargs="?", help="where the screenshots go")
+    ap.add_argument("--gallery", action="store_true", help=f"write the README's pictures ({GALLERY.relative_to(ROOT)})")
+    ap.add_argument("--exe", default=str(ROOT / "build" / "release" / "bin" / "quillaby"),
+                    help="the game executable (default: build/release/bin/quillaby, which tools/play builds)")
+    args = ap.parse_args()
+    if args.gallery == (args.folder is not None):
+        ap.error("give a folder for the screenshots, or --gallery to write the README's pictures")
+    folder = GALLERY if args.gallery else Path(args.folder)
+    if not args.gallery and folder.resolve() == GALLERY:
+        ap.error(f"{args.folder} is the README's gallery: write it with --gallery")
+    if not Path(args.exe).is_file():
+        ap.error(f"no game at {args.exe}: build it with tools/play, or name it with --exe")
+    play(args.exe, folder)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        raise SystemExit(__doc__)
-    play(sys.argv[1], sys.argv[2])
+    main()
