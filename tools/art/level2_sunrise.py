@@ -49,7 +49,7 @@ def sky():
         rect(-40, -40, 880, 560, fill=linear(0, 0, 0, 330, (0, "#4f6fc9"), (0.45, "#c98bd1"), (0.8, "#ffb38a"),
                                                (1, "#ffe3a3"))),
         # A last star and the thin moon going down.
-        path("M 92 64 A 20 20 0 1 0 116 96 A 15 15 0 1 1 92 64 Z", fill="#fff6d5"),
+        path("M 112 62 A 17 17 0 1 0 112 96 A 22 22 0 0 1 112 62 Z", fill="#fff6d5"),
         *[circle(x, y, r, fill="#fff6d5", alpha=0.8) for x, y, r in ((220, 40, 2.5), (640, 54, 2), (730, 96, 2.5),
                                                                      (330, 92, 1.8))],
     )
