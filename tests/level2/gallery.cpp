@@ -51,61 +51,44 @@ void sunrise(Level2World& world, const fs::path& out) {
 
 void flowerCard(FlowerCardPlayer& p, const fs::path& out) {
   auto& host = p.world.host;
+  // The pointer to (x, y), a few frames, and the picture.
+  auto shoot = [&](double x, double y, int frames, const char* file) {
+    host.move(x, y);
+    host.tick(frames);
+    host.screenshot(out / file);
+  };
+  // The item of `step` taken from its button and carried to (x, y) for a picture.
+  auto carry = [&](const char* step, const char* button, double x, double y, const char* file) {
+    p.waitToTake(step);
+    host.tap(button);
+    shoot(x, y, 6, file);
+  };
+  // Glues every petal of the pass; a picture after `at` petals.
+  auto glue = [&](int petals, int at, double x, double y, const char* file) {
+    p.waitToTake("dropGlue");
+    host.tap("glue");
+    for (int n = 0; n < petals; ++n) {
+      tickUntil(p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
+      if (n == at) shoot(x, y, 3, file);
+      host.tap("flowerMc." + p.scene->arr.front());
+    }
+  };
+
   p.enter(300, 62, 2300);
   ensure(p.scene != nullptr, "the flower card is built");
-  host.move(520, 420);
-  host.tick(34);
-  host.screenshot(out / "04-card-leaf-shakes.png");
-
-  p.waitToTake("dropLeaf");
-  host.tap("leaf");
-  host.move(470, 300);
-  host.tick(6);
-  host.screenshot(out / "05-card-leaf-held.png");
+  shoot(520, 420, 34, "04-card-leaf-shakes.png");
+  carry("dropLeaf", "leaf", 470, 300, "05-card-leaf-held.png");
   host.tap("hitLeaf");
-  host.tick(8);
-  host.screenshot(out / "06-card-good.png");
-
-  p.waitToTake("dropGlue");
-  host.tap("glue");
-  host.move(520, 250);
-  host.tick(3);
-  host.screenshot(out / "07-card-glue-held.png");
-  for (int n = 0; n < 8; ++n) {
-    tickUntil(p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
-    host.tap("flowerMc." + p.scene->arr.front());
-    if (n == 4) {
-      host.tick(4);
-      host.screenshot(out / "08-card-glue-spreads.png");
-    }
-  }
-
-  p.waitToTake("dropSmiley");
-  host.tap("smiley");
-  host.move(470, 300);
-  host.tick(6);
-  host.screenshot(out / "09-card-smiley-held.png");
-  host.tap("hitSmiley");
-  host.tick(8);
-  host.screenshot(out / "10-card-superb.png");
-
-  p.waitToTake("dropGlue");
-  host.tap("glue");
-  for (int n = 0; n < 7; ++n) {
-    tickUntil(p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
-    if (n == 3) {
-      host.move(540, 200);
-      host.tick(2);
-      host.screenshot(out / "11-card-second-glue.png");
-    }
-    host.tap("flowerMc." + p.scene->arr.front());
-  }
-
-  p.waitToTake("dropPhoto");
-  host.tap("photo");
-  host.move(520, 150);
+  shoot(470, 300, 8, "06-card-good.png");
+  glue(8, 0, 520, 250, "07-card-glue-held.png");
   host.tick(4);
-  host.screenshot(out / "12-card-photo-held.png");
+  host.screenshot(out / "08-card-glue-spreads.png");
+  carry("dropSmiley", "smiley", 470, 300, "09-card-smiley-held.png");
+  host.tap("hitSmiley");
+  shoot(470, 300, 8, "10-card-superb.png");
+  glue(7, 3, 540, 200, "11-card-second-glue.png");
+
+  carry("dropPhoto", "photo", 520, 150, "12-card-photo-held.png");
   p.missAndFlyBack();
   ensure(p.pomsy() == "oopsAnim", "Pomsy's oops");
   host.screenshot(out / "13-card-oops.png");
@@ -113,17 +96,12 @@ void flowerCard(FlowerCardPlayer& p, const fs::path& out) {
     p.waitToTake("dropPhoto");
     host.tap("photo");
     host.tap("flowerMc." + p.scene->arr.front());
-    if (k == 4) {
-      host.tick(2);
-      host.screenshot(out / "14-card-four-photos.png");
-    }
+    if (k == 4) shoot(520, 150, 2, "14-card-four-photos.png");
   }
   tickUntil(p.world, [&] { return p.pomsy() == "awesomeAnim"; }, "the finished card");
-  host.tick(8);
-  host.screenshot(out / "15-card-awesome.png");
+  shoot(520, 150, 8, "15-card-awesome.png");
   tickUntil(p.world, [&] { return p.pomsy() == "laugh"; }, "Pomsy laughs");
-  host.tick(4);
-  host.screenshot(out / "16-card-laugh.png");
+  shoot(520, 150, 4, "16-card-laugh.png");
   tickUntil(p.world, [&] { return p.handedBack(); }, "the hand-back");
   ensure(Quillaby::totalScore2 == 2800 && Quillaby::barFrame == 72, "2,800 points and bar frame 72");
 }
