@@ -121,6 +121,29 @@ std::vector<PixelCase> pixelCases() {
          s.addChild(r);
        },
        {{250, 110, kRedPx}, {210, 110, kBluePx}, {350, 110, kWhitePx}, {290, 110, kRedPx}}},
+      {"MirroredAndHalfTransparent",
+       [](engine::Stage& s) {
+         auto r =
+             shapeOf(drawingOf({rectItem(0, 0, 80, 20, kRed), rectItem(80, 0, 20, 20, kBlue)}), 300, 100);
+         r->setScaleX(-1);
+         r->setAlpha(0.5);
+         s.addChild(r);
+       },
+       {{250, 110, {255, 128, 128, 255}, 3}, {210, 110, {128, 128, 255, 255}, 3}, {350, 110, kWhitePx}}},
+      {"TurnedAndHalfTransparent",
+       [](engine::Stage& s) {
+         auto r = rectShape(400, 200, 100, 10);
+         r->setRotation(45);
+         r->setAlpha(0.5);
+         s.addChild(r);
+       },
+       {{432, 239, {255, 128, 128, 255}, 3}, {400 + 70, 200 + 10, kWhitePx}}},
+      {"PartlyOffTheStageShowsWhatIsOn",
+       [](engine::Stage& s) {
+         s.addChild(rectShape(780, 100, 50, 50, kBlue));
+         s.addChild(rectShape(100, -30, 50, 50, kRed));
+       },
+       {{795, 125, kBluePx}, {770, 125, kWhitePx}, {125, 10, kRedPx}, {125, 25, kWhitePx}}},
       {"MirroredByNegativeScaleY",
        [](engine::Stage& s) {
          auto r = rectShape(100, 300, 20, 100);
@@ -526,6 +549,22 @@ TEST_F(CanvasTest, FullCacheLetsGoOfTheLeastRecentlyDrawnPictures) {
   EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u);
   EXPECT_TRUE(at(canvas, 200, 200).near(kRedPx, 1));
   engine::setPictureCacheBudget(usual);
+}
+
+// Pictures wholly off the stage are not composited at all; one partly on it is.
+TEST_F(CanvasTest, PicturesOffTheStageAreNotDrawn) {
+  stage().addChild(rectShape(900, 100, 50, 50));
+  stage().addChild(rectShape(-300, 100, 50, 50));
+  stage().addChild(rectShape(100, 600, 50, 50));
+  auto turned = rectShape(-200, 100, 100, 10);
+  turned->setRotation(30);
+  stage().addChild(turned);
+  stage().addChild(rectShape(790, 470, 50, 50));
+  SoftwareCanvas canvas(800, 480);
+  engine::resetRenderStats();
+  canvas.draw(stage());
+  EXPECT_EQ(engine::renderStats().picturesDrawn, 1u);
+  EXPECT_TRUE(at(canvas, 795, 475).near(kRedPx, 0));
 }
 
 TEST_F(CanvasTest, StretchedStageKeepsUprightPicturesPixelExact) {

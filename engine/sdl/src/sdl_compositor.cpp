@@ -83,6 +83,16 @@ SDL_Texture* SdlCompositor::texture(const Source& source, int flip) {
   return t;
 }
 
+Rect SdlCompositor::targetBounds() const {
+  int w = 0, h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
+  return {0, 0, static_cast<double>(w), static_cast<double>(h)};
+}
+
 void SdlCompositor::drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                              double alpha) {
   const Point corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}),

@@ -26,6 +26,7 @@ class SdlCompositor : public Compositor {
   [[nodiscard]] std::size_t textureCount() const { return textures_.size(); }
 
  protected:
+  [[nodiscard]] Rect targetBounds() const override;
   void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                 double alpha) override;
 

@@ -71,7 +71,8 @@ void Compositor::drawObject(const DisplayObject& o, const Matrix& m, double alph
 
 void Compositor::drawPicture(const PicturePtr& p, const Matrix& m, double alpha) {
   if (!p || p->width <= 0 || p->height <= 0) return;
-  place({p->id, p, p->pixels.data(), p->width, p->height}, m, p->originX, p->originY, p->localWidth(),
+  const RowSpan* rows = p->rows.size() == static_cast<std::size_t>(p->height) ? p->rows.data() : nullptr;
+  place({p->id, p, p->pixels.data(), p->width, p->height, rows}, m, p->originX, p->originY, p->localWidth(),
         p->localHeight(), alpha);
 }
 
@@ -104,6 +105,12 @@ void Compositor::place(const Source& source, const Matrix& m, double x, double y
     snapped.tx += std::round(left) - left;
     snapped.ty += std::round(top) - top;
   }
+  // Off the target (off the stage, or off a snapshot's picture): nothing to draw.
+  const Rect box = snapped.mapRect({x, y, w, h});
+  const Rect target = targetBounds();
+  if (box.x >= target.right() || box.right() <= target.x || box.y >= target.bottom() ||
+      box.bottom() <= target.y)
+    return;
   drawQuad(source, snapped, x, y, w, h, alpha);
   ++stats().picturesDrawn;
 }

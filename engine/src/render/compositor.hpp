@@ -22,6 +22,7 @@ struct Source {
   std::shared_ptr<const void> owner;
   const std::uint32_t* pixels;  // straight 0xAARRGGBB, row by row
   int width, height;
+  const RowSpan* rows = nullptr;  // each row's coloured stretch, when known (else every pixel may show)
 };
 
 class Compositor {
@@ -42,6 +43,8 @@ class Compositor {
   virtual void endFrame();
 
  protected:
+  // The pixels drawn on, in device pixels; a picture wholly outside is not drawn at all.
+  [[nodiscard]] virtual Rect targetBounds() const = 0;
   // The source's pixels over the local rectangle (x, y, w, h) under m (local units to pixels).
   // An upright m already puts the rectangle's top left corner on a whole pixel.
   virtual void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,

@@ -188,6 +188,7 @@ PicturePtr buildGlow(const DisplayObject& object, const GlowRequest& request) {
   for (int m = 0; m < 256; ++m) lut[m] = chan(std::min(1.0, m / 255.0 * f.strength) * opacity) << 24 | rgb;
   picture->pixels.resize(mask.size());
   for (std::size_t i = 0; i < mask.size(); ++i) picture->pixels[i] = lut[mask[i]];
+  measureRows(*picture);
   return picture;
 }
 

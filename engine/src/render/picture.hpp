@@ -18,6 +18,12 @@
 
 namespace engine::render {
 
+// The stretch of one row of a picture that has any colour in it: pixels [begin, end) of the row
+// (begin == end when the whole row is clear).
+struct RowSpan {
+  int begin = 0, end = 0;
+};
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, straight, row by row
@@ -26,6 +32,7 @@ struct Picture {
   double originX = 0, originY = 0;
   double scaleX = 1, scaleY = 1;
   std::uint64_t id = 0;  // unique for the life of the process (the compositors key textures by it)
+  std::vector<RowSpan> rows;  // each row's coloured stretch (measureRows), so clear pixels cost nothing
 
   [[nodiscard]] double localWidth() const { return width / scaleX; }
   [[nodiscard]] double localHeight() const { return height / scaleY; }
@@ -35,6 +42,8 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // A fresh id for a picture or a bitmap upload.
 std::uint64_t nextPictureId();
+// Fills picture.rows from its pixels (once they are final).
+void measureRows(Picture& picture);
 
 // The largest picture side; a drawing shown larger is rasterised at a lower scale and stretched.
 constexpr int kMaxPictureSide = 2048;

@@ -29,43 +29,72 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
   return rb | ag;
 }
 
-// One row of `n` pixels of `in` over `out`.
+// The bilinear sample between four neighbouring texels, `fx` and `fy` (0..255) of the way across
+// and down: lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy), every channel at once.
+inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                              std::uint32_t fx, std::uint32_t fy) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i texels = _mm_set_epi32(static_cast<int>(p11), static_cast<int>(p01), static_cast<int>(p10),
+                                       static_cast<int>(p00));
+  const auto nfx = static_cast<short>(256 - fx), sfx = static_cast<short>(fx);
+  const auto nfy = static_cast<short>(256 - fy), sfy = static_cast<short>(fy);
+  const __m128i across = _mm_set_epi16(sfx, sfx, sfx, sfx, nfx, nfx, nfx, nfx);
+  const __m128i down = _mm_set_epi16(sfy, sfy, sfy, sfy, nfy, nfy, nfy, nfy);
+  // Channel * weight fits 16 bits, and so does the sum of the two weighted neighbours.
+  const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), across);
+  const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), across);
+  const __m128i rows =
+      _mm_unpacklo_epi64(_mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8),
+                         _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8));
+  const __m128i both = _mm_mullo_epi16(rows, down);
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(both, _mm_srli_si128(both, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+  return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
+#endif
+}
+
+// One row of `n` pixels of `in` over `out`, the pictures' alpha scaled by `alpha` (0..255).
 void blendRow(std::uint32_t* out, const std::uint32_t* in, int n, unsigned alpha) {
   int i = 0;
 #if defined(__SSE2__)
-  // Four pixels at a time, for the usual case: the picture at full alpha over an opaque canvas.
-  // The arithmetic is blendOver's, lane by lane.
-  if (alpha == 255) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i full = _mm_set1_epi16(256);
-    for (; i + 4 <= n; i += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-      const __m128i sa = _mm_and_si128(s, alphaMask);
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;  // all transparent
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphaMask)) == 0xFFFF) {     // all opaque
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), s);
-        continue;
-      }
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) {
-        for (int k = i; k < i + 4; ++k) blendOver(out[k], in[k], alpha);
-        continue;
-      }
-      const __m128i a = _mm_srli_epi32(s, 24);
-      const __m128i ia = _mm_add_epi32(a, _mm_srli_epi32(a, 7));  // 0..256, one per pixel
-      const __m128i ia16 = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
-      const __m128i iaLo = _mm_unpacklo_epi32(ia16, ia16), iaHi = _mm_unpackhi_epi32(ia16, ia16);
-      const __m128i naLo = _mm_sub_epi16(full, iaLo), naHi = _mm_sub_epi16(full, iaHi);
-      const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), iaLo),
-                                                      _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), naLo)),
-                                        8);
-      const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), iaHi),
-                                                      _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), naHi)),
-                                        8);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                       _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+  // Four pixels at a time over an opaque canvas (the usual case); the arithmetic is blendOver's,
+  // lane by lane, with the division by 255 done exactly as (t + (t >> 8) + 1) >> 8.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(256);
+  const __m128i scale = _mm_set1_epi32(static_cast<int>(alpha));
+  const __m128i half = _mm_set1_epi32(127), one = _mm_set1_epi32(1);
+  const __m128i opaque = _mm_set1_epi32(255);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    __m128i a = _mm_srli_epi32(s, 24);
+    if (alpha != 255) {
+      const __m128i t = _mm_add_epi32(_mm_mullo_epi16(a, scale), half);
+      a = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(t, _mm_srli_epi32(t, 8)), one), 8);
     }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;  // all transparent
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {        // all opaque
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(s, alphaMask));
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) {
+      for (int k = i; k < i + 4; ++k) blendOver(out[k], in[k], alpha);
+      continue;
+    }
+    const __m128i ia = _mm_add_epi32(a, _mm_srli_epi32(a, 7));  // 0..256, one per pixel
+    const __m128i ia16 = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
+    const __m128i iaLo = _mm_unpacklo_epi32(ia16, ia16), iaHi = _mm_unpackhi_epi32(ia16, ia16);
+    const __m128i naLo = _mm_sub_epi16(full, iaLo), naHi = _mm_sub_epi16(full, iaHi);
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), iaLo),
+                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), naLo)),
+                                      8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), iaHi),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), naHi)),
+                                      8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
   }
 #endif
   for (; i < n; ++i) blendOver(out[i], in[i], alpha);
@@ -107,11 +136,25 @@ void PixelCompositor::blitCopy(const Source& s, int ox, int oy, bool mirrorX, bo
   for (int py = top; py < bottom; ++py) {
     const int ty = mirrorY ? oy - 1 - py : py - oy;
     const std::uint32_t* row = s.pixels + static_cast<std::size_t>(ty) * s.width;
+    // Only the row's coloured stretch: texels [b, e) are pixels [ox + b, ox + e), or mirrored
+    // [ox - e, ox - b).
+    int from = left, to = right;
+    if (s.rows) {
+      const RowSpan span = s.rows[ty];
+      from = std::max(left, mirrorX ? ox - span.end : ox + span.begin);
+      to = std::min(right, mirrorX ? ox - span.begin : ox + span.end);
+      if (from >= to) continue;
+    }
     std::uint32_t* out = pixels_ + static_cast<std::size_t>(py) * width_;
     if (mirrorX) {
-      for (int px = left; px < right; ++px) blendOver(out[px], row[ox - 1 - px], alpha);
+      // The texels turned the right way round first, then blended as a plain row.
+      const int n = to - from;
+      mirrored_.resize(static_cast<std::size_t>(n));
+      const std::uint32_t* last = row + (ox - 1 - from);  // the texel of pixel `from`
+      for (int k = 0; k < n; ++k) mirrored_[static_cast<std::size_t>(k)] = last[-k];
+      blendRow(out + from, mirrored_.data(), n, alpha);
     } else {
-      blendRow(out + left, row + (left - ox), right - left, alpha);
+      blendRow(out + from, row + (from - ox), to - from, alpha);
     }
   }
 }
@@ -126,6 +169,24 @@ void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alph
   const Matrix inv = t.inverted();
   const double sw = s.width, sh = s.height;
   const int maxX = s.width - 1, maxY = s.height - 1;
+  // The coloured part of the picture, a texel wider all round (its neighbours blend into it).
+  double contentX0 = 0, contentX1 = sw, contentY0 = 0, contentY1 = sh;
+  if (s.rows) {
+    int firstRow = s.height, lastRow = -1, begin = s.width, end = 0;
+    for (int y = 0; y < s.height; ++y) {
+      const RowSpan span = s.rows[y];
+      if (span.begin >= span.end) continue;
+      firstRow = std::min(firstRow, y);
+      lastRow = y;
+      begin = std::min(begin, span.begin);
+      end = std::max(end, span.end);
+    }
+    if (lastRow < 0) return;  // nothing in it shows
+    contentX0 = begin - 1.0;
+    contentX1 = end + 1.0;
+    contentY0 = firstRow - 1.0;
+    contentY1 = lastRow + 2.0;
+  }
 
   for (int py = y0; py < y1; ++py) {
     const double cy = py + 0.5;
@@ -147,12 +208,19 @@ void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alph
     within(u0, du, sw);
     within(v0, dv, sh);
     if (lo >= hi) continue;
+    // The walk's fixed-point steps start at the first pixel inside the picture (so every pixel
+    // samples where it always has), but the pixels before the coloured part are stepped over.
+    const int inside = static_cast<int>(lo);
+    // And whose samples can reach a coloured texel: a sample takes the texels within one of it.
+    within(u0 - contentX0, du, contentX1 - contentX0);
+    within(v0 - contentY0, dv, contentY1 - contentY0);
+    if (lo >= hi) continue;
     std::uint32_t* out = pixels_ + static_cast<std::size_t>(py) * width_;
     // 16.16 fixed point, shifted by half a texel so the four nearest texel centres are taken.
     const int start = static_cast<int>(lo);
-    std::int64_t fu = std::llround((u0 + du * start - 0.5) * 65536.0);
-    std::int64_t fv = std::llround((v0 + dv * start - 0.5) * 65536.0);
     const std::int64_t fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
+    std::int64_t fu = std::llround((u0 + du * inside - 0.5) * 65536.0) + fdu * (start - inside);
+    std::int64_t fv = std::llround((v0 + dv * inside - 0.5) * 65536.0) + fdv * (start - inside);
     for (int px = start; px < static_cast<int>(hi); ++px, fu += fdu, fv += fdv) {
       const int ix = static_cast<int>(fu >> 16), iy = static_cast<int>(fv >> 16);
       const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF),
@@ -163,8 +231,12 @@ void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alph
       const std::uint32_t* rb = s.pixels + static_cast<std::size_t>(yb) * s.width;
       const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
       if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // between transparent texels
-      const std::uint32_t p = lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
-      blendOver(out[px], p, alpha);
+      if (((p00 & p10 & p01 & p11) >> 24) == 0xFF && alpha == 255) {
+        // Inside the picture's opaque part: no blend, only the sample.
+        out[px] = bilinear(p00, p10, p01, p11, fx, fy) | 0xFF000000u;
+        continue;
+      }
+      blendOver(out[px], bilinear(p00, p10, p01, p11, fx, fy), alpha);
     }
   }
 }

@@ -6,6 +6,7 @@
 // window's: straight alpha, source over.
 
 #include <cstdint>
+#include <vector>
 
 #include "render/compositor.hpp"
 
@@ -19,6 +20,9 @@ class PixelCompositor : public Compositor {
   void clear(Color ground) override;
 
  protected:
+  [[nodiscard]] Rect targetBounds() const override {
+    return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+  }
   void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                 double alpha) override;
 
@@ -30,6 +34,7 @@ class PixelCompositor : public Compositor {
 
   std::uint32_t* pixels_;
   int width_, height_;
+  std::vector<std::uint32_t> mirrored_;  // a mirrored row's texels, turned the right way round
 };
 
 // One straight-alpha pixel `s`, its alpha scaled by `alpha` (0..255), over `d`.

@@ -134,6 +134,17 @@ std::atomic<std::uint64_t> pictureIds{1};
 
 }  // namespace
 
+void measureRows(Picture& picture) {
+  picture.rows.assign(static_cast<std::size_t>(std::max(picture.height, 0)), RowSpan{});
+  for (int y = 0; y < picture.height; ++y) {
+    const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
+    int begin = 0, end = picture.width;
+    while (begin < end && (row[begin] >> 24) == 0) ++begin;
+    while (end > begin && (row[end - 1] >> 24) == 0) --end;
+    picture.rows[static_cast<std::size_t>(y)] = {begin, end};
+  }
+}
+
 std::uint64_t nextPictureId() {
   return pictureIds.fetch_add(1);
 }
@@ -291,6 +302,7 @@ PicturePtr pictureFromSurface(cairo_surface_t* surface, const PictureGrid& grid)
   }
   unpremultiply(picture->pixels);
   bleedEdges(picture->pixels, picture->width, picture->height);
+  measureRows(*picture);
   return picture;
 }
 
