@@ -263,6 +263,23 @@ inline void compress(Buffer& b, float threshold, double ratio, double attack = 0
   }
 }
 
+// A voice shaking, as in sobbing: its pitch wavers (a delay that swings by up to `delay`
+// seconds bends the pitch by about 2 pi rate delay / 2) and its level throbs by `depth`, `rate`
+// times a second.
+inline void shake(Buffer& b, double rate, double delay, double depth) {
+  const Buffer dry = b;
+  const double swing = delay * kRate / 2;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const double phase = kTwoPi * rate * static_cast<double>(i) / kRate;
+    const double at = static_cast<double>(i) - swing * (1 - std::cos(phase));
+    const long j = static_cast<long>(std::floor(at));
+    const double f = at - static_cast<double>(j);
+    auto sample = [&](long k) { return k >= 0 && k < static_cast<long>(dry.size()) ? dry[static_cast<std::size_t>(k)] : 0.0f; };
+    const double x = sample(j) * (1 - f) + sample(j + 1) * f;
+    b[i] = static_cast<float>(x * (1 - depth * (0.5 - 0.5 * std::cos(phase))));
+  }
+}
+
 // A gentle saturation for the "through a phone" and "loud crowd" colours.
 inline float saturate(float x, float drive) {
   return std::tanh(x * drive) / std::tanh(drive);

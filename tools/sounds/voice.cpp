@@ -261,8 +261,8 @@ Buffer makeVoice(const Params& p, Context& ctx, bool loop, Rng& rng) {
   double speedFactor = p.num("speed", 1.0);
   double gapAfter = p.num("gapAfter", loop ? 0.3 : 0.0);  // a loop's breath before it repeats
   // A line of sounds rather than words: laughing, sobbing, babble, "uh oh", "hmm?".
-  if (std::string mood = p.text("mood", ""); !mood.empty() && !kMoods.count(mood))
-    p.fail("\"mood\" must be laugh, sob, worry, wonder or babble");
+  std::string mood = p.text("mood", "");
+  if (!mood.empty() && !kMoods.count(mood)) p.fail("\"mood\" must be laugh, sob, worry, wonder or babble");
 
   Buffer b;
   for (int attempt = 0; attempt < 4; ++attempt) {
@@ -279,6 +279,7 @@ Buffer makeVoice(const Params& p, Context& ctx, bool loop, Rng& rng) {
   if (secondsOf(b.size()) > kMaxSeconds)
     p.fail("\"" + words + "\" takes " + std::to_string(secondsOf(b.size())) +
            " s even spoken quickly; shorten it");
+  if (mood == "sob") shake(b, 6.5, 0.0025, 0.5);  // the voice breaks and throbs
   compress(b, 0.1f, 3.0);
   if (phone) phoneColour(b);
   if (int claps = p.integer("claps", 0); claps > 0) {
