@@ -11,56 +11,9 @@ using engine::DisplayObject;
 using engine::MovieClip;
 using SC = SoundController_Quillaby;
 
-char letterOf(Who w) {
-  return "HKJMAT"[static_cast<int>(w)];
-}
-
-Who whoOf(char letter) {
-  switch (letter) {
-    case 'H':
-      return Who::H;
-    case 'K':
-      return Who::K;
-    case 'J':
-      return Who::J;
-    case 'M':
-      return Who::M;
-    case 'A':
-      return Who::A;
-    default:
-      return Who::T;
-  }
-}
-
 namespace {
 
-// The effect-key prefix and mood sounds of each character (Pomsy's keys have no prefix).
-struct MoodKeys {
-  const char* watch;
-  const char* tense;
-  const char* sob;
-  const char* laugh;
-};
-
-MoodKeys moodKeys(Who w) {
-  switch (w) {
-    case Who::H:
-      return {"watch", "tense", "sob", "laugh"};
-    case Who::K:
-      return {"kWatch", "kTense", "kSob", "kLaugh"};
-    case Who::J:
-      return {"jWatch", "jTense", "jSob", "jLaugh"};
-    case Who::M:
-      return {"mWatch", "mTense", "mSob", "mLaugh"};
-    case Who::A:
-      return {"aWatch", "aTense", "aSob", "aLaugh"};
-    case Who::T:
-      break;
-  }
-  return {"", "", "", ""};  // the teacher's moods are silent
-}
-
-bool has(const std::string& s, const char* part) {
+bool has(const std::string& s, const std::string& part) {
   return s.find(part) != std::string::npos;
 }
 
@@ -68,31 +21,6 @@ bool has(const std::string& s, const char* part) {
 
 MainScene::MainScene(Params params)
     : PlayScene(params.scene, params.framesPerSecond), params_(std::move(params)) {
-  effects_ = {
-      {"watch", {SC::SOUND_WATCH}},
-      {"tense", {SC::SOUND_TENSED}},
-      {"sob", {SC::SOUND_SOB}},
-      {"laugh", {SC::SOUND_LAUGH}},
-      {"kWatch", {SC::SOUND_WATCHK}},
-      {"kTense", {SC::SOUND_TENSEDK}},
-      {"kSob", {SC::SOUND_SOBK}},
-      {"kLaugh", {SC::SOUND_LAUGHK}},
-      {"jWatch", {SC::SOUND_WATCHJ}},
-      {"jTense", {SC::SOUND_TENSEDJ}},
-      {"jSob", {SC::SOUND_SOBJ}},
-      {"jLaugh", {SC::SOUND_LAUGHJ}},
-      {"mWatch", {SC::SOUND_WATCHM}},
-      {"mTense", {SC::SOUND_TENSEDM}},
-      {"mSob", {SC::SOUND_SOBM}},
-      {"mLaugh", {SC::SOUND_LAUGHM}},
-      {"aWatch", {SC::SOUND_WATCHA}},
-      {"aTense", {SC::SOUND_TENSEDA}},
-      {"aSob", {SC::SOUND_SOBA}},
-      {"aLaugh", {SC::SOUND_LAUGHA}},
-      {"stopSob", {SC::SOUND_SOB, true}},
-      {"stopLaugh", {SC::SOUND_LAUGH, true}},
-      {"stopTalk", {SC::SOUND_TALK, true}},
-  };
   // Which visit this is: a fresh one, or a return from a mini game with the clock, bar and score
   // it left.
   visit_ = flow::visit(params_.scene);
@@ -100,6 +28,24 @@ MainScene::MainScene(Params params)
 }
 
 MainScene::~MainScene() = default;
+
+std::shared_ptr<MovieClip>& MainScene::current(Who w) {
+  switch (w) {
+    case Who::H:
+      return currentPomsy;
+    case Who::K:
+      return currentWendo;
+    case Who::J:
+      return currentRuffo;
+    case Who::M:
+      return currentDalla;
+    case Who::A:
+      return currentOriko;
+    case Who::T:
+      break;
+  }
+  return currentTeacher;
+}
 
 CharacterState& MainScene::state(Who w) {
   switch (w) {
@@ -130,7 +76,10 @@ void MainScene::init() {
     gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, gameBar->totalFrames()));
     gameScore = scoreSlot();
     scoreText->setText(std::to_string(gameScore));
-    setScreen1();
+    if (visit_ > 1)
+      setScreen2();
+    else
+      setScreen1();
   } else {
     levelTime = params_.levelTime;
     setScreen();
@@ -145,15 +94,17 @@ void MainScene::init() {
   t1->onFinish([this] { onMotionFinish(); });
   arr1 = params_.hitAreas;
   for (const auto& hit : arr1) setInput(hit, false);
-  currentPomsy = clip("pomsy1").find();
-  currentWendo = clip("wendo1").find();
+  for (Who w : kEveryone) {
+    const std::string& placement = params_.characters[indexOf(w)].placement;
+    if (!placement.empty()) current(w) = clip(placement).find();
+  }
   canShow = true;
   if (params_.ambience >= 0) sound().playSound(params_.ambience);
 }
 
 void MainScene::tick() {
   // A step that leaves the scene (a hand-over, the time-out) ends the tick there.
-  if (params_.pomsyLoopSoundsEveryFrame) stopPomsyLoopSounds();
+  stopLoopSounds();
   countdowns();
   if (left()) return;
   if (canShow) {
@@ -227,16 +178,10 @@ void MainScene::closeNeed(Who w) {
   state(w).waitingTime = 0;
 }
 
-void MainScene::resetPeraH() {
+void MainScene::resetPera(Who w) {
   hand1->gotoAndStop(1);
-  closeNeed(Who::H);
-  H.loopCnt = 0;
-}
-
-void MainScene::resetPeraM() {
-  hand1->gotoAndStop(1);
-  closeNeed(Who::M);
-  M.loopCnt = 0;
+  closeNeed(w);
+  if (params_.resetPeraClearsLoopCount) state(w).loopCnt = 0;
 }
 
 void MainScene::openHandNeed(Who w, int handFrame) {
@@ -247,87 +192,56 @@ void MainScene::openHandNeed(Who w, int handFrame) {
 
 // ---------------------------------------------------------------- impatience
 
-std::shared_ptr<MovieClip> MainScene::figure(Who w) {
-  switch (w) {
-    case Who::H:
-      return currentPomsy;
-    case Who::K:
-      return currentWendo;
-    case Who::J:
-      return clip("ruffo").find();
-    case Who::M:
-      return clip("dalla").find();
-    case Who::A:
-      return clip("oriko").find();
-    case Who::T:
-      break;
-  }
-  return clip("teacher").find();
-}
-
 void MainScene::react(Who w) {
-  auto who = figure(w);
+  auto who = current(w);
   if (!who) return;  // carried: the counter stands still
   CharacterState& s = state(w);
-  if (s.waitingTime >= params_.impatience[static_cast<std::size_t>(w)]) {
-    moodStep(w, *who);
+  const Character& c = params_.characters[indexOf(w)];
+  if (s.waitingTime >= c.period) {
+    moodStep(c.impatience, *who);
     s.waitingTime = 0;
   }
   ++s.waitingTime;
 }
 
-void MainScene::moodStep(Who w, MovieClip& who) {
+bool MainScene::moodStep(const MoodTable& table, MovieClip& who) {
   const std::string label = who.currentLabel();
-  const MoodKeys keys = moodKeys(w);
-  const Temper temper = params_.tempers[static_cast<std::size_t>(w)];
-  auto to = [&](const char* next, const char* key) {
-    who.gotoAndStop(next);
-    if (key && *key) playEffects(key);
-  };
-  switch (temper) {
-    case Temper::Silent:
-      if (label == "normal")
-        to("tense", nullptr);
-      else if (label == "normal2")
-        to("tense2", nullptr);
-      return;
-    case Temper::WatchOnly:
-      if (label == "normal")
-        to("watch", keys.watch);
-      else if (label == "watch")
-        to("normal", nullptr);
-      return;
-    case Temper::FourMoodsWhenAsked:
-      if (label == "watch" && !canAct(w)) {
-        to("normal", nullptr);
-        return;
-      }
-      [[fallthrough]];
-    case Temper::FourMoods:
-      if (label == "normal")
-        to("watch", keys.watch);
-      else if (label == "watch")
-        to("tense", keys.tense);
-      else if (label == "tense")
-        to("sobbing", keys.sob);
-      else if (label == "sobbing")
-        to("tense", keys.tense);
-      return;
+  for (const MoodStep& step : table) {
+    if (step.within ? !has(label, step.from) : label != step.from) continue;
+    if (step.when && !step.when(*this)) continue;
+    if (step.to.empty())
+      who.nextFrame();
+    else
+      who.gotoAndStop(step.to);
+    if (!step.key.empty()) playEffects(step.key);
+    return true;
   }
+  return false;
 }
 
-void MainScene::stopPomsyLoopSounds() {
-  auto dpomsy = engine::Element<DisplayObject>(*this, "Dpomsy").find();
-  if (dpomsy && dragObject == dpomsy) {
-    playEffects("stopSob");
-    sound().stopSound(SC::SOUND_WATCH);
-    sound().stopSound(SC::SOUND_TENSED);
+void MainScene::stop(const SoundStop& what) {
+  if (!what.key.empty())
+    playEffects(what.key);
+  else if (what.sound >= 0)
+    sound().stopSound(what.sound);
+}
+
+void MainScene::stopLoopSounds() {
+  for (const LoopStopper& stopper : params_.loopStoppers) {
+    auto stopIt = [&](const LoopSound& loop) { stop({loop.viaKey, loop.viaKey.empty() ? loop.sound : -1}); };
+    if (dragObject && std::find(stopper.whileCarried.begin(), stopper.whileCarried.end(), dragObject->name()) !=
+                          stopper.whileCarried.end()) {
+      for (const LoopSound& loop : stopper.sounds) stopIt(loop);
+    }
+    auto who = current(stopper.who);
+    if (!who) continue;
+    const std::string label = who->currentLabel();
+    for (const LoopSound& loop : stopper.sounds) {
+      const bool keep = std::any_of(loop.keepWhile.begin(), loop.keepWhile.end(),
+                                    [&](const std::string& part) { return has(label, part); });
+      if (!keep) stopIt(loop);
+    }
   }
-  if (!currentPomsy) return;
-  const std::string label = currentPomsy->currentLabel();
-  if (!has(label, "sobbing") && !has(label, "ExpSobbing")) playEffects("stopSob");
-  if (!has(label, "watch")) sound().stopSound(SC::SOUND_WATCH);
-  if (!has(label, "tense") && !has(label, "ExpTense")) sound().stopSound(SC::SOUND_TENSED);
 }
 
 // ---------------------------------------------------------------- carrying
@@ -366,6 +280,7 @@ void MainScene::setTweenValue() {
   t1->start();
   t2->start();
   playEffects("drop");
+  if (!penaltyApplies()) return;
   if (anyNeedOpen()) {
     // The bar never goes below its first frame.
     gameBar->gotoAndStop(std::max(1, gameBar->currentFrame() - params_.barPenalty));
@@ -373,35 +288,8 @@ void MainScene::setTweenValue() {
   for (char c : params_.penaltyOrder) {
     const Who w = whoOf(c);
     if (state(w).isWaiting) continue;
-    penaltyStep(w);
+    if (auto who = current(w)) moodStep(params_.characters[indexOf(w)].penalty, *who);
     state(w).waitingTime = 0;
-  }
-}
-
-void MainScene::penaltyStep(Who w) {
-  auto who = figure(w);
-  if (!who) return;
-  const std::string label = who->currentLabel();
-  const MoodKeys keys = moodKeys(w);
-  if (w == Who::T) {
-    if (label == "normal")
-      who->gotoAndStop("tense");
-    else if (label == "normal2")
-      who->gotoAndStop("tense2");
-    return;
-  }
-  if (label == "normal" || label == "watch") {
-    who->gotoAndStop("tense");
-    playEffects(keys.tense);
-  } else if (label == "tense") {
-    who->gotoAndStop("sobbing");
-    playEffects(keys.sob);
-  } else if (w == Who::H && has(label, "ExpNormal")) {
-    who->nextFrame();
-    playEffects(keys.tense);
-  } else if (w == Who::H && has(label, "ExpTense")) {
-    who->nextFrame();
-    playEffects(keys.sob);
   }
 }
 
@@ -484,8 +372,7 @@ void MainScene::startClosing() {
 }
 
 void MainScene::closingHoldDone() {
-  playEffects("stopLaugh");
-  sound().stopSound(SC::SOUND_GCLAP);
+  for (const SoundStop& what : params_.closingStops) stop(what);
   levelPop = true;
   showHand = false;
   bigHand->setVisible(false);
@@ -497,14 +384,14 @@ void MainScene::closingHoldDone() {
 }
 
 int MainScene::timeBonus(int score, int secondsLeft) {
-  int bonus = secondsLeft > 0 ? secondsLeft * 10 : 0;
-  if (bonus >= score) bonus = score - 50;
+  int bonus = secondsLeft > 0 ? secondsLeft * kBonusPerSecond : 0;
+  if (bonus >= score) bonus = score - kBonusShortOfScore;
   return bonus;
 }
 
 int MainScene::starRank(int secondsLeft) {
-  if (secondsLeft > 30) return 1;
-  if (secondsLeft >= 16) return 2;
+  if (secondsLeft > kRankOneAbove) return 1;
+  if (secondsLeft >= kRankTwoFrom) return 2;
   return 3;
 }
 

@@ -7,10 +7,11 @@
 // level clock counts down; the level ends on the level-up panel with a time bonus and a star
 // rank, or on the lose screen when the clock runs out.
 //
-// A main scene derives from MainScene, fills in its Params (the classroom's values are the
-// defaults) and overrides the hooks where it differs: its set-ups, its opening step, its pick
-// and drop tables, its celebration holds, its own countdowns, its effect keys and, where its
-// characters behave otherwise, their reactions and penalty steps.
+// The scheme names no element and no sound of any one scene. A main scene derives from MainScene,
+// gives its Params (its numbers, its characters with their placements and mood tables, its
+// orders, its loop-sound stoppers, the sounds its closing hold stops) and overrides the hooks
+// where it differs: its set-ups, its opening step, its pick and drop tables, its celebration
+// holds, its own countdowns, what opens with a need, its effect keys. levels/README.md shows how.
 
 #include <array>
 #include <map>
@@ -20,61 +21,47 @@
 
 #include "engine/library.hpp"
 #include "engine/tween.hpp"
+#include "levels/characters.hpp"
 #include "levels/play_scene.hpp"
-
-// The six characters of a main scene, by the letter that ends their state names.
-// H Pomsy, K Wendo, J Ruffo, M Dalla, A Oriko, T the teacher.
-enum class Who { H, K, J, M, A, T };
-constexpr std::array<Who, 6> kEveryone = {Who::H, Who::K, Who::J, Who::M, Who::A, Who::T};
-char letterOf(Who w);
-Who whoOf(char letter);
-
-// One character's need and mood counters (the nextActionX, isWaitingX ... fields).
-struct CharacterState {
-  std::string nextAction;   // the need last raised; kept after it is met
-  bool isWaiting = true;    // true: no open need
-  bool showBubble = false;  // a bubble has been requested
-  int bubbleCnt = 0;        // frames of the bubble delay
-  int waitingTime = 0;      // the impatience counter
-  int loopCnt = 0;          // passes of an animation, or a scene countdown
-};
-
-// How a character grows impatient while its need is open.
-enum class Temper {
-  FourMoods,           // normal -> watch -> tense -> sobbing -> tense ...
-  FourMoodsWhenAsked,  // as FourMoods, but watch -> tense only while its bubble stands at "canAct";
-                       // otherwise watch goes back to normal, silently (Pomsy)
-  WatchOnly,           // normal -> watch -> normal (silently back)
-  Silent,              // normal -> tense, normal2 -> tense2, nothing further (the teacher)
-};
 
 class MainScene : public PlayScene {
  public:
-  // The scene parameters, with the classroom's values.
+  // The scene parameters; each main scene gives its own (the numbers shared by every main scene
+  // stand here as defaults).
   struct Params {
-    int levelTime = 360;       // seconds on a fresh visit
-    int framesPerSecond = 25;  // running frames per clock second
-    int openingDelayFresh = 5;
-    int openingDelayReturn = 3;
-    int scorePerAct = 100;
-    int barStep = 3;
-    int firstBarStep = 10;  // the level's first scored act
-    int barPenalty = 2;     // frames back for a wrong drop while a need is open
-    int bubbleDelay = 5;
-    int holdFrames = 20;                                    // celebration holds
-    std::array<int, 6> impatience{50, 60, 60, 60, 60, 60};  // by Who
-    std::array<Temper, 6> tempers{Temper::FourMoodsWhenAsked, Temper::FourMoods, Temper::WatchOnly,
-                                  Temper::WatchOnly,          Temper::WatchOnly, Temper::Silent};
-    std::string reactionOrder = "HKJMTA";
-    std::string bubbleOrder = "HKJMAT";
-    std::string penaltyOrder = "HJAMTK";
-    std::vector<std::string> hitAreas;  // switched off by init
-    int ambience = -1;                  // the ambience loop init starts (-1: none)
     // The scene's number in the scenes' table (game/level_flow.hpp), which gives its level, its
     // score and star slots, its mini games, and where Next and Replay lead.
     int scene = 0;
-    bool pomsyLoopSoundsEveryFrame = true;
+    int levelTime = 0;         // seconds on a fresh visit
+    int framesPerSecond = 25;  // running frames per clock second
+    int openingDelayFresh = 5;
+    int openingDelayReturn = 5;
+    int scorePerAct = 100;
+    int barStep = 2;
+    int firstBarStep = 2;  // the level's first scored act
+    int barPenalty = 2;    // frames back for a wrong drop while a need is open
+    int bubbleDelay = 5;
+    int holdFrames = 20;  // celebration holds
+    // By Who: placement, impatience period and mood tables. A character without a placement
+    // has no figure until the scene gives it one.
+    std::array<Character, 6> characters;
+    std::string reactionOrder = "HKJMAT";  // whose impatience runs first in a frame
+    std::string bubbleOrder = "HKJMAT";    // whose bubble opens first
+    std::string penaltyOrder = "HJAMKT";   // whose mood a wrong drop worsens first
+    std::vector<std::string> hitAreas;     // switched off by init
+    int ambience = -1;                     // the ambience loop init starts (-1: none)
+    std::vector<LoopStopper> loopStoppers;  // every running frame, in this order
+    std::vector<SoundStop> closingStops;    // when the closing hold ends and the panel opens
+    bool resetPeraClearsLoopCount = true;   // resetPera also sets the character's loopCnt to 0
   };
+
+  // The time bonus: kBonusPerSecond points for every second left, but never as much as the
+  // level's score: then kBonusShortOfScore points below it. The star rank (1 best): more than
+  // kRankOneAbove seconds left give 1, kRankTwoFrom or more give 2, fewer give 3.
+  static constexpr int kBonusPerSecond = 10;
+  static constexpr int kBonusShortOfScore = 50;
+  static constexpr int kRankOneAbove = 30;
+  static constexpr int kRankTwoFrom = 16;
 
   explicit MainScene(Params params);
   ~MainScene() override;
@@ -83,12 +70,9 @@ class MainScene : public PlayScene {
   void init() override;
 
   // --- called by the scene's clips
-  void actHintH() { actHint(Who::H); }
-  void actHintK() { actHint(Who::K); }
-  void actHintJ() { actHint(Who::J); }
-  void actHintM() { actHint(Who::M); }
-  void actHintA() { actHint(Who::A); }
-  void actHintT() { actHint(Who::T); }
+  // The bubble of that character has reached "canAct": its need is open (the bubbles' actHintH
+  // to actHintT).
+  void actHint(Who w);
   virtual void playPhoto() {}
   void photoDone() override {}
 
@@ -110,8 +94,15 @@ class MainScene : public PlayScene {
   engine::TweenPtr t1, t2;
   std::vector<std::string> arr, arr1, arr2;
   std::string randAct;
-  std::shared_ptr<engine::MovieClip> currentPomsy, currentWendo;
+  // The figure now showing each character (none while carried, or before the scene places it).
+  std::shared_ptr<engine::MovieClip> currentPomsy, currentWendo, currentRuffo, currentDalla, currentOriko,
+      currentTeacher;
+  std::shared_ptr<engine::MovieClip>& current(Who w);
   int levelStar = 0;  // the rank calculateStar gave
+
+  // Whether the character's bubble stands at the label ("canAct": its need can be met).
+  [[nodiscard]] bool bubbleAt(Who w, const std::string& label) const;
+  [[nodiscard]] bool canAct(Who w) const { return bubbleAt(w, "canAct"); }
 
   [[nodiscard]] const Params& params() const { return params_; }
   // Which visit this is (0 fresh; 1 and 2 after the level's first and second mini games), chosen
@@ -125,7 +116,8 @@ class MainScene : public PlayScene {
  protected:
   // --- hooks where the scenes differ
   virtual void setScreen() {}    // a fresh visit, from the constructor's choice
-  virtual void setScreen1() {}   // the return from the mini game
+  virtual void setScreen1() {}   // the return from the level's (first) mini game
+  virtual void setScreen2() {}   // the return from its second mini game
   virtual void openingStep() {}  // when the opening delay ends
   virtual void countdowns() {}   // the scene's own countdowns, every running frame
   // The celebration hold's labels in the scene's order: the first that stands ends the hold and
@@ -137,23 +129,22 @@ class MainScene : public PlayScene {
   virtual bool onBabyClick() { return false; }
   // A need of this character has just opened at its bubble's "canAct".
   virtual void needOpened(Who) {}
-  // The instance that now shows a character (nullptr while carried).
-  virtual std::shared_ptr<engine::MovieClip> figure(Who w);
+  // Whether a wrong drop costs bar frames and moods now (it still flies back with "drop").
+  [[nodiscard]] virtual bool penaltyApplies() const { return true; }
   // A fly-back has landed at its home; the image is still held.
   virtual void flyBackLanded(engine::DisplayObject& /*image*/, engine::DisplayObject& /*home*/) {}
-  // The scene's effect keys (the mood and stop keys are the scheme's own).
+  // The scene's effect keys (moods::effects() gives the children's mood keys and the stop keys).
   virtual void addEffectKeys(std::map<std::string, EffectKey>&) {}
 
   // --- the scheme's operations, for the scenes
   void raiseNeed(Who w, const std::string& need);
   // The need was met: bubble closed, counter back, no longer waiting.
   void closeNeed(Who w);
-  void resetPeraH();
-  void resetPeraM();
+  // Closes the need in one call: the hint hand hidden and closeNeed (the scenes' resetPeraH,
+  // resetPeraM ...).
+  void resetPera(Who w);
   // Opens a hand-hinted need at once (no bubble).
   void openHandNeed(Who w, int handFrame);
-  [[nodiscard]] bool bubbleAt(Who w, const std::string& label) const;
-  [[nodiscard]] bool canAct(Who w) const { return bubbleAt(w, "canAct"); }
   // The need string is open and, for a bubble need, its bubble stands at "canAct".
   [[nodiscard]] bool needIs(Who w, const std::string& need) const;
   void updateScoreBar();
@@ -183,12 +174,12 @@ class MainScene : public PlayScene {
   engine::Element<engine::MovieClip> photoAnim{*this, "photoAnim"};
 
  private:
-  void actHint(Who w);
   void openBubbles();
   void react(Who w);
-  void moodStep(Who w, engine::MovieClip& figure);
-  void penaltyStep(Who w);
-  void stopPomsyLoopSounds();
+  // The first step of the table that matches the figure's label moves it; returns whether one did.
+  bool moodStep(const MoodTable& table, engine::MovieClip& figure);
+  void stopLoopSounds();
+  void stop(const SoundStop& what);
   void panelButton(const std::string& name);
   [[nodiscard]] bool anyNeedOpen() const;
 

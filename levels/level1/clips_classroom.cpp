@@ -8,88 +8,11 @@ using engine::MovieClip;
 
 namespace level1 {
 
-Step1_Quillaby* classroomAbove(const engine::DisplayObject& clip, int levels) {
-  const engine::DisplayObject* at = &clip;
-  for (int i = 0; i < levels && at; ++i) at = at->parent();
-  return at ? dynamic_cast<Step1_Quillaby*>(const_cast<engine::DisplayObject*>(at)) : nullptr;
-}
-
-MovieClip* ClassroomPose::holder() const {
-  return dynamic_cast<MovieClip*>(parent());
-}
-
-void ClassroomPose::holderTo(const std::string& label) const {
-  if (auto* h = holder()) h->gotoAndStop(label);
-}
-
-void ClassroomPose::keyOn(int frame, std::string key) {
-  addFrameScript(frame, [this, key = std::move(key)] {
-    if (auto* scene = classroom()) scene->playEffects(key);
-  });
-}
-
-void ClassroomPose::stopAndCall(int frame, void (Step1_Quillaby::*call)()) {
-  addFrameScript(frame, [this, call] {
-    stop();
-    if (auto* scene = classroom()) (scene->*call)();
-  });
-}
-
-void ClassroomPose::stopAndHolderTo(int frame, std::string label) {
-  addFrameScript(frame, [this, label = std::move(label)] {
-    stop();
-    holderTo(label);
-  });
-}
-
-void ClassroomPose::stopOn(int frame) {
-  addFrameScript(frame, [this] { stop(); });
-}
-
-StillFirstFrame::StillFirstFrame() {
-  addFrameScript(1, [this] { stop(); });
-}
-
 const std::vector<std::string>& hintLabels() {
   static const std::vector<std::string> labels = {"wantWendo", "placeWendo", "clickMe",
                                                   "keepAside", "wantPaper",  "collectPaper",
                                                   "wannaGo",   "clickPaper", "pickMe"};
   return labels;
-}
-
-NeedBubble::NeedBubble(Who who) {
-  addFrameScript(1, [this] { stop(); });
-  addFrameScript(3, [this, who] {
-    stop();
-    // A bubble stands on the scene itself; any main scene takes the call.
-    auto* scene = dynamic_cast<MainScene*>(parent());
-    if (!scene) return;
-    switch (who) {
-      case Who::H:
-        scene->actHintH();
-        break;
-      case Who::K:
-        scene->actHintK();
-        break;
-      case Who::J:
-        scene->actHintJ();
-        break;
-      case Who::M:
-        scene->actHintM();
-        break;
-      case Who::A:
-        scene->actHintA();
-        break;
-      case Who::T:
-        scene->actHintT();
-        break;
-    }
-  });
-}
-
-ClassUses NeedBubble::uses() {
-  // The hint stands from the closed frame on, so the scene can set it before the bubble opens.
-  return {{.labels = {"canAct"}}, {.path = "hint", .frame = 1, .labels = hintLabels()}};
 }
 
 namespace {
@@ -166,12 +89,12 @@ Babystnd3_4step_1d4_228::Babystnd3_4step_1d4_228() {
 
 Babystnd3_4step1d3_230::Babystnd3_4step1d3_230() {
   addFrameScript(kPassFrame, [this] {
-    auto* scene = classroom();
-    if (!scene) return;
-    if (++scene->H.loopCnt < kPasses) return;
+    auto* s = scene();
+    if (!s) return;
+    if (++s->H.loopCnt < kPasses) return;
     stop();
-    scene->H.loopCnt = 0;
-    scene->thinkDone();
+    s->H.loopCnt = 0;
+    s->thinkDone();
   });
 }
 
@@ -238,12 +161,12 @@ Japni_step1_d2_180::Japni_step1_d2_180() {
 
 Japni_yeah_181::Japni_yeah_181() {
   addFrameScript(kPassFrame, [this] {
-    auto* scene = classroom();
-    if (!scene) return;
-    if (++scene->A.loopCnt < kPasses) return;
+    auto* s = scene();
+    if (!s) return;
+    if (++s->A.loopCnt < kPasses) return;
     stop();
-    scene->A.loopCnt = 0;
-    scene->yehDone();
+    s->A.loopCnt = 0;
+    s->yehDone();
   });
 }
 
@@ -288,7 +211,7 @@ Tchr_Stndstep1_d3_288::Tchr_Stndstep1_d3_288() {
 Tchr_Stndstep1_d3copy_289::Tchr_Stndstep1_d3copy_289() {
   addFrameScript(23, [this] {
     stop();
-    if (auto* scene = classroom()) scene->pomsy1->gotoAndStop("okAnim1");
+    if (auto* s = scene()) s->pomsy1->gotoAndStop("okAnim1");
     holderTo("normal1");
   });
 }
@@ -304,9 +227,9 @@ teacher_going_out_291::teacher_going_out_291() {
 
 Tchr_Stnddovrin_275::Tchr_Stnddovrin_275() {
   addFrameScript(1, [this] {
-    auto* scene = classroom();
-    if (!scene) return;
-    engine::Element<MovieClip>(*this, "paper")->gotoAndStop(scene->paperCnt);
+    auto* s = scene();
+    if (!s) return;
+    engine::Element<MovieClip>(*this, "paper")->gotoAndStop(s->paperCnt);
   });
 }
 

@@ -9,10 +9,10 @@
 // up each time a frame runs: a clip built anywhere else (the asset checker, a test, a character
 // shown alone) plays its frames and does nothing to any scene.
 //
-// Besides the classes the story names, three of the art's own: the character clips of the five
-// children (one frame per label, stopped; the scene moves them), and StoppedClip_Quillaby for the
-// scene's clips that show one frame at a time (the hint hand, the progress bar, the bell, the
-// photo holder, the paper stacks and the bubbles' hints).
+// Besides the classes the story names, the art's own character clips of the five children (one
+// frame per label, stopped; the scene moves them). The scene's clips that show one frame at a time
+// (the hint hand, the progress bar, the bell, the photo holder, the paper stacks and the bubbles'
+// hints) are still first frames (levels/scene_clips.hpp).
 
 #include <string>
 #include <vector>
@@ -20,58 +20,32 @@
 #include "engine/library.hpp"
 #include "engine/movieclip.hpp"
 #include "levels/main_scene.hpp"
+#include "levels/scene_clips.hpp"
 
 class Step1_Quillaby;
 
 namespace level1 {
 
-// The classroom `levels` steps up from a clip (1: its parent, 2: its parent's parent), or
-// nullptr when the clip does not stand in one.
-Step1_Quillaby* classroomAbove(const engine::DisplayObject& clip, int levels);
-
-// An animation that plays under one label of a character clip.
-class ClassroomPose : public engine::MovieClip {
- protected:
-  // The scene that holds this animation's holder, or nullptr.
-  [[nodiscard]] Step1_Quillaby* classroom() const { return classroomAbove(*this, 2); }
-  // The character clip this animation plays in, or nullptr.
-  [[nodiscard]] engine::MovieClip* holder() const;
-
-  // The frame actions the classroom's clips are made of.
-  void keyOn(int frame, std::string key);                       // the scene's playEffects(key)
-  void stopAndCall(int frame, void (Step1_Quillaby::*call)());  // stop, then the scene's method
-  void stopAndHolderTo(int frame, std::string label);           // stop, and the holder to the label
-  void stopOn(int frame);
-  // Moves the holder to a label and stops it there (nothing when there is no holder).
-  void holderTo(const std::string& label) const;
-};
-
-// Frame 1 stops: the clip shows its first frame until its holder moves it.
-class StillFirstFrame : public engine::MovieClip {
- public:
-  StillFirstFrame();
-};
+// An animation that plays under one label of a character clip of the classroom.
+using ClassroomPose = ScenePose<Step1_Quillaby>;
 
 // A character clip of the classroom: one frame per label, stopped; the tap area lies over the
 // figure on every frame but "blank".
 class ChildInClass : public StillFirstFrame {};
 
-// A need bubble of the main scenes: frame 1 stops (closed); the scene plays it from frame 2 and
-// it stops on frame 3 ("canAct") and tells the scene that this character's need is open.
-class NeedBubble : public engine::MovieClip {
- public:
-  explicit NeedBubble(Who who);
-  static engine::ClassUses uses();
-};
-
-// The needs a bubble's hint shows, one frame each, labelled with the need.
+// The needs a classroom bubble's hint shows, one frame each, labelled with the need.
 const std::vector<std::string>& hintLabels();
+
+// A need bubble of the classroom: "canAct" on frame 3, with the classroom's needs.
+class ClassroomBubble : public NeedBubble {
+ public:
+  explicit ClassroomBubble(Who who) : NeedBubble(who) {}
+  static engine::ClassUses uses() { return usesWith(hintLabels()); }
+};
 
 }  // namespace level1
 
 // ---------------------------------------------------------------- the art's own
-
-class StoppedClip_Quillaby : public level1::StillFirstFrame {};
 
 class PomsyInClass_Quillaby : public level1::ChildInClass {
  public:
@@ -255,29 +229,29 @@ class Tchr_Stnddovrin_275 : public level1::ClassroomPose {
 
 // ---------------------------------------------------------------- the bubbles
 
-class hintbubbletpmy1_320 : public level1::NeedBubble {
+class hintbubbletpmy1_320 : public level1::ClassroomBubble {
  public:
-  hintbubbletpmy1_320() : NeedBubble(Who::H) {}
+  hintbubbletpmy1_320() : ClassroomBubble(Who::H) {}
 };
-class hintbubbletwendo_322 : public level1::NeedBubble {
+class hintbubbletwendo_322 : public level1::ClassroomBubble {
  public:
-  hintbubbletwendo_322() : NeedBubble(Who::K) {}
+  hintbubbletwendo_322() : ClassroomBubble(Who::K) {}
 };
-class hintbubbletruffo_327 : public level1::NeedBubble {
+class hintbubbletruffo_327 : public level1::ClassroomBubble {
  public:
-  hintbubbletruffo_327() : NeedBubble(Who::J) {}
+  hintbubbletruffo_327() : ClassroomBubble(Who::J) {}
 };
-class hintbubbletdalla_328 : public level1::NeedBubble {
+class hintbubbletdalla_328 : public level1::ClassroomBubble {
  public:
-  hintbubbletdalla_328() : NeedBubble(Who::M) {}
+  hintbubbletdalla_328() : ClassroomBubble(Who::M) {}
 };
-class hintbubbletoriko_326 : public level1::NeedBubble {
+class hintbubbletoriko_326 : public level1::ClassroomBubble {
  public:
-  hintbubbletoriko_326() : NeedBubble(Who::A) {}
+  hintbubbletoriko_326() : ClassroomBubble(Who::A) {}
 };
-class hintbubbleteacher1_317 : public level1::NeedBubble {
+class hintbubbleteacher1_317 : public level1::ClassroomBubble {
  public:
-  hintbubbleteacher1_317() : NeedBubble(Who::T) {}
+  hintbubbleteacher1_317() : ClassroomBubble(Who::T) {}
 };
 
 // ---------------------------------------------------------------- props

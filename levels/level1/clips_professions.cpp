@@ -10,10 +10,7 @@ using SC = SoundController_Quillaby;
 namespace level1 {
 
 Step2_Quillaby* professionsScene(const engine::DisplayObject& clip) {
-  for (auto* up = clip.parent(); up; up = up->parent()) {
-    if (auto* scene = dynamic_cast<Step2_Quillaby*>(up)) return scene;
-  }
-  return nullptr;
+  return PlayScene::sceneAbove<Step2_Quillaby>(clip);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "engine/library.hpp"
 #include "engine/movieclip.hpp"
+#include "levels/scene_clips.hpp"
 
 class Step2_Quillaby;
 
@@ -19,14 +20,6 @@ namespace level1 {
 
 // The scene this clip plays in, or nullptr.
 Step2_Quillaby* professionsScene(const engine::DisplayObject& clip);
-
-// A clip that stands still on the frame it is sent to (figures with their pose labels, the
-// costume character, the caption lines, the tool sets and their marks, the progress bar): it
-// stops on its first frame as it is built, and the scene or a clip moves it with gotoAndStop.
-class StillClip : public engine::MovieClip {
- protected:
-  void constructed() override { stop(); }
-};
 
 // Pomsy and Wendo pop in: frame 1 is empty and stopped; played, the clip grows the figure in
 // and stops on its last frame.

@@ -36,7 +36,7 @@ void registerClasses(engine::AssetLibrary& library) {
   for (const char* still : {"ProfPomsyFigure", "ProfWendoFigure", "CostumeCharacter_Quillaby",
                             "ProfToolSets_Quillaby", "ProfWrongMark", "ProfCaptionLinesPomsy",
                             "ProfCaptionLinesWendo", "ProfPomsyHand", "ProfBar_Quillaby"})
-    library.registerClass<StillClip>(still);
+    library.registerClass<StillClip>(still);  // each stops as it is built
   // The classroom's clips.
   library.registerClass<PomsyInClass_Quillaby>("PomsyInClass_Quillaby");
   library.registerClass<WendoInClass_Quillaby>("WendoInClass_Quillaby");
@@ -83,7 +83,7 @@ void registerClasses(engine::AssetLibrary& library) {
   library.registerClass<octagonpearl_153>("octagonpearl_153");
   for (const char* still : {"L1HintHand", "L1ProgressBar", "L1Bell", "L1PhotoHolder", "L1PaperStack",
                             "L1HeldStack", "L1HintH", "L1HintK", "L1HintJ", "L1HintM", "L1HintA", "L1HintT"})
-    library.registerClass<StoppedClip_Quillaby>(still);
+    library.registerClass<StillFirstFrame>(still);
 }
 
 }  // namespace level1

@@ -13,10 +13,42 @@ using SC = SoundController_Quillaby;
 namespace {
 
 MainScene::Params classroomParams() {
-  MainScene::Params p;  // the scheme's defaults are the classroom's values
+  MainScene::Params p;
   p.scene = 1;
+  p.levelTime = 360;
+  p.openingDelayFresh = 5;
+  p.openingDelayReturn = 3;
+  p.barStep = 3;
+  p.firstBarStep = 10;  // Wendo placed at the front of the class
+  // Pomsy and Wendo have two placements each, at their desks and at the front; the others one.
+  // Pomsy's watch turns tense only while her bubble asks; during her hand-hinted introduction
+  // she only glances at her watch. Ruffo, Dalla and Oriko only glance; the teacher is silent.
+  // Pomsy's expression poses step one frame on at a wrong drop.
+  auto& c = p.characters;
+  const auto unasked = [](const MainScene& s) { return !s.canAct(Who::H); };
+  auto pomsyPenalty = moods::penalty(Who::H);
+  pomsyPenalty.push_back({"ExpNormal", "", "tense", true});
+  pomsyPenalty.push_back({"ExpTense", "", "sob", true});
+  c[indexOf(Who::H)] = {"pomsy1", 50, moods::before({{"watch", "normal", "", false, unasked}}, moods::fourMoods(Who::H)),
+                        pomsyPenalty};
+  c[indexOf(Who::K)] = {"wendo1", 60, moods::fourMoods(Who::K), moods::penalty(Who::K)};
+  for (Who w : {Who::J, Who::M, Who::A}) c[indexOf(w)] = {"", 60, moods::watchOnly(w), moods::penalty(w)};
+  c[indexOf(Who::J)].placement = "ruffo";
+  c[indexOf(Who::M)].placement = "dalla";
+  c[indexOf(Who::A)].placement = "oriko";
+  c[indexOf(Who::T)] = {"teacher", 60, moods::silent(), moods::silent()};
+  p.reactionOrder = "HKJMTA";
+  p.bubbleOrder = "HKJMAT";
+  p.penaltyOrder = "HJAMTK";
   p.hitAreas = {"hitPlace", "hitPlace1", "hitTable1", "hitTable2", "hitTable3", "hitTable4"};
   p.ambience = SC::SOUND_AMB;
+  // Pomsy's mood sounds go on only while her pose calls for them, and stop while she is carried.
+  p.loopStoppers = {{Who::H,
+                     {"Dpomsy"},
+                     {{SC::SOUND_SOB, {"sobbing", "ExpSobbing"}, "stopSob"},
+                      {SC::SOUND_WATCH, {"watch"}},
+                      {SC::SOUND_TENSED, {"tense", "ExpTense"}}}}};
+  p.closingStops = {{"stopLaugh"}, {"", SC::SOUND_GCLAP}};
   return p;
 }
 
@@ -157,6 +189,7 @@ engine::ClassUses Step1_Quillaby::artUses() {
 }
 
 void Step1_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
+  keys.merge(moods::effects());
   keys.insert({
       {"click", {SC::SOUND_CLICK}},         {"drop", {SC::SOUND_DROP}},        {"appear", {SC::SOUND_APPEAR}},
       {"gClap", {SC::SOUND_GCLAP}},         {"talk", {SC::SOUND_TALK}},        {"cheer", {SC::SOUND_CHEER}},
@@ -268,9 +301,7 @@ void Step1_Quillaby::pickTable(const std::string& name) {
     hand1->gotoAndStop(1);
     stopWendoMoods();
     scored();
-    K.isWaiting = true;
-    K.waitingTime = 0;
-    clip("bubbleK")->gotoAndStop(1);
+    closeNeed(Who::K);
     goTo("wendo2", "talkAnim");
   } else if (name == "hitPlace" && needIs(Who::T, "placeWendo")) {
     // Wendo is carried from the front to his place.
@@ -315,9 +346,7 @@ void Step1_Quillaby::pickTable(const std::string& name) {
   } else if (name == "paper1" && needIs(Who::H, "clickPaper")) {
     // Pomsy looks at her paper: off to the professions.
     goTo("pomsy1", "normal");
-    clip("bubbleH")->gotoAndStop(1);
-    H.waitingTime = 0;
-    H.isWaiting = true;
+    closeNeed(Who::H);
     scored();
     // Off to the professions with Pomsy's mood sounds and the ambience stopped. The scene has
     // been left when this returns.
@@ -339,17 +368,13 @@ void Step1_Quillaby::pickTable(const std::string& name) {
     // Pomsy has an idea: a party.
     hand1->gotoAndStop(1);
     scored();
-    H.isWaiting = true;
-    H.waitingTime = 0;
-    clip("bubbleH")->gotoAndStop(1);
+    closeNeed(Who::H);
     goTo("pomsy1", "partyDiag");
     goTo("wendo1", "lookPomsy");
   } else if (name == "kHit" && needIs(Who::K, "pickMe")) {
     // Wendo is carried out to the front; his need is met as he is picked up.
-    K.waitingTime = 0;
-    K.isWaiting = true;
+    closeNeed(Who::K);
     stopWendoMoods();
-    clip("bubbleK")->gotoAndStop(1);
     currentWendo.reset();
     goTo("wendo1", "blank");
     pick(engine::findByPath(*this, "Dwendo"), nullptr);
@@ -357,9 +382,7 @@ void Step1_Quillaby::pickTable(const std::string& name) {
     hand1->gotoAndStop(2);
   } else if (name == "hHit" && needIs(Who::H, "pickMe")) {
     // Pomsy is carried to the front for her surprise; her need is met as she is picked up.
-    H.isWaiting = true;
-    H.waitingTime = 0;
-    clip("bubbleH")->gotoAndStop(1);
+    closeNeed(Who::H);
     goTo("pomsy1", "blank");
     currentPomsy.reset();
     pick(engine::findByPath(*this, "Dpomsy"), nullptr);
@@ -405,11 +428,9 @@ bool Step1_Quillaby::onBabyClick() {
       // Wendo sits down in his place; the teacher asks the others to introduce themselves.
       removeDragObject();
       goTo("teacher", "intraDiag");
-      T.waitingTime = 0;
-      T.isWaiting = true;
+      closeNeed(Who::T);
       currentWendo = clip("wendo1").find();
       scored();
-      clip("bubbleT")->gotoAndStop(1);
       setInput("hitPlace1", false);
       hand1->gotoAndStop(1);
       goTo("wendo1", "normal");
@@ -452,8 +473,7 @@ bool Step1_Quillaby::onBabyClick() {
       if (auto stack = clip("teacher.innerTeacher.paper").find()) stack->gotoAndStop(paperCnt);
       scored();
       if (paperCnt >= 5) {
-        T.isWaiting = true;
-        clip("bubbleT")->gotoAndStop(1);
+        closeNeed(Who::T);
         raiseNeed(Who::T, "wannaGo");
       }
       return true;
@@ -513,10 +533,8 @@ void Step1_Quillaby::decideRandomPaper() {
     return;
   }
   // Every table has its paper: now Pomsy wants to look at hers.
-  clip("bubbleT")->gotoAndStop(1);
+  closeNeed(Who::T);
   goTo("teacher", "normal");
-  T.waitingTime = 0;
-  T.isWaiting = true;
   raiseNeed(Who::H, "clickPaper");
 }
 

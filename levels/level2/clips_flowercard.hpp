@@ -8,6 +8,7 @@
 
 #include "engine/library.hpp"
 #include "engine/movieclip.hpp"
+#include "levels/scene_clips.hpp"
 
 class Step5_Quillaby;
 
@@ -15,14 +16,6 @@ namespace level2 {
 
 // The flower-card scene this clip plays in, or nullptr.
 Step5_Quillaby* flowerCardScene(const engine::DisplayObject& clip);
-
-// A clip that stands on the frame it is sent to: it stops on its first frame as it is built, and
-// the scene moves it (Pomsy's figure, the card, the item pictures, the photos, the hint hand, the
-// progress bar).
-class StillClip : public engine::MovieClip {
- protected:
-  void constructed() override { stop(); }
-};
 
 // An item button (leaf, glue, smiley, photo): it rests on frame 1 until the scene plays it, then
 // shakes with its sound; every third pass starts again at frame 2 with the sound, the others at

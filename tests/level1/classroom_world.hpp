@@ -10,9 +10,11 @@
 
 #include "engine/builders.hpp"
 #include "levels/level1/step1.hpp"
-#include "scheme_world.hpp"
+#include "levels/scheme_world.hpp"
 
 namespace level1_tests {
+
+using namespace levels_tests;
 
 // Every label the classroom moves one of its people to, and the moods.
 inline const std::vector<std::string>& classroomLabels() {
@@ -60,7 +62,7 @@ inline void addClassroomArt(engine::AssetLibrary& lib) {
     b.layer({drawing("", box(0, 0, w, h, colour), 1, frames)});
     if (!children.empty()) b.layer(children);
     b.into(lib);
-    lib.registerClass<StillClip>(symbol);
+    lib.registerClass<StandsOnEveryFrame>(symbol);
   };
   auto labelled = [&](const std::string& symbol, std::vector<engine::Span> children, engine::Color colour,
                       double w, double h) {
@@ -69,7 +71,7 @@ inline void addClassroomArt(engine::AssetLibrary& lib) {
     b.layer({drawing("", box(0, 0, w, h, colour), 1, n)});
     if (!children.empty()) b.layer(children);
     b.into(lib);
-    lib.registerClass<StillClip>(symbol);
+    lib.registerClass<StandsOnEveryFrame>(symbol);
   };
   // A tap area inside a child's pose, on every frame.
   auto tapArea = [&](const std::string& name) {
@@ -123,7 +125,7 @@ inline void addClassroomArt(engine::AssetLibrary& lib) {
                            "wannaGo", "clickPaper", "pickMe"})
     hint.label(need, f++);
   hint.layer({drawing("", box(0, 0, 30, 20), 1, 9)}).into(lib);
-  lib.registerClass<StillClip>("ClassHint");
+  lib.registerClass<StandsOnEveryFrame>("ClassHint");
   SymbolBuilder("ClassBubble", 3)
       .label("canAct", 3)
       .layer({drawing("", box(0, 0, 60, 40, {1, 1, 1, 1}), 2, 3)})
@@ -184,10 +186,10 @@ class StandInProfessions : public Step_Quillaby {
   bool handedBack_ = false;
 };
 
-class ClassroomWorld : public Level1World {
+class ClassroomWorld : public LevelWorld {
  public:
   explicit ClassroomWorld(std::uint64_t seed = 1)
-      : Level1World(
+      : LevelWorld(
             gameFrameArt(),
             [](engine::AssetLibrary& lib) {
               addClassroomArt(lib);

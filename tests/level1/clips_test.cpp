@@ -16,7 +16,7 @@
 #include "game/quillaby.hpp"
 #include "levels/register.hpp"
 #include "headless/headless_host.hpp"
-#include "level1_world.hpp"
+#include "levels/level_world.hpp"
 #include "levels/level1/clips_classroom.hpp"
 #include "levels/level1/step1.hpp"
 #include "sound/sound_controller.hpp"
@@ -26,6 +26,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 namespace level1_tests {
+
+using namespace levels_tests;
 namespace {
 
 using Check = std::function<bool(Step1_Quillaby&)>;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "level1_world.hpp"
+#include "levels/level_world.hpp"
 #include "levels/level1/step1.hpp"
 #include "levels/level1/step2.hpp"
 
@@ -19,6 +19,8 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 namespace level1_tests {
+
+using namespace levels_tests;
 namespace {
 
 // The first visible element of that name inside `from`, depth first.
@@ -197,7 +199,7 @@ class Playthrough : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return classroom()->levelPop; }, 100)) << "the closing laugh";
   }
 
-  Level1World w;
+  LevelWorld w;
 };
 
 TEST_F(Playthrough, TheWholeLevelThenNextToLevel2sCard) {

@@ -17,7 +17,7 @@
 
 #include "asset_check.hpp"
 #include "engine/runtime.hpp"
-#include "level1_world.hpp"
+#include "levels/level_world.hpp"
 #include "levels/level1/step2.hpp"
 
 using ::testing::Contains;
@@ -26,6 +26,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 namespace level1_tests {
+
+using namespace levels_tests;
 namespace {
 
 // The classroom, as far as the mini game sees it: a scene that is built again on the hand-back.
@@ -125,7 +127,7 @@ class Professions : public ::testing::Test {
     waitForNextTurn(frame);
   }
 
-  Level1World world;
+  LevelWorld world;
   std::shared_ptr<Step2_Quillaby> scene;
 };
 

@@ -21,7 +21,7 @@ using ::testing::IsEmpty;
 namespace level2_tests {
 namespace {
 
-using level1_tests::caseName;
+using levels_tests::caseName;
 
 class FlowerCard : public ::testing::Test, protected FlowerCardPlayer {
  protected:

@@ -14,7 +14,7 @@
 #include "asset_check.hpp"
 #include "game/quillaby.hpp"
 #include "game/step.hpp"
-#include "level1/level1_world.hpp"
+#include "levels/level_world.hpp"
 
 namespace level2_tests {
 
@@ -28,10 +28,10 @@ class PartyRoomStandIn : public Step_Quillaby {
   void onEnter(engine::Event&) override { ++ticks; }
 };
 
-class Level2World : public level1_tests::Level1World {
+class Level2World : public levels_tests::LevelWorld {
  public:
   explicit Level2World(std::uint64_t seed = 1)
-      : Level1World(
+      : LevelWorld(
             {QUILLABY_ASSETS_DIR},
             [](engine::AssetLibrary& lib) { lib.registerClass<PartyRoomStandIn>("Step4_Quillaby"); }, seed) {}
 

@@ -13,7 +13,7 @@
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-namespace level1_tests {
+namespace levels_tests {
 namespace {
 
 // ---------------------------------------------------------------- time bonus and star rank
@@ -538,4 +538,4 @@ INSTANTIATE_TEST_SUITE_P(Scheme, TimeOut,
                          caseName<TimeOutCase>);
 
 }  // namespace
-}  // namespace level1_tests
+}  // namespace levels_tests

@@ -1,8 +1,8 @@
 #pragma once
-// Level 1 on the headless host with the real controller: a small shell that reports "play" (so
-// the Back key acts), the controller on it with the game's class table, stand-ins for the screens
-// the game frame has not registered, and a short tone for every recording of the catalogue so
-// that every sound and music shows in the trace ("sound SOUND_CLICK play ...").
+// A level's scenes on the headless host with the real controller: a small shell that reports
+// "play" (so the Back key acts), the controller on it with the game module's class table, stand-ins
+// for the screens the game frame has not registered, and a short tone for every recording of the
+// catalogue so that every sound and music shows in the trace ("sound SOUND_CLICK play ...").
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "headless/case_name.hpp"
 #include "support/game_world.hpp"
 
-namespace level1_tests {
+namespace levels_tests {
 
 using headless_tests::caseName;
 
@@ -33,11 +33,11 @@ inline std::vector<std::filesystem::path> allArt() {
   return {QUILLABY_ASSETS_DIR};
 }
 
-class Level1World : public test_support::GameWorld {
+class LevelWorld : public test_support::GameWorld {
  public:
   // `art`: asset files or folders to load, in order. `classes` runs after the game's own table,
   // so a test can put its own classes in (a stand-in scene).
-  explicit Level1World(const std::vector<std::filesystem::path>& art,
+  explicit LevelWorld(const std::vector<std::filesystem::path>& art,
                        const std::function<void(engine::AssetLibrary&)>& classes = {}, std::uint64_t seed = 1)
       : GameWorld(seed) {
     for (const auto& a : art) host.loadAssets(a);
@@ -55,4 +55,4 @@ class Level1World : public test_support::GameWorld {
   [[nodiscard]] bool cursorVisible() { return host.platform().cursorVisible; }
 };
 
-}  // namespace level1_tests
+}  // namespace levels_tests

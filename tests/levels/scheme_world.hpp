@@ -10,14 +10,14 @@
 
 #include "engine/builders.hpp"
 #include "engine/stage.hpp"
-#include "level1_world.hpp"
+#include "level_world.hpp"
 #include "levels/main_scene.hpp"
 #include "sound/sound_controller.hpp"
 
-namespace level1_tests {
+namespace levels_tests {
 
 // A clip that stands on every frame it is moved to (the character poses, the bar, the hand).
-class StillClip : public engine::MovieClip {
+class StandsOnEveryFrame : public engine::MovieClip {
  protected:
   void constructed() override {
     for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { stop(); });
@@ -33,26 +33,7 @@ class TestBubble : public engine::MovieClip {
     addFrameScript(3, [this] {
       stop();
       auto* scene = dynamic_cast<MainScene*>(parent());
-      if (!scene || name().size() != 7) return;
-      switch (name().back()) {
-        case 'H':
-          scene->actHintH();
-          break;
-        case 'K':
-          scene->actHintK();
-          break;
-        case 'J':
-          scene->actHintJ();
-          break;
-        case 'M':
-          scene->actHintM();
-          break;
-        case 'A':
-          scene->actHintA();
-          break;
-        default:
-          scene->actHintT();
-      }
+      if (scene && name().size() == 7) scene->actHint(whoOf(name().back()));
     });
   }
 };
@@ -69,11 +50,32 @@ class TestPanel : public engine::MovieClip {
 class SchemeScene : public MainScene {
  public:
   SchemeScene() : MainScene(params()) {}
+  // The scheme's numbers and tables as the classroom gives them.
   static Params params() {
     Params p;
     p.scene = 1;
+    p.levelTime = 360;
+    p.openingDelayReturn = 3;
+    p.barStep = 3;
+    p.firstBarStep = 10;
+    auto& c = p.characters;
+    const auto unasked = [](const MainScene& s) { return !s.canAct(Who::H); };
+    auto pomsyPenalty = moods::penalty(Who::H);
+    pomsyPenalty.push_back({"ExpNormal", "", "tense", true});
+    pomsyPenalty.push_back({"ExpTense", "", "sob", true});
+    c[indexOf(Who::H)] = {"pomsy1", 50,
+                          moods::before({{"watch", "normal", "", false, unasked}}, moods::fourMoods(Who::H)),
+                          pomsyPenalty};
+    c[indexOf(Who::K)] = {"wendo1", 60, moods::fourMoods(Who::K), moods::penalty(Who::K)};
+    c[indexOf(Who::J)] = {"ruffo", 60, moods::watchOnly(Who::J), moods::penalty(Who::J)};
+    c[indexOf(Who::M)] = {"dalla", 60, moods::watchOnly(Who::M), moods::penalty(Who::M)};
+    c[indexOf(Who::A)] = {"oriko", 60, moods::watchOnly(Who::A), moods::penalty(Who::A)};
+    c[indexOf(Who::T)] = {"teacher", 60, moods::silent(), moods::silent()};
+    p.reactionOrder = "HKJMTA";
+    p.penaltyOrder = "HJAMTK";
     p.hitAreas = {"hitA"};
     p.ambience = SoundController_Quillaby::SOUND_AMB;
+    p.closingStops = {{"stopLaugh"}, {"", SoundController_Quillaby::SOUND_GCLAP}};
     return p;
   }
 
@@ -90,6 +92,7 @@ class SchemeScene : public MainScene {
 
  protected:
   void addEffectKeys(std::map<std::string, EffectKey>& keys) override {
+    keys.merge(moods::effects());
     keys.insert({{"click", {SoundController_Quillaby::SOUND_CLICK}},
                  {"drop", {SoundController_Quillaby::SOUND_DROP}}});
   }
@@ -195,7 +198,7 @@ inline void addSchemeParts(engine::AssetLibrary& lib) {
   boxClip("", "SchemeBigHand", 0, 0, 20, 20);
   for (const char* still :
        {"SchemeFigure", "SchemeHint", "SchemeBar", "SchemeHand", "SchemePause", "SchemePhoto"})
-    lib.registerClass<StillClip>(still);
+    lib.registerClass<StandsOnEveryFrame>(still);
   lib.registerClass<TestBubble>("SchemeBubble");
   lib.registerClass<TestPanel>("SchemePanel");
 }
@@ -238,9 +241,9 @@ inline void addSchemeArt(engine::AssetLibrary& lib) {
 }
 
 // The controller with the game frame's own art and screens, and the stand-in scene as scene 1.
-class SchemeWorld : public Level1World {
+class SchemeWorld : public LevelWorld {
  public:
-  SchemeWorld() : Level1World(gameFrameArt(), addSchemeArt) {}
+  SchemeWorld() : LevelWorld(gameFrameArt(), addSchemeArt) {}
 
   // Builds the scene afresh, as Start on the level card does, and runs its first tick.
   std::shared_ptr<SchemeScene> start() {
@@ -254,4 +257,4 @@ class SchemeWorld : public Level1World {
   void ticks(int n) { host.tick(n); }
 };
 
-}  // namespace level1_tests
+}  // namespace levels_tests
