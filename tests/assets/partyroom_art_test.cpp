@@ -264,6 +264,7 @@ TEST_F(PartyRoomArt, NothingThatTakesThePointerCoversATapTarget) {
       {"Pomsy's spot (first visit)", firstTable, "", {}, {}, "hit"},
       {"a paper piece", firstTable, "", {}, {{"orangePaper1", 3}}, "p1"},
       {"Pomsy's spot as placed (second visit)", secondTable, "", {}, {}, "hit"},
+      {"the card back from the mini game", secondTable, "", {}, {}, "flower"},
       {"the card in her hands", {{"pomsy3", "normal1"}, {"ruffo2", "normal"}, {"oriko2", "normal"},
                                  {"dalla3", "normal"}}, "hitFlower", {}, {}, "hitFlower"},
       {"the group at the table", {{"pomsy3", "normal"}, {"ruffo2", "normal"}, {"oriko2", "normal"},

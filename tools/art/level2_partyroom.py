@@ -886,8 +886,8 @@ def pomsy_poses():
         "ballAnim": Pose(13, [(1, dict(armL=-30, armR=-30)), (5, dict(armL=110, armR=-10, lean=-8)),
                               (10, dict(armL=125, lean=-10)), (13, dict(armL=20, armR=10, lean=0))],
                          [(1, 13, "faceHappy")],
-                         [cannon, Extra("l2BallSmall", 1, 8, "handL", [(1, 0, 6, 1, 1), (8, 0, 6, 1, 1)], upright=True),
-                          Extra("l2BallSmall", 9, 13, "none", [(9, lx, ly, 1, 1), (13, lx, ly + 8, 0.8, 0)])]),
+                         [cannon, Extra("l2BallSmall", 1, 8, "handL", [(1, 0, 12, 1.7, 1), (8, 0, 12, 1.7, 1)], upright=True),
+                          Extra("l2BallSmall", 9, 13, "none", [(9, lx, ly + 4, 1.6, 1), (13, lx, ly + 12, 1.2, 0)])]),
         # She pulls the cannon's string: bang, the ball flies up and confetti rains.
         "pullAnim": Pose(18, [(1, dict(armL=60, lean=-6)), (3, dict(armL=30, lean=4, bob=2)), (5, dict(armL=40, lean=0)),
                               (8, dict(armL=150, armR=150, bob=-10)), (12, dict(bob=0)), (15, dict(bob=-8)),
@@ -896,8 +896,10 @@ def pomsy_poses():
                          [fixed("l2Cannon", 1, 18, "pomsy1", cx, cy),
                           fixed("l2CannonString", 1, 4, "pomsy1", cx - 44, cy - 6),
                           Extra("l2Bang", 5, 8, "none", [(5, lx + 6, ly - 8, 0.6, 1), (8, lx + 14, ly - 16, 1.4, 0)]),
-                          Extra("l2BallSmall", 5, 12, "none", [(5, lx, ly, 1, 1), (12, lx + 120, ly - 260, 1.3, 0.2)])]
-                         + [Extra(c, 6, 18, "none", [(6, lx + 6 * i, ly - 10, 1.8, 1), (18, lx + 40 * (i - 3), ly + 90, 1.6, 0.3)])
+                          Extra("l2BallSmall", 5, 12, "none", [(5, lx, ly, 1.6, 1), (12, lx + 120, ly - 260, 2.0, 0.2)])]
+                         + [Extra(c, 6, 18, "none", [(6, lx, ly, 1.4, 1),
+                                                     (11, lx + 34 * (i - 2.5), ly - 110 - 18 * (i % 3), 2.2, 1),
+                                                     (18, lx + 44 * (i - 2.5), ly - 30 - 10 * (i % 2), 2.0, 0.5)])
                             for i, c in enumerate(["confettiRed", "confettiYellow", "confettiBlue", "confettiGreen",
                                                    "confettiRed", "confettiYellow"])]),
         # "Hi!": waving to her friends (loops).
