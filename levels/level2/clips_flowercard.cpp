@@ -52,39 +52,28 @@ engine::ClassUses Mc_mini_game_button_1_816::uses() {
 
 Mc_paper_7_797::Mc_paper_7_797() {
   addFrameScript(1, [this] { restAsOne(*this); });
-  for (int frame : {8, 15}) {
-    addFrameScript(frame, [this] {
-      stop();
-      withScene(*this, [](Step5_Quillaby& s) { s.checkGlue(); });
-    });
-  }
+  stopAndCall(8, &Step5_Quillaby::checkGlue);
+  stopAndCall(15, &Step5_Quillaby::checkGlue);
 }
 
 Mc_paer_leafcopy_803::Mc_paer_leafcopy_803() {
   addFrameScript(1, [this] { restAsOne(*this); });
-  addFrameScript(9, [this] {
-    stop();
-    withScene(*this, [](Step5_Quillaby& s) { s.checkGlue(); });
-  });
+  stopAndCall(9, &Step5_Quillaby::checkGlue);
 }
 
 // ---------------------------------------------------------------- Pomsy
 
 PomsyCall::PomsyCall(const char* key, int keyFrame, int lastFrame) {
-  addFrameScript(keyFrame, [this, key] { withScene(*this, [key](Step5_Quillaby& s) { s.playEffects(key); }); });
-  addFrameScript(lastFrame, [this] {
-    stop();
-    if (auto* holder = dynamic_cast<MovieClip*>(parent())) holder->gotoAndStop("normal");
-  });
+  keyOn(keyFrame, key);
+  stopAndHolderTo(lastFrame, "normal");
 }
 
 PomsyPraise::PomsyPraise(const char* key, int keyFrame, int lastFrame) {
-  addFrameScript(keyFrame, [this, key] { withScene(*this, [key](Step5_Quillaby& s) { s.playEffects(key); }); });
+  keyOn(keyFrame, key);
   addFrameScript(lastFrame, [this] {
     stop();
-    auto* holder = dynamic_cast<MovieClip*>(parent());
-    const std::string label = holder ? holder->currentLabel() : "";
-    withScene(*this, [&](Step5_Quillaby& s) { s.appriciateDone(label); });
+    const std::string label = holder() ? holder()->currentLabel() : "";
+    if (auto* s = scene()) s->appriciateDone(label);
   });
 }
 

@@ -28,27 +28,27 @@ class Mc_mini_game_button_1_816 : public engine::MovieClip {
 
 // A petal glued in both passes: the first glue spreads over frames 2 to 8, the second over 9 to
 // 15; each stop tells the scene that the glue has set.
-class Mc_paper_7_797 : public engine::MovieClip {
+class Mc_paper_7_797 : public ScenePose<Step5_Quillaby> {
  public:
   Mc_paper_7_797();
 };
 
 // The petal glued in the first pass only: its glue sets on frame 9.
-class Mc_paer_leafcopy_803 : public engine::MovieClip {
+class Mc_paer_leafcopy_803 : public ScenePose<Step5_Quillaby> {
  public:
   Mc_paer_leafcopy_803();
 };
 
 // One of Pomsy's calls after a wrong drop: the line on its key frame, and her figure back to
 // "normal" on its last.
-class PomsyCall : public engine::MovieClip {
+class PomsyCall : public ScenePose<Step5_Quillaby> {
  protected:
   PomsyCall(const char* key, int keyFrame, int lastFrame);
 };
 
 // One of Pomsy's praises: the line on its key frame; on its last it stops and tells the scene
 // which praise (the label her figure stands on) has ended.
-class PomsyPraise : public engine::MovieClip {
+class PomsyPraise : public ScenePose<Step5_Quillaby> {
  protected:
   PomsyPraise(const char* key, int keyFrame, int lastFrame);
 };
