@@ -567,6 +567,24 @@ TEST_F(CanvasTest, PicturesOffTheStageAreNotDrawn) {
   EXPECT_TRUE(at(canvas, 795, 475).near(kRedPx, 0));
 }
 
+TEST_F(CanvasTest, PicturesOfAScaleStepNoLongerShownGoWithinTheBudget) {
+  // A window made large and then small again: the large window's pictures are not kept for a
+  // size the window no longer has, though the budget has room for them.
+  engine::clearPictureCache();
+  auto d = drawingOf({rectItem(0, 0, 200, 200, kRed)});
+  stage().addChild(shapeOf(d, 100, 100));
+  SoftwareCanvas small(800, 480), large(1600, 960);
+  small.draw(stage());
+  const std::uint64_t before = engine::renderStats().cachedBytes;
+  large.draw(stage());
+  EXPECT_GT(engine::renderStats().cachedBytes, before * 4) << "both sizes' pictures, while both are shown";
+  for (int frame = 0; frame < 100; ++frame) small.draw(stage());
+  EXPECT_EQ(engine::renderStats().cachedBytes, before);
+  engine::resetRenderStats();
+  small.draw(stage());
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 0u) << "what is still shown stays";
+}
+
 TEST_F(CanvasTest, StretchedStageKeepsUprightPicturesPixelExact) {
   // On a stage stretched to twice its width, a picture made at 2 x 1 lands pixel for pixel: a
   // one-unit stripe is exactly two pixels wide, with no blur into its neighbours.

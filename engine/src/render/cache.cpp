@@ -53,6 +53,7 @@ void RasterCache::account(const PicturePtr& added, const PicturePtr& removed) {
 PicturePtr RasterCache::drawing(const DrawingPtr& drawing, PictureScale scale) {
   if (!drawing || !scale.valid()) return nullptr;
   const DrawingKey key{drawing.get(), scale.key()};
+  shown(key.scaleKey);
   auto it = drawings_.find(key);
   if (it != drawings_.end() && sameOwner(it->second.owner, drawing.get())) {
     it->second.lastUsed = frame_;
@@ -73,6 +74,7 @@ PicturePtr RasterCache::drawing(const DrawingPtr& drawing, PictureScale scale) {
 PicturePtr RasterCache::text(const TextField& field, PictureScale scale) {
   if (!scale.valid()) return nullptr;
   const std::int64_t sk = scale.key();
+  shown(sk);
   ObjectEntry& e = texts_[&field];
   if (sameOwner(e.owner, static_cast<const DisplayObject*>(&field)) && e.version == field.contentVersion() &&
       e.scaleKey == sk) {
@@ -89,6 +91,7 @@ PicturePtr RasterCache::text(const TextField& field, PictureScale scale) {
 PicturePtr RasterCache::glow(const DisplayObject& object, const GlowRequest& request) {
   if (!request.scale.valid()) return nullptr;
   const std::int64_t sk = request.scale.key();
+  shown(sk);
   const std::uint64_t version = glowKey(object, request);
   ObjectEntry& e = glows_[&object];
   if (sameOwner(e.owner, &object) && e.version == version && e.scaleKey == sk) {
@@ -102,10 +105,48 @@ PicturePtr RasterCache::glow(const DisplayObject& object, const GlowRequest& req
   return picture;
 }
 
+void RasterCache::shown(std::int64_t scaleKey) {
+  scaleShown_[scaleKey] = frame_;
+}
+
+void RasterCache::dropStaleScales() {
+  std::unordered_map<std::int64_t, bool> stale;
+  for (auto it = scaleShown_.begin(); it != scaleShown_.end();) {
+    if (frame_ - it->second > kStaleScaleFrames) {
+      stale[it->first] = true;
+      it = scaleShown_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (stale.empty()) return;
+  for (auto it = drawings_.begin(); it != drawings_.end();) {
+    if (stale.count(it->first.scaleKey)) {
+      account(nullptr, it->second.picture);
+      it = drawings_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto* map : {&texts_, &glows_}) {
+    for (auto it = map->begin(); it != map->end();) {
+      if (stale.count(it->second.scaleKey)) {
+        account(nullptr, it->second.picture);
+        it = map->erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
 void RasterCache::endFrame() {
   ++frame_;
-  // Pictures of objects that are gone are dropped every second or so.
+  // Pictures of objects that are gone, and of scale steps nothing is shown at any more (the
+  // window's size before a resize, the steps of a finished scale tween), are dropped every
+  // second or so.
   if (frame_ % 32 == 0) {
+    dropStaleScales();
     for (auto* map : {&texts_, &glows_}) {
       for (auto it = map->begin(); it != map->end();) {
         if (it->second.owner.expired()) {
@@ -167,6 +208,7 @@ void RasterCache::evict() {
 }
 
 void RasterCache::clear() {
+  scaleShown_.clear();
   drawings_.clear();
   texts_.clear();
   glows_.clear();

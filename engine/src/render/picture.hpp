@@ -92,7 +92,8 @@ class RasterCache {
   // changes (tracked by a signature of its visible subtree).
   PicturePtr glow(const DisplayObject& object, const GlowRequest& request);
 
-  // Marks the end of a frame: pictures not drawn for a while go when the cache is over budget.
+  // Marks the end of a frame: pictures of scale steps not drawn at for a while go, and the
+  // least recently drawn ones when the cache is over budget.
   void endFrame();
   void clear();
   void setBudget(std::uint64_t bytes) { budget_ = bytes; }
@@ -125,12 +126,19 @@ class RasterCache {
     std::uint64_t lastUsed = 0;
   };
 
+  // Pictures of a scale step nothing was drawn at for this many frames (about two and a half
+  // seconds at 25 frames a second) go, whatever the budget.
+  static constexpr std::uint64_t kStaleScaleFrames = 64;
+
   void account(const PicturePtr& added, const PicturePtr& removed);
   void evict();
+  void shown(std::int64_t scaleKey);
+  void dropStaleScales();
 
   std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
   std::unordered_map<const DisplayObject*, ObjectEntry> texts_;
   std::unordered_map<const DisplayObject*, ObjectEntry> glows_;
+  std::unordered_map<std::int64_t, std::uint64_t> scaleShown_;  // scale key -> the frame last drawn at it
   std::uint64_t frame_ = 1;
   std::uint64_t bytes_ = 0;
   std::uint64_t budget_ = 384ull << 20;

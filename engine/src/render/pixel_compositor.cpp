@@ -161,10 +161,12 @@ void PixelCompositor::blitCopy(const Source& s, int ox, int oy, bool mirrorX, bo
 
 void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alpha) {
   const Rect box = t.mapRect({0, 0, static_cast<double>(s.width), static_cast<double>(s.height)});
-  const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(box.right())));
-  const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(box.bottom())));
+  // Clamped in floating point first: an object far off the canvas converts to no pixel at all.
+  auto column = [](double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0, 1e8)); };
+  const int x0 = std::max(0, column(std::floor(box.x)));
+  const int x1 = std::min(width_, column(std::ceil(box.right())));
+  const int y0 = std::max(0, column(std::floor(box.y)));
+  const int y1 = std::min(height_, column(std::ceil(box.bottom())));
   if (x0 >= x1 || y0 >= y1) return;
   const Matrix inv = t.inverted();
   const double sw = s.width, sh = s.height;

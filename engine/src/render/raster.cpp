@@ -204,14 +204,26 @@ void drawDrawing(cairo_t* cr, const Drawing& drawing) {
   for (const auto& item : drawing.items) drawPrimitive(cr, item);
 }
 
+namespace {
+
+// A pixel position held within a range whose differences an int still holds: a drawing far off
+// the stage or scaled past any screen gives a grid that is wrong but whole, never a conversion
+// out of range.
+int pixelAt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -1e8, 1e8));
+}
+
+}  // namespace
+
 PictureGrid gridFor(const Rect& bounds, PictureScale scale, int padX, int padY) {
   PictureGrid g;
   g.scale = scale;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    g.x0 = static_cast<int>(std::floor(bounds.x * g.scale.x)) - padX;
-    g.y0 = static_cast<int>(std::floor(bounds.y * g.scale.y)) - padY;
-    const int x1 = static_cast<int>(std::ceil(bounds.right() * g.scale.x)) + padX;
-    const int y1 = static_cast<int>(std::ceil(bounds.bottom() * g.scale.y)) + padY;
+    g.x0 = pixelAt(std::floor(bounds.x * g.scale.x)) - padX;
+    g.y0 = pixelAt(std::floor(bounds.y * g.scale.y)) - padY;
+    const int x1 = pixelAt(std::ceil(bounds.right() * g.scale.x)) + padX;
+    const int y1 = pixelAt(std::ceil(bounds.bottom() * g.scale.y)) + padY;
     g.width = x1 - g.x0;
     g.height = y1 - g.y0;
     const int side = std::max(g.width, g.height);
