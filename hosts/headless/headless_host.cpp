@@ -161,7 +161,11 @@ HeadlessHost::HeadlessHost(std::uint64_t seed, std::ostream* traceOut, bool keep
   audio.frameRate = runtime_->stage().frameRate();
   audio.keepMix = keepMix;
   audio_ = std::make_unique<engine::HeadlessAudioDriver>(*mixer_, audio);
-  audio_->setEventSink([this](const engine::AudioEvent& e) { traceLine("audio " + engine::describe(e)); });
+  audio_->setEventSink([this](const engine::AudioEvent& e) {
+    traceLine("audio " + engine::describe(e));
+    // The driver's own record of the events is the trace's to keep, or not.
+    if (!keepTrace_) audio_->clearEvents();
+  });
   runtime_->setMixer(mixer_.get());
 }
 
