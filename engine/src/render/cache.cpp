@@ -7,6 +7,10 @@
 
 #include "render/raster.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine::render {
 
 namespace {
@@ -142,10 +146,20 @@ void RasterCache::dropStaleScales() {
 
 void RasterCache::endFrame() {
   ++frame_;
+  const std::uint64_t bytesBefore = bytes_;
   // Pictures of objects that are gone, and of scale steps nothing is shown at any more (the
   // window's size before a resize, the steps of a finished scale tween), are dropped every
   // second or so.
   if (frame_ % 32 == 0) {
+    if (trimPending_) {
+      // The allocator keeps what was freed for later unless asked to give it back, and after a
+      // large picture was freed it serves the next ones from that store too; a sweep later, the
+      // textures made of the dropped pictures have gone as well.
+#ifdef __GLIBC__
+      malloc_trim(0);
+#endif
+      trimPending_ = false;
+    }
     dropStaleScales();
     for (auto* map : {&texts_, &glows_}) {
       for (auto it = map->begin(); it != map->end();) {
@@ -167,6 +181,7 @@ void RasterCache::endFrame() {
     }
   }
   if (bytes_ > budget_) evict();
+  if (bytesBefore - std::min(bytesBefore, bytes_) >= kTrimBytes) trimPending_ = true;
   stats().cachedBytes = bytes_;
 }
 

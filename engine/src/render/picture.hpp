@@ -129,6 +129,8 @@ class RasterCache {
   // Pictures of a scale step nothing was drawn at for this many frames (about two and a half
   // seconds at 25 frames a second) go, whatever the budget.
   static constexpr std::uint64_t kStaleScaleFrames = 64;
+  // When a frame lets this much go, the memory is handed back to the system a sweep later.
+  static constexpr std::uint64_t kTrimBytes = 4u << 20;
 
   void account(const PicturePtr& added, const PicturePtr& removed);
   void evict();
@@ -141,6 +143,7 @@ class RasterCache {
   std::unordered_map<std::int64_t, std::uint64_t> scaleShown_;  // scale key -> the frame last drawn at it
   std::uint64_t frame_ = 1;
   std::uint64_t bytes_ = 0;
+  bool trimPending_ = false;
   std::uint64_t budget_ = 384ull << 20;
 };
 
