@@ -8,7 +8,9 @@
 //   BM_TapToSound       a tap on a button whose press plays a sound: from the event entering
 //                       the queue to the first sample of that sound entering the device's buffer
 //                       (median, 90th percentile, worst), at each device buffer size; and how
-//                       late the device's thread came for its buffers.
+//                       late the device's thread came for its buffers (late_buffers: asked for
+//                       more than two buffers' time after the one before, which a device
+//                       holding two buffers would have played as a gap).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -159,10 +161,18 @@ void BM_TapToSound(benchmark::State& state) {
         "probe", std::vector<std::int16_t>(engine::Sound::kRate / 100, 12000));
     std::atomic<Uint64> pushedAt{0}, heardAt{0}, lastBuffer{0};
     std::atomic<double> worstGap{0};
+    std::atomic<long> buffers{0}, late{0};
+    const double period = static_cast<double>(device->bufferFrames()) / device->format().rate;
     device->setMonitor([&](std::span<const std::int16_t> buffer) {
       const Uint64 now = SDL_GetPerformanceCounter();
       const Uint64 previous = lastBuffer.exchange(now);
-      if (previous != 0) worstGap = std::max(worstGap.load(), seconds(now - previous));
+      ++buffers;
+      if (previous != 0) {
+        const double gap = seconds(now - previous);
+        worstGap = std::max(worstGap.load(), gap);
+        // A device holds about two buffers: a buffer asked for later than that would be a gap.
+        if (gap > 2 * period) ++late;
+      }
       if (pushedAt.load() != 0 && heardAt.load() == 0 &&
           std::any_of(buffer.begin(), buffer.end(), [](std::int16_t s) { return s != 0; })) {
         heardAt = now;
@@ -210,8 +220,16 @@ void BM_TapToSound(benchmark::State& state) {
     state.counters["worst_ms"] = latencies.back();
     state.counters["buffer_ms"] = 1000.0 * device->bufferFrames() / device->format().rate;
     state.counters["worst_gap_ms"] = worstGap.load() * 1000.0;
+    state.counters["buffers"] = static_cast<double>(buffers.load());
+    state.counters["late_buffers"] = static_cast<double>(late.load());
   }
 }
-BENCHMARK(BM_TapToSound)->Arg(256)->Arg(512)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_TapToSound)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(512)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
