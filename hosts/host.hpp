@@ -21,6 +21,7 @@ struct HostOptions {
   std::string traceFile;      // headless: where the trace goes ("-": standard output)
   std::string audioOut;       // headless: write the whole run's mix to this WAV file
   int maxTicks = 0;           // headless without a script: ticks to run (0: none)
+  bool strictTimeline = true; // a bad go-to throws (true) or is reported once and ignored
 };
 
 // Puts the game (or the demonstration root) on the stage. Called once the runtime stands.

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   host::HostOptions options = commandLine.options;
+#ifdef NDEBUG
+  // A player's build reports a bad go-to once and plays on; a developer's build stops at it.
+  options.strictTimeline = false;
+#endif
   // Both hosts find the recordings the build made beside the executable unless told otherwise.
   if (options.soundsDir.empty()) {
     try {

@@ -49,6 +49,7 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
   // The trace goes out as it is made and is not kept: a long run holds none of it.
   HeadlessHost host(options.seed, traceOut, !options.audioOut.empty(), /*keepTrace=*/false);
   const std::string traceName = traceOut == &std::cout ? std::string("standard output") : options.traceFile;
+  host.runtime().setStrictTimeline(options.strictTimeline);
   try {
     if (const auto sounds = resolveSoundsDir(options.soundsDir); !sounds.empty()) host.loadSounds(sounds);
   } catch (const std::exception& e) {

@@ -27,6 +27,7 @@ WindowHost::WindowHost(const HostOptions& options, WindowOptions window)
   ro.stageHeight = 480;
   ro.frameRate = 25;
   ro.seed = options.seed;
+  ro.strictTimeline = options.strictTimeline;
   runtime_ = std::make_unique<engine::Runtime>(ro);
   runtime_->setPlatform(platform_);
   runtime_->setMixer(mixer_.get());

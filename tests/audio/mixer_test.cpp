@@ -71,6 +71,10 @@ struct MixerRule {
   std::function<void(Rig&)> run;
 };
 
+void PrintTo(const MixerRule& rule, std::ostream* os) {
+  *os << rule.name << (rule.withOutput ? " (with an output)" : "");
+}
+
 const std::vector<MixerRule> kRules = {
     {"RestartCutsTheOldPlay", true,
      [](Rig& rig) {
@@ -237,6 +241,8 @@ struct FormatCase {
   int rate;
   int channels;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.rate << " Hz, " << c.channels << " channels"; }
 
 class MixerFormats : public ::testing::TestWithParam<FormatCase> {};
 

@@ -81,6 +81,15 @@ struct WavCase {
   std::size_t frames = 4;
 };
 
+void PrintTo(const WavCase& c, std::ostream* os) {
+  *os << c.name << ": ";
+  if (c.error) {
+    *os << "refused with \"" << c.error << '"';
+  } else {
+    *os << c.rate << " Hz, " << c.channels << " channels, " << c.frames << " frames";
+  }
+}
+
 const std::vector<WavCase> kWavCases = {
     {"PlainMono", [](WavSpec&) {}, nullptr},
     {"Stereo44k", [](WavSpec& w) { w.channels = 2, w.rate = 44100; }, nullptr, 44100, 2, 2},

@@ -73,6 +73,10 @@ struct RankCase {
   int stars;
 };
 
+void PrintTo(const RankCase& c, std::ostream* os) {
+  *os << c.what << ": star rate " << c.starRate << ", " << c.stars << " stars";
+}
+
 class WinStars : public EndScreens, public ::testing::WithParamInterface<RankCase> {};
 
 TEST_P(WinStars, AreTheWholePartOfTheMeanRank) {
@@ -227,7 +231,8 @@ TEST_P(LosePlayAgain, ActsAtOnce) {
   EXPECT_THAT(w.traced("sound SOUND_SHOCK play", from), IsEmpty()) << "nothing of the screen plays on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, LosePlayAgain, ::testing::Values(0, 10, 30, 80));
+INSTANTIATE_TEST_SUITE_P(Moments, LosePlayAgain, ::testing::Values(0, 10, 30, 80),
+                         test_support::valueNamed("after_ticks"));
 
 // ---------------------------------------------------------------- the lose screen's link buttons
 
@@ -236,6 +241,8 @@ struct LinkCase {
   const char* button;
   const char* url;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what << " (" << c.button << "): " << c.url; }
 
 class LoseLinks : public EndScreens, public ::testing::WithParamInterface<LinkCase> {};
 

@@ -55,6 +55,10 @@ struct StarCase {
   std::vector<std::pair<int, std::string>> sounds;  // (star clip frame, sound)
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << c.what << ": " << c.stars << " stars, resting at frame " << c.restFrame;
+}
+
 class PanelStars : public Panel, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(PanelStars, ComeUpOneByOneWithTheirSoundsAndRestWithTheFlagSet) {
@@ -100,6 +104,8 @@ struct ButtonCase {
   double rank;
   bool leftOverFlag;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what << " (" << c.path << ")"; }
 
 class PanelButtons : public Panel, public ::testing::WithParamInterface<ButtonCase> {};
 

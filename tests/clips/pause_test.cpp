@@ -95,6 +95,10 @@ struct VolumeCase {
   double effects;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) {
+  *os << c.what << ": music at " << c.music << ", effects at " << c.effects;
+}
+
 class PauseVolumes : public Pause, public ::testing::WithParamInterface<VolumeCase> {};
 
 TEST_P(PauseVolumes, PlayRestoresThePlayingVolumesOfTheCategoriesSwitchedOn) {

@@ -68,7 +68,7 @@ TEST_P(PhotoPicture, ShowsThePictureNumberedByPhotoFrameNo) {
   EXPECT_THAT(w.errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PhotoPicture, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Pictures, PhotoPicture, ::testing::Range(1, 7), test_support::valueNamed("picture"));
 
 TEST_F(Photo, RunsToItsEndUnderThePauseScreenAndCallsTheSceneStill) {
   const auto from = w.mark();

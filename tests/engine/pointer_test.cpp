@@ -4,6 +4,7 @@
 
 #include "builders.hpp"
 #include "engine/runtime.hpp"
+#include "support/case_names.hpp"
 
 using namespace engine;
 using namespace testing_support;
@@ -40,6 +41,10 @@ struct Case {
   double x, y;
   const char* expected;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what << ": a tap at (" << c.x << ", " << c.y << ") reaches " << c.expected;
+}
 
 const Case kCases[] = {
     {"a drawing's holder takes the tap",
@@ -120,7 +125,7 @@ TEST_P(PointerTargets, Reach) {
   EXPECT_EQ(targetAt(rt, GetParam().x, GetParam().y), GetParam().expected) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PointerTargets, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, PointerTargets, ::testing::ValuesIn(kCases), test_support::caseName<Case>);
 
 TEST(PointerBounds, BoundingBoxTestsThroughMovedAndScaledParents) {
   Runtime rt;

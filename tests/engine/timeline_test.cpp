@@ -12,6 +12,7 @@
 #include "engine/movieclip.hpp"
 #include "engine/runtime.hpp"
 #include "engine/tween.hpp"
+#include "support/case_names.hpp"
 
 using namespace engine;
 using namespace testing_support;
@@ -68,6 +69,8 @@ struct Row {
   const char* name;
   std::function<void(World&)> run;
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 const Row kRows[] = {
     {"current label is the nearest labelled frame at or before",
@@ -276,6 +279,7 @@ const Row kRows[] = {
      }},
     {"a go-to to an unknown label or frame names the clip, the label and the caller",
      [](World& w) {
+       w.rt.setStrictTimeline(true);
        SymbolBuilder("Named", 3).label("a", 2).into(w.lib());
        auto c = w.onStage("Named", "teacher");
        try {
@@ -345,15 +349,9 @@ TEST_P(TimelineRules, Holds) {
   EXPECT_TRUE(w.rt.errors().empty()) << w.rt.errors().front();
 }
 
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-  std::string s;
-  for (const char* p = info.param.name; *p && s.size() < 60; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return s + "_" + std::to_string(info.index);
-}
+INSTANTIATE_TEST_SUITE_P(Table, TimelineRules, ::testing::ValuesIn(kRows), test_support::nameField<Row>);
 
-INSTANTIATE_TEST_SUITE_P(Table, TimelineRules, ::testing::ValuesIn(kRows), rowName);
-
-TEST(TimelineRelease, BadGoToIsReportedOnceAndIgnored) {
+TEST(TimelineLenient, BadGoToIsReportedOnceAndIgnored) {
   RuntimeOptions o;
   o.strictTimeline = false;
   Runtime rt(o);

@@ -152,6 +152,8 @@ struct BackCase {
   std::vector<std::string> journalHas;
 };
 
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.what << ": the state " << c.state; }
+
 class BackKey : public ::testing::TestWithParam<BackCase> {};
 
 TEST_P(BackKey, ActsOnTheScreenThatHasThePlayer) {
@@ -286,6 +288,10 @@ struct VolumeCase {
   bool pauseShown;
   std::string state;
 };
+
+void PrintTo(const VolumeCase& c, std::ostream* os) {
+  *os << c.what << ": music at " << c.music << ", effects at " << c.effects;
+}
 
 class Volumes : public ::testing::TestWithParam<VolumeCase> {};
 
@@ -437,6 +443,10 @@ struct MusicCase {
   int sceneMusic;  // decideSound1's choice, -1 for none
 };
 
+void PrintTo(const MusicCase& c, std::ostream* os) {
+  *os << "scene " << c.scene << ": the card's music " << c.card << ", the scene's music " << c.sceneMusic;
+}
+
 class MusicChoice : public ::testing::TestWithParam<MusicCase> {};
 
 TEST_P(MusicChoice, ForTheLevelCardAndTheSceneByNumber) {
@@ -467,6 +477,8 @@ struct MusicFlow {
   std::function<void(World&)> act;
   Strings musicLines;  // the music lines of the trace during `act`
 };
+
+void PrintTo(const MusicFlow& c, std::ostream* os) { *os << c.what; }
 
 class MusicOnTheWay : public ::testing::TestWithParam<MusicFlow> {};
 
@@ -599,6 +611,10 @@ struct MissingCase {
   Strings children;
   std::vector<std::string> errorNames;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) {
+  *os << c.what << " (" << c.missing << " missing)";
+}
 
 class MissingClass : public ::testing::TestWithParam<MissingCase> {};
 

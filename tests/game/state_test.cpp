@@ -1,8 +1,9 @@
-// The shared state of a run: start values, and what resetScore clears and what it leaves.
+// The shared state of a run: what resetScore clears and what it leaves.
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <tuple>
+#include <type_traits>
 
 #include "world.hpp"
 
@@ -10,53 +11,34 @@ using namespace game_tests;
 
 namespace {
 
-struct Field {
-  const char* what;
-  std::function<void()> change;  // moves the field off its start value
-  std::function<bool()> atStart;
-  bool clearedByReset;
-};
+using Q = Quillaby;
 
-const std::vector<Field>& fields() {
-  using Q = Quillaby;
-  static const std::vector<Field> f = {
-      {"star1", [] { Q::star1 = 2; }, [] { return Q::star1 == 0; }, true},
-      {"star2", [] { Q::star2 = 3; }, [] { return Q::star2 == 0; }, true},
-      {"star3", [] { Q::star3 = 1; }, [] { return Q::star3 == 0; }, true},
-      {"star4", [] { Q::star4 = 2; }, [] { return Q::star4 == 0; }, true},
-      {"star", [] { Q::star = 2; }, [] { return Q::star == 0; }, true},
-      {"totalScore1", [] { Q::totalScore1 = 600; }, [] { return Q::totalScore1 == 0; }, true},
-      {"totalScore2", [] { Q::totalScore2 = 300; }, [] { return Q::totalScore2 == 0; }, true},
-      {"totalScore3", [] { Q::totalScore3 = 700; }, [] { return Q::totalScore3 == 0; }, true},
-      {"totalScore4", [] { Q::totalScore4 = 900; }, [] { return Q::totalScore4 == 0; }, true},
-      {"isPlayed", [] { Q::isPlayed = true; }, [] { return !Q::isPlayed; }, true},
-      {"isPlayed1", [] { Q::isPlayed1 = true; }, [] { return !Q::isPlayed1; }, true},
-      {"lTime", [] { Q::lTime = 95; }, [] { return Q::lTime == 0; }, true},
-      {"barFrame", [] { Q::barFrame = 40; }, [] { return Q::barFrame == 0; }, true},
-      {"photoFrameNo", [] { Q::photoFrameNo = 5; }, [] { return Q::photoFrameNo == 1; }, true},
-      {"sprayCnt", [] { Q::sprayCnt = 4; }, [] { return Q::sprayCnt == 0; }, true},
-      {"sprayCnt1", [] { Q::sprayCnt1 = 2; }, [] { return Q::sprayCnt1 == 0; }, true},
-      {"wendoHand", [] { Q::wendoHand = 2; }, [] { return Q::wendoHand == 1; }, true},
-      {"orikoHand", [] { Q::orikoHand = 2; }, [] { return Q::orikoHand == 1; }, true},
-      {"dallaHand", [] { Q::dallaHand = 2; }, [] { return Q::dallaHand == 1; }, true},
-      {"ruffoHand", [] { Q::ruffoHand = 2; }, [] { return Q::ruffoHand == 1; }, true},
-      {"pomsyHand", [] { Q::pomsyHand = 2; }, [] { return Q::pomsyHand == 1; }, true},
-      {"dallaBand", [] { Q::dallaBand = 2; }, [] { return Q::dallaBand == 1; }, true},
-      {"roseFrame", [] { Q::roseFrame = 4; }, [] { return Q::roseFrame == 1; }, true},
-      // Left as they are.
-      {"currentLevel", [] { Q::currentLevel = 6; }, [] { return Q::currentLevel == 1; }, false},
-      {"Paused", [] { Q::Paused = true; }, [] { return !Q::Paused; }, false},
-      {"pauseHome", [] { Q::pauseHome = true; }, [] { return !Q::pauseHome; }, false},
-      {"gameIsActive", [] { Q::gameIsActive = true; }, [] { return !Q::gameIsActive; }, false},
-      {"musicOff", [] { Q::musicOff = true; }, [] { return !Q::musicOff; }, false},
-      {"soundOff", [] { Q::soundOff = true; }, [] { return !Q::soundOff; }, false},
-      {"starFlag", [] { Q::starFlag = true; }, [] { return !Q::starFlag; }, false},
-      {"replayFlag", [] { Q::replayFlag = true; }, [] { return !Q::replayFlag; }, false},
-  };
-  return f;
+// The values of a run, which resetScore clears, and the rest of the shared state, which it leaves.
+auto runValues() {
+  return std::tie(Q::lTime, Q::barFrame, Q::totalScore1, Q::totalScore2, Q::totalScore3, Q::totalScore4,
+                  Q::star1, Q::star2, Q::star3, Q::star4, Q::star, Q::isPlayed, Q::isPlayed1,
+                  Q::photoFrameNo, Q::sprayCnt, Q::sprayCnt1, Q::pomsyHand, Q::wendoHand, Q::ruffoHand,
+                  Q::orikoHand, Q::dallaHand, Q::dallaBand, Q::roseFrame);
+}
+auto keptValues() {
+  return std::tie(Q::currentLevel, Q::Paused, Q::pauseHome, Q::pauseFlag, Q::gameIsActive, Q::musicOff,
+                  Q::soundOff, Q::starFlag, Q::replayFlag, Q::earFlag);
 }
 
-class SharedState : public ::testing::TestWithParam<Field> {
+// What the fields hold now, as values.
+template <class... T>
+std::tuple<T...> now(const std::tuple<T&...>& fields) {
+  return fields;
+}
+
+// Moves every field off the value it holds, as a played run would.
+template <class... T>
+void moveOff(const std::tuple<T&...>& fields) {
+  std::apply([](auto&... f) { ((f = static_cast<std::remove_reference_t<decltype(f)>>(!f ? 3 : 0)), ...); },
+             fields);
+}
+
+class SharedState : public ::testing::Test {
  protected:
   void SetUp() override { Quillaby::restoreStartValues(); }
   void TearDown() override { Quillaby::restoreStartValues(); }
@@ -64,16 +46,16 @@ class SharedState : public ::testing::TestWithParam<Field> {
 
 }  // namespace
 
-TEST_P(SharedState, StartsAtItsStartValueAndResetScoreClearsItOrLeavesIt) {
-  const auto& f = GetParam();
-  EXPECT_TRUE(f.atStart()) << f.what << " is not at its start value";
-  f.change();
-  ASSERT_FALSE(f.atStart());
+TEST_F(SharedState, ResetScoreStartsTheRunAsAFreshStartDoesAndLeavesTheRest) {
+  const auto freshRun = now(runValues());
+  moveOff(runValues());
+  moveOff(keptValues());
+  ASSERT_NE(now(runValues()), freshRun);
+  const auto kept = now(keptValues());
   Quillaby::resetScore();
-  EXPECT_EQ(f.atStart(), f.clearedByReset) << f.what;
+  EXPECT_EQ(now(runValues()), freshRun);
+  EXPECT_EQ(now(keptValues()), kept);
 }
-
-INSTANTIATE_TEST_SUITE_P(Fields, SharedState, ::testing::ValuesIn(fields()), caseName<Field>);
 
 TEST(SharedStateRun, ResetScoreLeavesTheSoundController) {
   World w;

@@ -1,20 +1,10 @@
 #pragma once
 // Test names from a table's `what` column: "a hidden twin" -> a_hidden_twin.
 
-#include <gtest/gtest.h>
-
-#include <cctype>
-#include <string>
+#include "support/case_names.hpp"
 
 namespace headless_tests {
 
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& param) {
-  std::string name;
-  for (const char ch : std::string(param.param.what)) {
-    name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  }
-  return name;
-}
+using test_support::caseName;
 
 }  // namespace headless_tests

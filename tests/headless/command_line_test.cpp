@@ -4,20 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.hpp"
+
 using host::CommandLine;
 using host::parseCommandLine;
 using host::UsageError;
 
 namespace {
 
+// A case named by its arguments: {"--seed", "7"} -> __seed_7.
+template <class Case>
+std::string argsName(const ::testing::TestParamInfo<Case>& info) {
+  std::string words;
+  for (const auto& a : info.param.args) words += (words.empty() ? "" : " ") + a;
+  return words.empty() ? "no_arguments" : test_support::caseName(words);
+}
+
 struct Accepted {
   std::vector<std::string> args;
   std::function<void(const CommandLine&)> check;
 };
 
-void PrintTo(const Accepted& c, std::ostream* os) {
-  for (const auto& a : c.args) *os << a << " ";
-}
+void PrintTo(const Accepted& c, std::ostream* os) { *os << ::testing::PrintToString(c.args); }
 
 class AcceptsArguments : public ::testing::TestWithParam<Accepted> {};
 
@@ -60,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(c.options.seed, 7u);
                  }},
         Accepted{{"--script", "x", "--help"}, [](const CommandLine& c) { EXPECT_TRUE(c.help); }},
-        Accepted{{"-h"}, [](const CommandLine& c) { EXPECT_TRUE(c.help); }}));
+        Accepted{{"-h"}, [](const CommandLine& c) { EXPECT_TRUE(c.help); }}),
+    argsName<Accepted>);
 
 struct Refused {
   std::vector<std::string> args;
@@ -68,7 +77,7 @@ struct Refused {
 };
 
 void PrintTo(const Refused& c, std::ostream* os) {
-  for (const auto& a : c.args) *os << a << " ";
+  *os << ::testing::PrintToString(c.args) << " refused: " << c.message;
 }
 
 class RefusesArguments : public ::testing::TestWithParam<Refused> {};
@@ -99,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--audio-out", "mix.mp3"}, "--audio-out: 'mix.mp3' is not a .wav file name"},
         Refused{{"--headless=yes"}, "--headless takes no value"},
         Refused{{"--script", "demo.script"}, "--script is an option of the headless host; add --headless"},
-        Refused{{"--ticks", "5"}, "--ticks is an option of the headless host; add --headless"}));
+        Refused{{"--ticks", "5"}, "--ticks is an option of the headless host; add --headless"}),
+    argsName<Refused>);
 
 TEST(Usage, NamesEveryFlagAndCommand) {
   const std::string& text = host::usageText();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.hpp"
+
 using host::Expectation;
 using host::parseScriptLine;
 using host::ScriptCommand;
@@ -11,6 +13,12 @@ using host::StepError;
 using Op = ScriptCommand::Op;
 
 namespace {
+
+// A case named by its script line: "tap btnPlay" -> line_tap_btnPlay.
+template <class Case>
+std::string lineName(const ::testing::TestParamInfo<Case>& info) {
+  return test_support::caseName(std::string("line_") + info.param.line);
+}
 
 struct Parsed {
   const char* line;
@@ -23,9 +31,7 @@ struct Parsed {
   std::string text = "";
 };
 
-void PrintTo(const Parsed& c, std::ostream* os) {
-  *os << c.line;
-}
+void PrintTo(const Parsed& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
 
 class ParsesTo : public ::testing::TestWithParam<Parsed> {};
 
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Parsed{"tree", Op::Tree}, Parsed{"tree levelUp.scoreBox", Op::Tree, "levelUp.scoreBox"},
                       Parsed{"screenshot out/shot.png", Op::Screenshot, "", "", 0, 0, 0, "out/shot.png"},
                       Parsed{"echo  ready   to go", Op::Echo, "", "", 0, 0, 0, "", "ready to go"},
-                      Parsed{"echo", Op::Echo}));
+                      Parsed{"echo", Op::Echo}),
+    lineName<Parsed>);
 
 struct Refused {
   const char* line;
@@ -70,7 +77,7 @@ struct Refused {
 };
 
 void PrintTo(const Refused& c, std::ostream* os) {
-  *os << c.line;
+  *os << ::testing::PrintToString(c.line) << " refused: " << c.message;
 }
 
 class Refuses : public ::testing::TestWithParam<Refused> {};
@@ -111,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"expect levelUp frame 0", "frame '0' is not a frame number"},
         Refused{"expect levelUp colour red", "'colour' is not something to expect"},
         Refused{"print \"open", "the quote opened at column 7 is not closed"},
-        Refused{"print \"a\"b", "a quoted text must end its word"}));
+        Refused{"print \"a\"b", "a quoted text must end its word"}),
+    lineName<Refused>);
 
 struct Expected {
   const char* line;
@@ -120,9 +128,7 @@ struct Expected {
   int frame = 0;
 };
 
-void PrintTo(const Expected& c, std::ostream* os) {
-  *os << c.line;
-}
+void PrintTo(const Expected& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
 
 class ExpectsWhat : public ::testing::TestWithParam<Expected> {};
 
@@ -148,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ExpectsWhat,
                                            Expected{"expect levelUp hidden", W::Hidden},
                                            Expected{"expect levelUp absent", W::Absent},
                                            Expected{"expect levelUp playing", W::Playing},
-                                           Expected{"expect levelUp stopped", W::Stopped}));
+                                           Expected{"expect levelUp stopped", W::Stopped}),
+                         lineName<Expected>);
 
 TEST(QuoteForTrace, KeepsATextOnOneLine) {
   EXPECT_EQ(host::quoteForTrace("say \"hi\"\\\n\tend"), "\"say \\\"hi\\\"\\\\\\n\\tend\"");

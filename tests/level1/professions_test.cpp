@@ -497,6 +497,8 @@ struct TimeOutCase {
   bool toolHeld;
 };
 
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
+
 class ProfessionsTimeOut : public Professions, public ::testing::WithParamInterface<TimeOutCase> {};
 
 TEST_P(ProfessionsTimeOut, TheLastSecondRunsOutIntoTheLoseScreen) {

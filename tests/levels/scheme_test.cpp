@@ -26,6 +26,11 @@ struct BonusCase {
   int rank;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* os) {
+  *os << c.what << ": " << c.score << " points, " << c.secondsLeft << " s left: a bonus of " << c.bonus << ", rank "
+      << c.rank;
+}
+
 class TimeBonus : public ::testing::TestWithParam<BonusCase> {};
 
 // The level's end as the scene runs it: the closing step, the 20-frame hold, then the panel.
@@ -80,6 +85,8 @@ struct ClockCase {
   const char* shows;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.what << ": the clock shows " << c.shows; }
+
 class Clock : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(Clock, TakesASecondEvery25RunningFrames) {
@@ -115,6 +122,8 @@ struct MoodCase {
   std::vector<std::string> sounds;
   int pauseAt = 0;  // pause for a while after this many running frames
 };
+
+void PrintTo(const MoodCase& c, std::ostream* os) { *os << c.what; }
 
 class Impatience : public ::testing::TestWithParam<MoodCase> {};
 
@@ -219,6 +228,10 @@ struct PenaltyCase {
   std::vector<Waiting> after;  // every character's pose after the drop
   std::vector<std::string> sounds;
 };
+
+void PrintTo(const PenaltyCase& c, std::ostream* os) {
+  *os << c.what << ": the bar from frame " << c.barBefore << " to " << c.barAfter;
+}
 
 class Penalty : public ::testing::TestWithParam<PenaltyCase> {};
 
@@ -400,6 +413,8 @@ struct PanelCase {
   Leads leads;
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.what; }
+
 class PanelButtons : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(PanelButtons, ActOnlyAtTheEndWithTheStarsShown) {
@@ -479,6 +494,8 @@ struct TimeOutCase {
   const char* what;
   Doing doing;
 };
+
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
 
 class TimeOut : public ::testing::TestWithParam<TimeOutCase> {};
 

@@ -27,6 +27,10 @@ struct ButtonCase {
   std::set<std::string> refuse = {};
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << c.what << " (" << c.symbol << "): a click opens " << ::testing::PrintToString(c.perClick);
+}
+
 const std::vector<std::string> kAndroid{"GP", "GP"};
 
 const ButtonCase kButtons[] = {

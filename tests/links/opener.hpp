@@ -9,6 +9,7 @@
 
 #include "engine/platform.hpp"
 #include "links/settings.hpp"
+#include "support/case_names.hpp"
 
 namespace links_test {
 
@@ -71,11 +72,7 @@ inline const char* kSettingsText = R"({
 })";
 
 // A test name from a table row's description: "a refused link" -> a_refused_link.
-inline std::string caseName(const char* what) {
-  std::string name;
-  for (const char* c = what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return name;
-}
+using test_support::caseName;
 
 inline links::LinkSettings testSettings() {
   return links::parseLinkSettings(kSettingsText, "test-links.json");

@@ -23,6 +23,10 @@ struct BadFile {
   const char* reason;                // a fragment of its reason
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.what << ": refused at " << c.path << " for \"" << c.reason << '"';
+}
+
 const BadFile kBadFiles[] = {
     {"a link constant missing", [](json& s) { s["links"].erase("GPMore"); }, "/links",
      "the key \"GPMore\" is missing"},

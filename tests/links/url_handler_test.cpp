@@ -37,6 +37,10 @@ struct Case {
   bool construct = true;              // whether the controller's handler is made first
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what << ": opens " << ::testing::PrintToString(c.attempts);
+}
+
 void rate() {
   URLHandler::openAPKMoreGames();
 }

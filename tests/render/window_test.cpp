@@ -13,6 +13,13 @@
 #include "render/scenes.hpp"
 #include "sdl/fixed_step.hpp"
 #include "sdl/window_host.hpp"
+#include "support/case_names.hpp"
+
+namespace host {
+void PrintTo(Compositing c, std::ostream* os) {
+  *os << (c == Compositing::Renderer ? "picture by picture" : c == Compositing::Memory ? "in memory" : "automatic");
+}
+}  // namespace host
 
 namespace {
 
@@ -392,7 +399,7 @@ struct UrlCase {
 };
 
 void PrintTo(const UrlCase& c, std::ostream* os) {
-  *os << '"' << c.url << '"';
+  *os << ::testing::PrintToString(c.url) << (c.openable ? " is opened" : " is refused");
 }
 
 class UrlTest : public ::testing::TestWithParam<UrlCase> {};
@@ -408,7 +415,10 @@ INSTANTIATE_TEST_SUITE_P(Addresses, UrlTest,
                                            UrlCase{"javascript:alert(1)", false}, UrlCase{"https://", false},
                                            UrlCase{"https://example.org/a b", false},
                                            UrlCase{"https://example.org/\n--x", false},
-                                           UrlCase{"-https://example.org", false}, UrlCase{"", false}));
+                                           UrlCase{"-https://example.org", false}, UrlCase{"", false}),
+                         [](const auto& p) {
+                           return (p.param.openable ? "opens_" : "refuses_") + test_support::caseName(p.param.url);
+                         });
 
 TEST(WindowPlatformTest, RefusalAndAMissingOpenerAreFailures) {
   host::WindowPlatform refusing("quillaby-no-such-opener");

@@ -63,6 +63,8 @@ struct ButtonCase {
   bool exits = false;                // the application is asked to leave
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what << ": the state " << c.state; }
+
 class Buttons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(Buttons, DoWhatTheScreenSays) {
@@ -222,6 +224,10 @@ struct SwitchCase {
   std::vector<std::string> volumes;  // volume lines the tap traces
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.what << ": music " << (c.musicOffAfter ? "off" : "on") << ", sounds " << (c.soundOffAfter ? "off" : "on");
+}
+
 class Switches : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(Switches, FacesFollowTheRunsSwitches) {
@@ -354,6 +360,8 @@ struct CardCase {
   int level;  // currentLevel when the card opens
 };
 
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.what << " (scene " << c.level << ")"; }
+
 class Card : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(Card, StandsAtTheFrameOfCurrentLevel) {
@@ -400,6 +408,8 @@ struct BackdropCase {
   const char* state;
   std::vector<std::string> beneath;  // screens under the overlay whose buttons are probed
 };
+
+void PrintTo(const BackdropCase& c, std::ostream* os) { *os << c.what << " (" << c.overlay << ")"; }
 
 class Backdrops : public ::testing::TestWithParam<BackdropCase> {};
 

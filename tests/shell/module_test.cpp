@@ -70,6 +70,10 @@ struct BadModule {
   const char* reason;    // part of the message
 };
 
+void PrintTo(const BadModule& c, std::ostream* os) {
+  *os << c.name << ": refused for \"" << c.reason << '"';
+}
+
 class BadModuleTest : public ModuleTest, public ::testing::WithParamInterface<BadModule> {};
 
 TEST_P(BadModuleTest, FailsWithTheFileAndTheReason) {

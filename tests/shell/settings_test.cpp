@@ -37,6 +37,10 @@ struct BadSettings {
   const char* message;
 };
 
+void PrintTo(const BadSettings& c, std::ostream* os) {
+  *os << c.name << ": " << c.text << " refused with \"" << c.message << '"';
+}
+
 class BadSettingsTest : public ::testing::TestWithParam<BadSettings> {};
 
 TEST_P(BadSettingsTest, NamesTheFileAndWhatIsWrong) {

@@ -185,6 +185,8 @@ struct LoadFailure {
   const char* contents;  // written as Quillaby.so into the scratch folder
 };
 
+void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
+
 class LoadFailureTest : public ShellTest, public ::testing::WithParamInterface<LoadFailure> {};
 
 TEST_P(LoadFailureTest, IsReportedAsAFileThatCannotBeLoaded) {
@@ -322,6 +324,10 @@ struct Screen {
   double viewHeight;
 };
 
+void PrintTo(const Screen& c, std::ostream* os) {
+  *os << "a " << c.width << " x " << c.height << " screen: a view 800 x " << c.viewHeight;
+}
+
 class CheckOsTest : public ShellTest, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(CheckOsTest, TheViewIs800x600OnlyWhenTheScreenIsTallerThan065OfItsWidth) {
@@ -352,6 +358,11 @@ struct Turn {
   const char* next;
   bool refused;
 };
+
+void PrintTo(const Turn& c, std::ostream* os) {
+  *os << (c.arm ? "armed" : "not armed") << ", " << (c.wide ? "wide" : "tall") << ": " << c.current << " to "
+      << c.next << (c.refused ? " refused" : " allowed");
+}
 
 class OrientationTest : public ShellTest, public ::testing::WithParamInterface<Turn> {};
 

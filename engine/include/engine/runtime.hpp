@@ -26,13 +26,11 @@ struct RuntimeOptions {
   double stageHeight = 480;
   int frameRate = 25;
   std::uint64_t seed = 1;
-  // In a release build a go-to to an unknown label or frame is reported once and ignored; in
-  // other builds it also throws, so the fault is seen where it happens.
-#ifdef NDEBUG
-  bool strictTimeline = false;
-#else
+  // Strict: a go-to to an unknown label or frame throws, so the fault is seen where it happens
+  // (the handler that asked stops; the guard around it reports it). Not strict: it is reported
+  // once and ignored. A setting of the run, never of the build, so the engine and the game module
+  // always agree: the tests and tools run strict; the executable chooses by its own build.
   bool strictTimeline = true;
-#endif
 };
 
 class Runtime {
@@ -52,6 +50,7 @@ class Runtime {
   [[nodiscard]] Ticker& ticker() { return ticker_; }
   [[nodiscard]] Random& random() { return random_; }
   [[nodiscard]] const RuntimeOptions& options() const { return options_; }
+  void setStrictTimeline(bool strict) { options_.strictTimeline = strict; }
 
   [[nodiscard]] Platform& platform() { return *platform_; }
   void setPlatform(std::shared_ptr<Platform> p);

@@ -1,0 +1,66 @@
+# cmake -DCTEST=ctest -DBUILD_DIR=build -DEXECUTABLES=list.txt -P check_test_names.cmake
+#
+# Fails, naming each offender, when a test that CTest lists, or the value GoogleTest prints for a
+# parameterised case, shows a byte dump ("40-byte object <60-0F ...>") or an address
+# ("0x55d0..."), or when a case is named only by its index ("Table/PointerTargets.Reach/3").
+# The cure is a PrintTo (or operator<<) for the case's type and a name generator on its
+# INSTANTIATE_TEST_SUITE_P.
+
+set(byte_dump "[0-9]+-byte object|<[0-9A-F][0-9A-F]-[0-9A-F][0-9A-F]|(^|[^0-9A-Za-z])0x[0-9a-fA-F][0-9a-fA-F][0-9a-fA-F][0-9a-fA-F]")
+set(faults "")
+
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR}
+                OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest -N in ${BUILD_DIR} failed (${status})")
+endif()
+string(REPLACE ";" "\\;" listed "${listed}")
+string(REPLACE "\n" ";" listed "${listed}")
+set(count 0)
+foreach(line IN LISTS listed)
+  if(NOT line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  math(EXPR count "${count} + 1")
+  if(name MATCHES "${byte_dump}")
+    list(APPEND faults "listed with a byte dump or an address: ${name}")
+  elseif(name MATCHES "/[0-9]+$")
+    list(APPEND faults "named by its index alone: ${name}")
+  elseif(name MATCHES "GetParam")
+    list(APPEND faults "listed with its value: ${name}")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest -N in ${BUILD_DIR} listed no tests")
+endif()
+
+file(STRINGS ${EXECUTABLES} executables)
+foreach(exe IN LISTS executables)
+  execute_process(COMMAND ${exe} --gtest_list_tests OUTPUT_VARIABLE cases RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND faults "${exe} --gtest_list_tests failed (${status})")
+    continue()
+  endif()
+  string(REPLACE ";" "\\;" cases "${cases}")
+  string(REPLACE "\n" ";" cases "${cases}")
+  set(suite "")
+  foreach(line IN LISTS cases)
+    if(line MATCHES "^([^ ].*)\\.( .*)?$")
+      set(suite "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  ([^ ]+)  # GetParam\\(\\) = (.*)$")
+      set(test "${CMAKE_MATCH_1}")
+      set(value "${CMAKE_MATCH_2}")
+      if(value MATCHES "${byte_dump}")
+        list(APPEND faults "${suite}.${test} prints its value as bytes or an address: ${value}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH faults n)
+if(n GREATER 0)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "${n} tests are not named or printed by what they check:\n  ${text}")
+endif()
+message(STATUS "${count} tests, each named and printed by what it checks")
