@@ -280,6 +280,8 @@ struct SkipCase {
   std::function<void(Mixer&, std::vector<std::shared_ptr<Channel>>&, int t)> act;
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name << ": " << c.ticks << " ticks at " << c.rate << " Hz"; }
+
 const std::vector<SkipCase> kSkipCases = {
     {"ALoopOverManyRepeats", 44100, 30,
      [](Mixer& m, auto& c, int t) {

@@ -60,6 +60,8 @@ struct Play {
   std::vector<std::string> calls = {};     // Pomsy's calls, in order
 };
 
+void PrintTo(const Play& c, std::ostream* os) { *os << c.what; }
+
 class FlowerCardPlays : public FlowerCard, public ::testing::WithParamInterface<Play> {
  protected:
   // One glue pass: the glue taken once, and every petal of the pass in the play's order.
@@ -420,6 +422,10 @@ struct TimeOutCase {
   const char* held;       // the item on the pointer when the clock runs out ("" for none)
   bool atHandBack = false;  // the last second ends on the tick the hand-back was due
 };
+
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.what << ": " << (*c.held ? c.held : "nothing") << " held";
+}
 
 class FlowerCardTimeOut : public FlowerCard, public ::testing::WithParamInterface<TimeOutCase> {};
 
