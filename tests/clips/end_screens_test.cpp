@@ -278,34 +278,4 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"portal logo", "zentoria", "https://example.org/test/family-home"}),
     caseName<LinkCase>);
 
-// ---------------------------------------------------------------- pictures to look at
-
-TEST_F(EndScreens, ScreenshotsOfTheWinAndLoseScreens) {
-  Quillaby::totalScore1 = 1500;
-  Quillaby::totalScore2 = 1300;
-  Quillaby::totalScore3 = 1250;
-  Quillaby::totalScore4 = 1400;
-  setRanks(1, 1, 2, 1);
-  w.game->createYouWin();
-  w.tickUntil([&] { return win()->pomsy->currentLabel() == "wendoWishAnim"; }, 60);
-  w.host.tick(12);
-  w.screenshot("win-wish.png");
-  w.tickUntil([&] { return win()->pomsy->currentLabel() == "laugh"; }, 80);
-  w.host.tick(3);
-  w.screenshot("win-laugh.png");
-
-  // A new run, lost in level 2 (the title screen clears the scores).
-  ASSERT_TRUE(w.host.keyBack());
-  Quillaby::totalScore1 = 1500;
-  Quillaby::totalScore2 = 640;
-  w.enterScene();
-  w.game->endLevel(0);
-  ASSERT_TRUE(lose());
-  w.host.tick(14);
-  w.screenshot("lose-paper.png");
-  w.tickUntil([&] { return lose()->pomsy->currentLabel() == "sobbing"; }, 120);
-  w.host.tick(6);
-  w.screenshot("lose-sobbing.png");
-}
-
 }  // namespace

@@ -203,12 +203,4 @@ TEST_F(Pause, TheCircleLogoOpensTheMainSiteAndThePauseStays) {
   EXPECT_EQ(w.game->GameState, "pause");
 }
 
-TEST_F(Pause, ScreenshotOverAScene) {
-  scene.showLevelUp(1200, 300, 2);
-  w.host.tick(8);
-  pause();
-  w.host.tick();
-  w.screenshot("pause-over-scene.png");
-}
-
 }  // namespace

@@ -7,13 +7,19 @@
 // for their pictures the card of Level 1 is moved to the frame the controller shows for that
 // level (3, 6 or 8), which is all that differs between the cards.
 //
+// The end screens come at the end of the fourth level, or when a level's clock runs out; their
+// pictures, in `end/`, are taken from the controller alone on a shell (the game's art, classes
+// and recordings), with the scores and stars of a run set as the levels leave them.
+//
 // Exit status: 0 when every picture and the sheet were written, 1 when a step failed, the game
 // reported an error or a file could not be written (the message says which), 2 for a bad
 // command line.
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,8 +27,11 @@
 #include "engine/render.hpp"
 #include "engine/runtime.hpp"
 #include "engine/stage.hpp"
+#include "game/register.hpp"
+#include "game/screens/end_screens.hpp"
 #include "headless/headless_host.hpp"
 #include "shell/shell.hpp"
+#include "support/game_world.hpp"
 
 namespace fs = std::filesystem;
 
@@ -69,20 +78,8 @@ int fail(const std::string& message) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]).empty() || argv[1][0] == '-') {
-    std::fprintf(stderr,
-                 "usage: quillaby_gallery FOLDER\n  writes the gallery's screenshots and contact-sheet.png "
-                 "into FOLDER\n");
-    return 2;
-  }
-  const fs::path out = argv[1];
-  std::error_code ec;
-  fs::create_directories(out, ec);
-  if (ec) return fail("cannot make the folder " + out.string() + ": " + ec.message());
-
+// The walk through the first screens, its pictures and the contact sheet.
+int walk(const fs::path& out) {
   host::HeadlessHost host;
   std::vector<engine::BitmapData> thumbs;
   std::vector<std::string> captions;
@@ -132,4 +129,80 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", sheet.c_str());
   return 0;
+}
+
+// The win screen after four levels, and the lose screen after a clock ran out in Level 2, each
+// at two moments of Pomsy's animation.
+int endScreens(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return fail("cannot make the folder " + folder.string() + ": " + ec.message());
+
+  test_support::GameWorld w;
+  try {
+    if (const auto sounds = host::resolveSoundsDir(""); !sounds.empty()) w.host.loadSounds(sounds);
+    w.host.loadAssets(host::resolveAssetsDir(""));
+    game::registerClasses(w.host.library());
+    w.startController();
+    w.host.tick();
+
+    // Ticks until the screen's Pomsy stands at `label` (when given), then `more` ticks, then the
+    // picture.
+    auto shot = [&](auto screen, const char* label, int most, int more, const char* file) {
+      if (!screen) throw std::runtime_error(std::string(file) + ": the screen did not open");
+      if (label && w.tickUntil([&] { return screen->pomsy->currentLabel() == label; }, most) < 0)
+        throw std::runtime_error(std::string(file) + ": Pomsy never reached \"" + label + "\"");
+      w.host.tick(more);
+      w.host.screenshot(folder / file);
+      std::printf("%s\n", (folder / file).c_str());
+    };
+
+    Quillaby::totalScore1 = 1500;
+    Quillaby::totalScore2 = 1300;
+    Quillaby::totalScore3 = 1250;
+    Quillaby::totalScore4 = 1400;
+    Quillaby::star1 = Quillaby::star2 = Quillaby::star4 = 1;
+    Quillaby::star3 = 2;
+    w.game->createYouWin();
+    const auto win = std::dynamic_pointer_cast<YouWin_Quillaby>(w.game->youWin);
+    shot(win, "wendoWishAnim", 60, 12, "win-wish.png");
+    shot(win, "laugh", 80, 3, "win-laugh.png");
+
+    // A new run (the title screen clears the last one), lost in Level 2.
+    if (!w.host.keyBack()) throw std::runtime_error("the Back key on the win screen left the game");
+    Quillaby::totalScore1 = 1500;
+    Quillaby::totalScore2 = 640;
+    w.game->endLevel(0);
+    const auto lose = std::dynamic_pointer_cast<YouLose_Quillaby>(w.game->youLose);
+    shot(lose, nullptr, 0, 14, "lose-paper.png");
+    shot(lose, "sobbing", 120, 6, "lose-sobbing.png");
+  } catch (const engine::AssetLoadError& e) {
+    for (const auto& fault : e.faults())
+      std::fprintf(stderr, "quillaby_gallery: %s\n", fault.message().c_str());
+    return fail("the assets did not load");
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+  if (const auto& errors = w.errors(); !errors.empty()) {
+    return fail("the end screens reported " + std::to_string(errors.size()) + " errors, the first: " +
+                errors.front());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string(argv[1]).empty() || argv[1][0] == '-') {
+    std::fprintf(stderr,
+                 "usage: quillaby_gallery FOLDER\n  writes the gallery's screenshots and contact-sheet.png "
+                 "into FOLDER, and the end screens into FOLDER/end\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (ec) return fail("cannot make the folder " + out.string() + ": " + ec.message());
+  if (const int status = walk(out); status != 0) return status;
+  return endScreens(out / "end");
 }
