@@ -78,12 +78,32 @@ int fail(const std::string& message) {
   return 1;
 }
 
+// Runs `part` (which returns an exit status), turning what it throws and the errors the game
+// reported on the way into a message and the status 1.
+template <class F>
+int reported(engine::Runtime& runtime, F&& part) {
+  int status = 0;
+  try {
+    status = part();
+  } catch (const engine::AssetLoadError& e) {
+    for (const auto& fault : e.faults())
+      std::fprintf(stderr, "quillaby_gallery: %s\n", fault.message().c_str());
+    return fail("the assets did not load");
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+  if (const auto& errors = runtime.errors(); status == 0 && !errors.empty()) {
+    return fail("the game reported " + std::to_string(errors.size()) + " errors, the first: " + errors.front());
+  }
+  return status;
+}
+
 // The walk through the first screens, its pictures and the contact sheet.
 int walk(const fs::path& out) {
   host::HeadlessHost host;
   std::vector<engine::BitmapData> thumbs;
   std::vector<std::string> captions;
-  try {
+  const int status = reported(host.runtime(), [&] {
     if (const auto sounds = host::resolveSoundsDir(""); !sounds.empty()) host.loadSounds(sounds);
     host.loadAssets(host::resolveAssetsDir(""));
     host.start(shell::start);
@@ -109,18 +129,9 @@ int walk(const fs::path& out) {
       captions.emplace_back(shot.caption);
       std::printf("%s\n", (out / shot.file).c_str());
     }
-  } catch (const engine::AssetLoadError& e) {
-    for (const auto& fault : e.faults())
-      std::fprintf(stderr, "quillaby_gallery: %s\n", fault.message().c_str());
-    return fail("the assets did not load");
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
-
-  if (const auto& errors = host.runtime().errors(); !errors.empty()) {
-    return fail("the game reported " + std::to_string(errors.size()) +
-                " errors, the first: " + errors.front());
-  }
+    return 0;
+  });
+  if (status != 0) return status;
 
   const fs::path sheet = out / "contact-sheet.png";
   std::string error;
@@ -139,7 +150,7 @@ int endScreens(const fs::path& folder) {
   if (ec) return fail("cannot make the folder " + folder.string() + ": " + ec.message());
 
   test_support::GameWorld w;
-  try {
+  return reported(w.host.runtime(), [&] {
     if (const auto sounds = host::resolveSoundsDir(""); !sounds.empty()) w.host.loadSounds(sounds);
     w.host.loadAssets(host::resolveAssetsDir(""));
     game::registerClasses(w.host.library());
@@ -176,18 +187,8 @@ int endScreens(const fs::path& folder) {
     const auto lose = std::dynamic_pointer_cast<YouLose_Quillaby>(w.game->youLose);
     shot(lose, nullptr, 0, 14, "lose-paper.png");
     shot(lose, "sobbing", 120, 6, "lose-sobbing.png");
-  } catch (const engine::AssetLoadError& e) {
-    for (const auto& fault : e.faults())
-      std::fprintf(stderr, "quillaby_gallery: %s\n", fault.message().c_str());
-    return fail("the assets did not load");
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
-  if (const auto& errors = w.errors(); !errors.empty()) {
-    return fail("the end screens reported " + std::to_string(errors.size()) + " errors, the first: " +
-                errors.front());
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace
