@@ -215,6 +215,10 @@ struct VisitCase {
   int handsTo;  // 0: no mini game left, the level ends on its panel
 };
 
+void PrintTo(const VisitCase& c, std::ostream* os) {
+  *os << c.what << ": scene " << c.scene << ", visit " << c.visit << ", hands to " << c.handsTo;
+}
+
 class Visits : public ::testing::TestWithParam<VisitCase> {};
 
 TEST_P(Visits, AreCountedFromTheMiniGamesFlags) {
@@ -252,6 +256,10 @@ struct ReplayCase {
   const char* builds;
   const char* music;
 };
+
+void PrintTo(const ReplayCase& c, std::ostream* os) {
+  *os << c.what << ": scene " << c.scene << " builds " << c.builds << " with " << c.music;
+}
 
 class Replay : public ::testing::TestWithParam<ReplayCase> {};
 
@@ -400,6 +408,10 @@ struct IndexCase {
   std::size_t size;
   std::size_t index;
 };
+
+void PrintTo(const IndexCase& c, std::ostream* os) {
+  *os << c.what << ": " << c.fraction << " of " << c.size << " is index " << c.index;
+}
 
 class RandomIndex : public ::testing::TestWithParam<IndexCase> {};
 

@@ -15,11 +15,11 @@
 #include "sdl/window_host.hpp"
 #include "support/case_names.hpp"
 
-namespace host {
+namespace engine::sdl {
 void PrintTo(Compositing c, std::ostream* os) {
   *os << (c == Compositing::Renderer ? "picture by picture" : c == Compositing::Memory ? "in memory" : "automatic");
 }
-}  // namespace host
+}  // namespace engine::sdl
 
 namespace {
 
