@@ -55,16 +55,24 @@ std::vector<Line> linesToUnderstand() {
   return out;
 }
 
-int run(std::vector<std::string> args) {
+pid_t start(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int finish(pid_t pid) {
+  if (pid < 0) return -1;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int run(std::vector<std::string> args) {
+  return finish(start(std::move(args)));
 }
 
 // How many words of `said` come back in `heard`, in order (their longest common subsequence).
@@ -99,9 +107,13 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
             0)
       << "the sound generator failed";
 
-  // The recogniser's model hears 16 kHz: raw 16-bit samples, one file a line.
-  std::ofstream list(dir / "lines.ctl");
-  for (const Line& l : lines) {
+  // The recogniser's model hears 16 kHz: raw 16-bit samples, one file a line. The lines are
+  // shared out among a few recognisers working at once.
+  constexpr std::size_t kRecognisers = 4;
+  std::vector<std::ofstream> lists;
+  for (std::size_t k = 0; k < kRecognisers; ++k) lists.emplace_back(dir / ("lines" + std::to_string(k) + ".ctl"));
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const Line& l = lines[n];
     engine::PcmData pcm = engine::readWavFile((dir / (l.assetClass + ".wav")).string());
     ASSERT_EQ(pcm.rate, snd::kRate);
     snd::Buffer x(pcm.samples.size());
@@ -112,25 +124,31 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
       out[i] = static_cast<std::int16_t>(std::lround(std::clamp(y[i], -1.0f, 1.0f) * 32767.0f));
     std::ofstream raw(dir / (l.assetClass + ".raw"), std::ios::binary);
     raw.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size() * 2));
-    list << l.assetClass << "\n";
+    lists[n % kRecognisers] << l.assetClass << "\n";
   }
-  list.close();
+  lists.clear();
 
   const std::string model = QUILLABY_SPHINX_MODEL;
-  ASSERT_EQ(run({QUILLABY_SPHINX, "-adcin", "yes", "-cepdir", dir.string(), "-cepext", ".raw", "-ctl",
-                 (dir / "lines.ctl").string(), "-hyp", (dir / "heard.txt").string(), "-hmm", model + "/en-us",
-                 "-lm", model + "/en-us.lm.bin", "-dict", model + "/cmudict-en-us.dict", "-samprate", "16000",
-                 "-logfn", "/dev/null"}),
-            0)
-      << "pocketsphinx_batch failed";
+  std::vector<pid_t> recognisers;
+  for (std::size_t k = 0; k < kRecognisers; ++k) {
+    const std::string part = std::to_string(k);
+    recognisers.push_back(start({QUILLABY_SPHINX, "-adcin", "yes", "-cepdir", dir.string(), "-cepext", ".raw",
+                                 "-ctl", (dir / ("lines" + part + ".ctl")).string(), "-hyp",
+                                 (dir / ("heard" + part + ".txt")).string(), "-hmm", model + "/en-us", "-lm",
+                                 model + "/en-us.lm.bin", "-dict", model + "/cmudict-en-us.dict", "-samprate",
+                                 "16000", "-logfn", "/dev/null"}));
+  }
+  for (pid_t pid : recognisers) EXPECT_EQ(finish(pid), 0) << "pocketsphinx_batch failed";
 
   // "what it heard (AssetClass score)" a line.
   std::map<std::string, std::vector<std::string>> heard;
-  std::ifstream hyp(dir / "heard.txt");
-  static const std::regex entry(R"(^(.*) \((\S+) -?\d+\)\s*$)");
-  for (std::string text; std::getline(hyp, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, entry)) heard[m[2]] = wordsOf(m[1]);
+  static const std::regex entry(R"(^(.*?) ?\((\S+) -?\d+\)\s*$)");
+  for (std::size_t k = 0; k < kRecognisers; ++k) {
+    std::ifstream hyp(dir / ("heard" + std::to_string(k) + ".txt"));
+    for (std::string text; std::getline(hyp, text);) {
+      std::smatch m;
+      if (std::regex_match(text, m, entry)) heard[m[2]] = wordsOf(m[1]);
+    }
   }
   std::set<std::string> dictionary;
   std::ifstream dict(model + "/cmudict-en-us.dict");
