@@ -227,6 +227,16 @@ inline Buffer resample(const Buffer& in, double fromRate, double toRate) {
   const double step = fromRate / toRate;                      // input frames per output frame
   const double cutoff = 0.95 * std::min(1.0, 1.0 / step);     // of the input's Nyquist
   const int half = static_cast<int>(std::ceil(16.0 / cutoff));  // taps each side, in input frames
+  // The kernel, tabulated at kFine points an input frame and read with linear interpolation.
+  constexpr int kFine = 512;
+  std::vector<float> kernel(static_cast<std::size_t>(half * kFine + 2), 0.0f);
+  for (std::size_t k = 0; k + 1 < kernel.size(); ++k) {
+    const double t = static_cast<double>(k) / kFine;
+    const double x = kPi * t * cutoff;
+    const double sinc = x < 1e-9 ? 1.0 : std::sin(x) / x;
+    const double u = kPi * t / half;
+    kernel[k] = static_cast<float>(cutoff * sinc * (0.42 + 0.5 * std::cos(u) + 0.08 * std::cos(2 * u)));
+  }
   const long size = static_cast<long>(in.size());
   Buffer out(static_cast<std::size_t>(std::floor(static_cast<double>(in.size()) / step)));
   for (std::size_t j = 0; j < out.size(); ++j) {
@@ -234,12 +244,10 @@ inline Buffer resample(const Buffer& in, double fromRate, double toRate) {
     const long c = static_cast<long>(std::floor(centre));
     double acc = 0;
     for (long i = std::max(0L, c - half + 1); i <= std::min(size - 1, c + half); ++i) {
-      const double t = static_cast<double>(i) - centre;
-      const double x = kPi * t * cutoff;
-      const double sinc = std::fabs(x) < 1e-9 ? 1.0 : std::sin(x) / x;
-      const double u = kPi * t / half;
-      const double window = 0.42 + 0.5 * std::cos(u) + 0.08 * std::cos(2 * u);
-      acc += in[static_cast<std::size_t>(i)] * cutoff * sinc * window;
+      const double at = std::fabs(static_cast<double>(i) - centre) * kFine;
+      const auto k = static_cast<std::size_t>(at);
+      const double f = at - static_cast<double>(k);
+      acc += in[static_cast<std::size_t>(i)] * (kernel[k] * (1 - f) + kernel[k + 1] * f);
     }
     out[j] = static_cast<float>(acc);
   }
