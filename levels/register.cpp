@@ -3,6 +3,7 @@
 #include "game/register.hpp"
 #include "levels/level1/register.hpp"
 #include "levels/level2/register.hpp"
+#include "levels/level3/register.hpp"
 
 namespace levels {
 
@@ -11,6 +12,7 @@ namespace levels {
 void registerClasses(engine::AssetLibrary& library) {
   level1::registerClasses(library);  // the classroom, the professions and their clips
   level2::registerClasses(library);  // the sunrise, the party room, the flower card and their clips
+  level3::registerClasses(library);  // the band-making mini game and its clips
 }
 
 void registerModule(engine::AssetLibrary& library) {

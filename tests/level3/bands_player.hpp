@@ -1,0 +1,165 @@
+#pragma once
+// The band-making mini game on the headless host with the real controller and the game's art,
+// played as a child would: entered from the celebration with its figures, taps on the real art,
+// and ticks until the next thing can be done. The celebration it hands back to is a stand-in
+// that records how it was built.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "asset_check.hpp"
+#include "game/quillaby.hpp"
+#include "game/step.hpp"
+#include "levels/level3/step7.hpp"
+#include "levels/level_world.hpp"
+
+namespace level3_tests {
+
+// The celebration, as far as the mini game sees it: built, with what the shared state held then.
+class CelebrationStandIn : public Step_Quillaby {
+ public:
+  CelebrationStandIn()
+      : builtReturning(Quillaby::isPlayed), lTime(Quillaby::lTime), barFrame(Quillaby::barFrame),
+        score(Quillaby::totalScore3) {}
+  bool builtReturning;
+  int lTime, barFrame, score;
+};
+
+class Level3World : public levels_tests::LevelWorld {
+ public:
+  explicit Level3World(std::uint64_t seed = 1)
+      : LevelWorld(
+            {QUILLABY_ASSETS_DIR},
+            [](engine::AssetLibrary& lib) { lib.registerClass<CelebrationStandIn>("Step6_Quillaby"); }, seed) {}
+
+  int until(const std::function<bool()>& done, int limit, const char* what) {
+    const int n = tickUntil(done, limit);
+    if (n < 0) ADD_FAILURE() << what << ": not after " << limit << " ticks";
+    return n;
+  }
+
+  std::vector<std::string> assetFaults(const std::vector<std::string>& names) {
+    std::ostringstream out;
+    assetcheck::checkAssets(host.library(), out);
+    std::vector<std::string> ours;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+      for (const auto& name : names) {
+        if (line.find(name) != std::string::npos) {
+          ours.push_back(line);
+          break;
+        }
+      }
+    }
+    return ours;
+  }
+};
+
+// Where a missed drop lands: the wall above the table, away from every place.
+constexpr double kMissX = 420, kMissY = 250;
+
+class BandsPlayer {
+ public:
+  explicit BandsPlayer(std::uint64_t seed = 1) : world(seed) {}
+
+  // The celebration hands over with the level's figures.
+  std::shared_ptr<Step7_Quillaby> enter(int secondsLeft = 500, int barFrame = 13, int score = 200) {
+    Quillaby::lTime = secondsLeft;
+    Quillaby::barFrame = barFrame;
+    Quillaby::totalScore3 = score;
+    Quillaby::isPlayed = true;
+    Quillaby::currentLevel = 7;
+    world.game->startLevel();
+    scene = world.scene<Step7_Quillaby>();
+    return scene;
+  }
+
+  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
+  engine::DisplayObject& element(const std::string& path) {
+    return *engine::Element<engine::DisplayObject>(*scene, path).get();
+  }
+  bool left() { return world.scene<Step7_Quillaby>() != scene; }
+  bool stands(const std::string& path, const std::string& label) {
+    return clip(path).currentFrameLabel() == label;
+  }
+  bool ready() { return !left() && scene->canPick && !scene->dragObject && !(scene->t1 && scene->t1->isPlaying()); }
+  std::string carousel() { return clip("bandMc.bandMc1").currentLabel(); }
+
+  // A tap that must land on the element itself.
+  void tapOwn(const std::string& path) {
+    const auto got = world.host.tap(path);
+    const auto dot = path.rfind('.');
+    const std::string own = dot == std::string::npos ? path : path.substr(dot + 1);
+    EXPECT_EQ(got ? got->name() : "", own) << "a tap on " << path;
+  }
+  // Picks with a tap, then a tick so the image follows the pointer, then drops with a tap.
+  void carryTo(const std::string& from, const std::string& to) {
+    tapOwn(from);
+    world.host.tick();
+    world.host.tap(to);
+  }
+
+  void waitForBandPanel() {
+    world.until([&] { return ready() && stands("bandMc", "canAct"); }, 400, "the band panel");
+  }
+  void waitForCarousel() {
+    world.until([&] { return ready() && clip("bandMc.bandMc1").currentFrameLabel().rfind("fr_", 0) == 0 &&
+                             clip("bandMc.bandMc1").currentFrameLabel().size() == 4; },
+                60, "the carousel rests");
+  }
+
+  // One band from the panel's arrival to the friend leaving: turned `turns` times forward.
+  void makeBand(int turns) {
+    waitForBandPanel();
+    for (int i = 0; i < turns && carousel() != "fr_4"; ++i) {
+      tapOwn("Next");
+      waitForCarousel();
+    }
+    const std::string band = carousel();
+    carryTo("hitBand", "hitPlace");
+    EXPECT_TRUE(element("friendBand").visible());
+    EXPECT_EQ(clip("friendBand").currentLabel(), band);
+    world.until([&] { return ready() && stands("popMc", "end"); }, 200, "the letters panel");
+    const auto pieces = scene->arr5;
+    EXPECT_EQ(pieces, Step7_Quillaby::recipe(band).panel);
+    for (const auto& piece : pieces) {
+      carryTo("popMc.letterMc." + piece, "hitPlace");
+      EXPECT_EQ(clip("popMc.letterMc." + piece).currentFrame(), 3) << piece;
+    }
+    EXPECT_TRUE(scene->arr4.empty());
+    world.until([&] { return ready() && scene->nextActionH == "wantBand" && stands("bubbleH", "canAct"); }, 400,
+                "a friend asks");
+    EXPECT_EQ(clip("bubbleH.hint").currentLabel(), band);
+    carryTo("hitPlace", "pomsy.hit");
+    EXPECT_FALSE(scene->dragObject);
+    const std::string who = scene->friendName;
+    EXPECT_EQ(clip("pomsy1").currentLabel(), who + "Anim");
+    world.until([&] { return clip(who).currentLabel() == "goAnim"; }, 200, "the friend leaves");
+  }
+
+  // A food break, if one has been asked for: the juice or the candy given to Pomsy.
+  bool feed() {
+    world.until([&] { return left() || scene->isHappy || (ready() && stands("bandMc", "canAct")) ||
+                             (ready() && stands("foodMc", "end")); },
+                400, "a food break or the next band");
+    if (left() || !stands("foodMc", "end")) return false;
+    const bool juice = scene->nextActionH == "wantJuice";
+    tapOwn("hitFood");
+    world.host.tick();
+    EXPECT_EQ(scene->dragObject ? scene->dragObject->name() : "", juice ? "Djuice" : "Dcandy");
+    world.host.tap("pomsy.hit");
+    EXPECT_FALSE(scene->dragObject);
+    EXPECT_EQ(scene->currentPomsy->currentLabel(), juice ? "juiceAnim" : "candyAnim");
+    return true;
+  }
+
+  Level3World world;
+  std::shared_ptr<Step7_Quillaby> scene;
+};
+
+}  // namespace level3_tests
