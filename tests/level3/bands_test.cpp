@@ -26,10 +26,17 @@ class Bands : public ::testing::Test, protected BandsPlayer {};
 
 // ---------------------------------------------------------------- the whole game
 
-class BandsSeeds : public ::testing::TestWithParam<std::uint64_t> {};
+// The random draws (the friends' order, the praises, which food comes first) come from the seed.
+struct Seed {
+  const char* what;
+  std::uint64_t seed;
+};
+void PrintTo(const Seed& c, std::ostream* os) { *os << c.what; }
+
+class BandsSeeds : public ::testing::TestWithParam<Seed> {};
 
 TEST_P(BandsSeeds, FourBandsAndTwoFoodBreaksHandBack800PointsAndBarFrame25) {
-  BandsPlayer p(GetParam());
+  BandsPlayer p(GetParam().seed);
   ASSERT_TRUE(p.enter(500, 13, 200));
   auto& s = *p.scene;
   EXPECT_EQ(p.world.host.print("txtTime"), "txtTime \"08:20\"");
@@ -76,7 +83,9 @@ TEST_P(BandsSeeds, FourBandsAndTwoFoodBreaksHandBack800PointsAndBarFrame25) {
   EXPECT_THAT(p.world.errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BandsSeeds, ::testing::Values(1u, 2u, 3u, 7u));
+INSTANTIATE_TEST_SUITE_P(Seeds, BandsSeeds,
+                         ::testing::Values(Seed{"seed_1", 1}, Seed{"seed_2", 2}, Seed{"seed_3", 3}, Seed{"seed_7", 7}),
+                         [](const auto& c) { return std::string(c.param.what); });
 
 // ---------------------------------------------------------------- the carousel
 
@@ -188,6 +197,8 @@ struct TimeOutCase {
   bool holdBand = false;
   bool atHandBack = false;
 };
+
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.name; }
 
 class BandsTimeOut : public Bands, public ::testing::WithParamInterface<TimeOutCase> {};
 
