@@ -254,12 +254,12 @@ void MainScene::pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr ho
 void MainScene::attachDragObject() {
   if (dragObject || endGame || !canPick) return;
   auto home = engine::findByPath(*this, str);
-  auto image = engine::findByPath(*this, "D" + str);
+  auto image = engine::findByPath(*this, dragImageFor(str));
   if (!home || !image) return;
   home->setVisible(false);
   playEffects("click");
   bigHand->setVisible(false);
-  actProp();
+  actProp(image->name());
   pick(image, home);
   hideMouse();
 }
@@ -328,7 +328,11 @@ void MainScene::press() {
   if (t1->isPlaying()) return;
   if (dragObject) onBabyClick();
   if (dragObject && targetObject) setTweenValue();
-  if (!dragObject && canPick) pickTable(str);
+  if (dragObject) return;
+  if (canPick)
+    pickTable(str);
+  else
+    lockedTap(str);
 }
 
 void MainScene::panelButton(const std::string& name) {

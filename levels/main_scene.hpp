@@ -123,8 +123,11 @@ class MainScene : public PlayScene {
   // The celebration hold's labels in the scene's order: the first that stands ends the hold and
   // runs its follow-up. Returns whether one matched.
   virtual bool holdEnded() { return false; }
-  // The pick table, by the name of the element tapped.
+  // The pick table, by the name of the element tapped (nothing carried, picking allowed).
   virtual void pickTable(const std::string&) {}
+  // A tap with nothing carried while picking is not allowed (canPick false): the taps a scene
+  // takes while its story holds the objects back (a door, a cannon).
+  virtual void lockedTap(const std::string&) {}
   // The drop table: releases the image and returns true when the drop is accepted.
   virtual bool onBabyClick() { return false; }
   // A need of this character has just opened at its bubble's "canAct".
@@ -149,8 +152,14 @@ class MainScene : public PlayScene {
   [[nodiscard]] bool needIs(Who w, const std::string& need) const;
   void updateScoreBar();
   void pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home);
+  // Carries the touched element (`str`): its drag image (dragImageFor) goes on the pointer, the
+  // element stays behind hidden as the image's home, and actProp offers the drop place.
   void attachDragObject();
-  virtual void actProp() {}
+  // The drag image that carries a touched element: "D" followed by its name, unless the scene
+  // lets one image serve several elements.
+  [[nodiscard]] virtual std::string dragImageFor(const std::string& name) const { return "D" + name; }
+  // The drop place offered for the drag image just picked by attachDragObject.
+  virtual void actProp(const std::string& /*image*/) {}
   void setTweenValue();
   void onMotionFinish();
   void startHold();

@@ -18,3 +18,17 @@ NeedBubble::NeedBubble(Who who, int canActFrame) {
 engine::ClassUses NeedBubble::usesWith(const std::vector<std::string>& needs) {
   return {{.labels = {"canAct"}}, {.path = "hint", .frame = 1, .labels = needs}};
 }
+
+HandPose::HandPose(const int& handField, const std::vector<int>& frames) {
+  for (int frame : frames) {
+    addFrameScript(frame, [this, &handField] {
+      if (auto hand = engine::Element<engine::MovieClip>(*this, "hand").find()) hand->gotoAndStop(handField);
+    });
+  }
+}
+
+engine::ClassUses HandPose::handUses(const std::vector<int>& frames) {
+  engine::ClassUses uses;
+  for (int frame : frames) uses.push_back({.path = "hand", .frame = frame});
+  return uses;
+}

@@ -40,6 +40,16 @@ class NeedBubble : public engine::MovieClip {
   static engine::ClassUses usesWith(const std::vector<std::string>& needs);
 };
 
+// A pose that shows a character's wrist: on each of its frames `frames` it moves its child `hand`
+// to the frame held in the character's hand field of the shared state (1 bare, 2 wearing the
+// friendship band), so a friend who has been given a band wears it in every such pose.
+class HandPose : public engine::MovieClip {
+ public:
+  HandPose(const int& handField, const std::vector<int>& frames);
+  // What the checker confirms: the child `hand` on each of those frames.
+  static engine::ClassUses handUses(const std::vector<int>& frames);
+};
+
 // An animation that plays under one label of a character placed in a scene of class `Scene` (the
 // character clip is its holder). Its frames are made of the actions below.
 template <class Scene>
