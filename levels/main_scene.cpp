@@ -70,6 +70,15 @@ CharacterState& MainScene::state(Who w) {
 void MainScene::init() {
   Step_Quillaby::init();
   addEffectKeys(effects_);
+  // A hit area is one invisible piece: switched off it lets taps through to what lies beneath,
+  // switched on it reports its own name wherever it is touched. So is the blocker that takes the
+  // taps while something is carried.
+  std::vector<std::string> whole = params_.hitAreas;
+  whole.emplace_back("soundPannel");
+  for (const auto& name : whole) {
+    auto area = engine::findByPath(*this, name);
+    if (area && area->isContainer()) static_cast<engine::DisplayObjectContainer&>(*area).setMouseChildren(false);
+  }
   // A visit is fresh or a return; the scene's constructor-time choice lives in its set-ups.
   if (visit_ > 0) {
     levelTime = Quillaby::lTime;

@@ -220,21 +220,7 @@ void Step1_Quillaby::stopWendoMoods() {
 
 // ---------------------------------------------------------------- the two set-ups
 
-void Step1_Quillaby::wholeHitAreas() {
-  // A hit area is one invisible piece: switched off it lets taps through to what lies beneath,
-  // switched on it reports its own name wherever it is touched. So is the blocker that takes the
-  // taps while something is carried.
-  std::vector<std::string> areas = params().hitAreas;
-  areas.emplace_back("soundPannel");
-  for (const auto& name : areas) {
-    auto area = engine::findByPath(*this, name);
-    if (area && area->isContainer())
-      static_cast<engine::DisplayObjectContainer&>(*area).setMouseChildren(false);
-  }
-}
-
 void Step1_Quillaby::setScreen() {
-  wholeHitAreas();
   // Those who come on later: Pomsy and Wendo at the front, and the teacher before her entrance.
   arr = {"pomsy2", "wendo2", "teacher"};
   for (const auto& name : arr) {
@@ -248,7 +234,6 @@ void Step1_Quillaby::setScreen() {
 }
 
 void Step1_Quillaby::setScreen1() {
-  wholeHitAreas();
   // The clock, bar and score come back from the mini game (the scheme restores them, holding the
   // bar within its frames 1 to 100 whatever frame was handed over).
   arr = {"pomsy2", "wendo2"};

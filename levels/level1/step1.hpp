@@ -81,8 +81,6 @@ class Step1_Quillaby : public MainScene {
   void setAll(std::initializer_list<const char*> instances, const char* label);
   // The instance takes taps as one piece: a tap anywhere on it reports its own name.
   void takeTapsWhole(const std::string& instance);
-  // The hit areas take taps as one piece each.
-  void wholeHitAreas();
   // Wendo's watch, tense and sob sounds stop.
   void stopWendoMoods();
   // One scored act: 100 points and the bar forward.
