@@ -1,7 +1,7 @@
-// level2_gallery FOLDER: a picture of each stage of the sunrise and of the flower card, made on
-// the headless host with the real controller and the shipped art. The party room is not in
-// these pictures: the flower card is entered with the figures the party room hands over (2,300
-// points, bar frame 62).
+// level2_gallery FOLDER: a picture of each stage of the sunrise, of the flower card and of the
+// party room's two visits, made on the headless host with the real controller and the shipped
+// art. The flower card is entered with the figures the party room hands over (2,300 points, bar
+// frame 62); the party room's second visit with those the card hands back (2,800, frame 72).
 //
 // Exit status: 0 when every picture was written, 1 when a stage was not reached or a picture
 // could not be written (the message says which), 2 for a bad command line.
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "flowercard_player.hpp"
+#include "partyroom_player.hpp"
 #include "levels/level2/step3.hpp"
 
 namespace fs = std::filesystem;
@@ -106,6 +107,46 @@ void flowerCard(FlowerCardPlayer& p, const fs::path& out) {
   ensure(Quillaby::totalScore2 == 2800 && Quillaby::barFrame == 72, "2,800 points and bar frame 72");
 }
 
+// The party room: a picture as each need stands to be met (the bubble or the hint hand showing
+// it), the first time that need is asked, then the panel.
+void partyRoom(bool returning, int first, const fs::path& out) {
+  level2_tests::PartyRoomPlayer p;
+  if (returning)
+    p.enter(true, 300, 72, 2800);
+  else
+    p.enter(false);
+  int n = first;
+  std::string last;
+  auto shoot = [&] {
+    const std::string need = p.scene->H.nextAction + p.scene->M.nextAction + p.scene->J.nextAction +
+                             p.scene->A.nextAction;
+    if (need == last) return;
+    last = need;
+    // Named after the need asked: the bubble that stands, else Pomsy's hint-hand need.
+    std::string asked = p.scene->H.nextAction;
+    for (Who w : {Who::H, Who::M, Who::J, Who::A}) {
+      if (!p.scene->state(w).isWaiting && p.scene->canAct(w)) {
+        asked = p.scene->state(w).nextAction;
+        break;
+      }
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, "%02d-room-%s.png", n++, asked.c_str());
+    p.world.host.tick(2);
+    p.world.host.screenshot(out / name);
+  };
+  if (returning) {
+    p.playUntil([&] { return p.clip("levelUp").currentLabel() == "end" && Quillaby::starFlag; }, 12000, shoot);
+    ensure(p.scene->gameScore == 3700, "3,700 points at the panel");
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-room-panel.png", n);
+    p.world.host.screenshot(out / name);
+  } else {
+    p.playUntil([&] { return p.left(); }, 12000, shoot);
+    ensure(Quillaby::totalScore2 == 2300 && Quillaby::barFrame == 62, "2,300 points and bar frame 62");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +165,8 @@ int main(int argc, char** argv) {
       FlowerCardPlayer player;
       flowerCard(player, out);
     }
+    partyRoom(false, 17, out);
+    partyRoom(true, 40, out);
   } catch (const Failed&) {
     return 1;
   } catch (const std::exception& e) {

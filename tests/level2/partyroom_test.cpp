@@ -13,138 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "game/quillaby.hpp"
-#include "levels/level2/step4.hpp"
 #include "levels/level2/step5.hpp"
-#include "levels/level_world.hpp"
+#include "partyroom_player.hpp"
 
 using ::testing::Contains;
 using ::testing::Not;
 
 namespace {
 
-using engine::DisplayObject;
-using engine::MovieClip;
-
-// A child playing the party room: it looks at what is asked and does it.
-class PartyRoom : public ::testing::Test {
+class PartyRoom : public ::testing::Test, protected level2_tests::PartyRoomPlayer {
  protected:
-  explicit PartyRoom(std::uint64_t seed = 1) : world(levels_tests::allArt(), {}, seed) {}
-
-  // The scene of the visit: fresh (as the sunrise hands over) or back from the flower card.
-  void enter(bool returning, int secondsLeft = 360, int barFrame = 1, int score = 0) {
-    Quillaby::isPlayed = returning;
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore2 = score;
-    Quillaby::currentLevel = 4;
-    world.game->startLevel();
-    scene = world.scene<Step4_Quillaby>();
-    ASSERT_TRUE(scene);
-  }
-
-  DisplayObject& element(const std::string& path) { return *engine::Element<DisplayObject>(*scene, path).get(); }
-  MovieClip& clip(const std::string& path) { return *engine::Element<MovieClip>(*scene, path).get(); }
-  bool left() { return world.scene<Step4_Quillaby>() != scene; }
-  bool flying() { return scene->t1 && scene->t1->isPlaying(); }
-
-  // Whether the need of `who` is `need` and can be met now.
-  bool asks(Who who, const std::string& need) {
-    const auto& s = scene->state(who);
-    return s.nextAction == need && !s.isWaiting && scene->canAct(who);
-  }
-  // Ticks until `done`, failing with `what` after `limit` ticks.
-  void until(const std::function<bool()>& done, const std::string& what, int limit = 600) {
-    if (world.tickUntil(done, limit) < 0) FAIL() << what << ": not after " << limit << " ticks";
-  }
-  // A tap on the element, through the pointer; returns the name that received it.
-  // With nothing carried, the tap must reach the element itself (while something is carried
-  // the blocker takes the tap and the drop is a point test).
-  std::string tap(const std::string& path) {
-    world.host.tick();
-    const bool carrying = scene->dragObject != nullptr;
-    const std::string got = world.host.tap(path)->name();
-    const std::string leaf = path.substr(path.rfind('.') + 1);
-    if (got != leaf && !carrying) ADD_FAILURE() << "a tap on " << path << " reached " << got;
-    return got;
-  }
-  // The running fan's wind reaches over the table: a child taps it on its blades.
-  void tapFan() {
-    if (clip("fan").currentFrame() == 1) {
-      tap("fan");
-      return;
-    }
-    world.host.tick();
-    EXPECT_EQ(world.host.tapAt(622, 386)->name(), "fan");
-  }
-  // Carries `thing` onto `place`: a tap on each, a tick between.
-  void carry(const std::string& thing, const std::string& place) {
-    tap(thing);
-    ASSERT_TRUE(scene->dragObject) << thing << " is not carried";
-    tap(place);
-    EXPECT_FALSE(scene->dragObject) << thing << " is still carried after the tap on " << place;
-  }
-
-  // One need met, whichever stands; returns its name, or "" when none stands now.
-  std::string meetANeed() {
-    if (scene->dragObject || flying()) return "";
-    const std::string h = scene->H.nextAction;
-    if (asks(Who::H, "wantBall")) return carry("ball", "pomsy1"), h;
-    if (asks(Who::H, "pickUs")) return tap("hitPlace"), tap("hitPlace1"), h;
-    if (asks(Who::M, "wantBowl")) return carry("flowerBowl", "hitBowl"), "wantBowl";
-    if (asks(Who::A, "wantSpray")) return carry("spray1", "oriko2"), "wantSprayA";
-    if (asks(Who::J, "wantSpray")) return carry("spray2", "ruffo2"), "wantSprayJ";
-    if (asks(Who::H, "placeLights")) return carry("lightMc", "hitLight"), h;
-    if (asks(Who::H, "placeDisco")) {
-      const std::string ball = "discoBall" + std::to_string(scene->ballCount + 1);
-      tap(ball);
-      for (const char* area : {"hitDisco1", "hitDisco2", "hitDisco3", "hitDisco4"}) {
-        if (element(std::string("discoBall") + area[8] + area[8]).alpha() == 0.5) {
-          tap(area);
-          break;
-        }
-      }
-      return h;
-    }
-    if (asks(Who::H, "wantPen")) return carry("pen", "pomsy2.hit"), h;
-    if (asks(Who::A, "fanOn")) return tapFan(), "fanOn";
-    if (asks(Who::H, "switchOffFan")) return tapFan(), h;
-    if (asks(Who::H, "placeYellow")) return carry("yellowPaper", "hitYellow"), h;
-    if (h == "colloectPapers" && scene->paperPick && !scene->H.isWaiting) {
-      return carry("orangePaper1." + scene->piecesLeft.front(), "hitOrange"), h;
-    }
-    if (asks(Who::H, "wantScissor")) return carry("scissor", "pomsy2.hit"), h;
-    if (asks(Who::H, "clickMe")) return tap("pomsy2.hit"), h;
-    if (asks(Who::H, "wantFlower")) return carry("flower", "pomsy2.hit"), h;
-    if (asks(Who::H, "pickMe")) return tap("pomsy2.hit"), tap("hitPlace2"), h;
-    if (asks(Who::H, "dropFlower")) return tap("hitFlower"), tap("hitFlower1"), h;
-    if (asks(Who::H, "pickUs1")) return tap("hitPlace3"), tap("hitPlace1"), h;
-    if (asks(Who::M, "clickMe")) return tap("dalla4"), "dallaClickMe";
-    if (asks(Who::A, "wantRemote")) return carry("remote", "oriko3"), "wantRemote";
-    if (asks(Who::J, "lightOff")) return tap("lightBtn"), "lightOff";
-    if (h == "openDoor" && clip("doorMc").currentFrame() == 1) return tap("doorMc"), h;
-    if (h == "welcomeWendo") return tap("cannon"), h;
-    return "";
-  }
-
-  // Plays on until `done`, meeting each need as it comes; returns the needs met in order.
-  std::vector<std::string> playUntil(const std::function<bool()>& done, int limit = 12000) {
-    std::vector<std::string> met;
-    for (int n = 0; n < limit && !done(); ++n) {
-      const std::string need = meetANeed();
-      if (!need.empty()) {
-        met.push_back(need);
-        continue;
-      }
-      world.host.tick();
-    }
-    EXPECT_TRUE(done()) << "not done after " << limit << " ticks; last need met: "
-                        << (met.empty() ? "none" : met.back());
-    return met;
-  }
-
-  levels_tests::LevelWorld world;
-  std::shared_ptr<Step4_Quillaby> scene;
+  explicit PartyRoom(std::uint64_t seed = 1) : PartyRoomPlayer(seed) {}
 };
 
 // The order the two pairs were asked in: the bowl or the sprays first, the lights or the balls.
