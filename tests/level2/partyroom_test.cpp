@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/level2/step3.hpp"
 #include "levels/level2/step5.hpp"
 #include "partyroom_player.hpp"
 
@@ -102,6 +103,24 @@ TEST_F(PartyRoom, TheSecondVisitEndsOn3700PointsAndTheBonusThenNextOpensTheLevel
   EXPECT_EQ(Quillaby::currentLevel, 6);
   EXPECT_FALSE(Quillaby::isPlayed);
   EXPECT_THAT(world.musicPlayed(next), Contains("MUSIC_INGAME4"));
+}
+
+TEST_F(PartyRoom, ReplayGoesThroughTheSunriseToAFreshFirstVisitAndKeepsTheStars) {
+  enter(true, 300, 72, 2800);
+  playUntil([&] { return clip("levelUp").currentLabel() == "end" && Quillaby::starFlag; });
+  const double stars = Quillaby::star2;
+  const auto mark = world.mark();
+  tap("levelUp.btnReplay");
+  EXPECT_TRUE(world.scene<Step3_Quillaby>()) << "the sunrise plays again";
+  EXPECT_THAT(world.musicPlayed(mark), Contains("MUSIC_INGAME3"));
+  until([&] { return world.scene<Step4_Quillaby>() != nullptr; }, "the sunrise hands over");
+  scene = world.scene<Step4_Quillaby>();
+  EXPECT_FALSE(Quillaby::isPlayed);
+  EXPECT_EQ(scene->levelTime, 360);
+  EXPECT_EQ(scene->gameScore, 0);
+  EXPECT_EQ(clip("gameBar").currentFrame(), 1);
+  EXPECT_EQ(Quillaby::star2, stars);
+  until([&] { return asks(Who::H, "wantBall"); }, "a fresh first visit asks for the ball");
 }
 
 // ---------------------------------------------------------------- where the party room differs
