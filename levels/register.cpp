@@ -4,6 +4,7 @@
 #include "levels/level1/register.hpp"
 #include "levels/level2/register.hpp"
 #include "levels/level3/register.hpp"
+#include "levels/level4/register.hpp"
 
 namespace levels {
 
@@ -13,6 +14,7 @@ void registerClasses(engine::AssetLibrary& library) {
   level1::registerClasses(library);  // the classroom, the professions and their clips
   level2::registerClasses(library);  // the sunrise, the party room, the flower card and their clips
   level3::registerClasses(library);  // the band-making mini game and its clips
+  level4::registerClasses(library);  // the carnival ride and its clips
 }
 
 void registerModule(engine::AssetLibrary& library) {

@@ -1,0 +1,108 @@
+#include "levels/level4/clips_ride.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/runtime.hpp"
+#include "game/quillaby.hpp"
+#include "levels/level4/step9.hpp"
+
+using engine::MovieClip;
+
+namespace {
+
+// A pass counter on a looping frame: the first pass goes on, any later one goes back to
+// "fr_cnt" and plays from there.
+void countPass(MovieClip& clip, int Step9_Quillaby::*counter, Step9_Quillaby* scene) {
+  if (!scene) return;
+  if (++(scene->*counter) == 1) return;
+  clip.gotoAndPlay("fr_cnt");
+}
+
+}  // namespace
+
+hintbubblepmy_step4copy2_1569::hintbubblepmy_step4copy2_1569() {
+  stopOn(1);
+  stopAndCall(3, &Step9_Quillaby::actHintT);
+}
+
+engine::ClassUses hintbubblepmy_step4copy2_1569::uses() {
+  return {{.labels = {"canAct"}}, {.frame = 3}, {.path = "hint", .frame = 1, .labels = {"pickAll", "pickUs"}}};
+}
+
+mc_rod_1546::mc_rod_1546() {
+  stopOn(1);
+  stopAndCall(6, &Step9_Quillaby::rodClosed);
+  stopOn(11);
+}
+
+engine::ClassUses mc_rod_1546::uses() {
+  return {{.frame = 11}};
+}
+
+Mc_cantroler_1_1564::Mc_cantroler_1_1564() {
+  stopOn(1);
+  stopAndCall(3, &Step9_Quillaby::goForIt);
+  stopOn(5);
+}
+
+engine::ClassUses Mc_cantroler_1_1564::uses() {
+  return {{.path = "mc", .frame = 1}, {.path = "mc", .frame = 5}, {.path = "mc.mc1", .frame = 1}};
+}
+
+handle_1566::handle_1566() {
+  stopOn(1);
+  keyOn(9, "knob");
+  stopAndCall(17, &Step9_Quillaby::startRide);
+}
+
+engine::ClassUses handle_1566::uses() {
+  return {{.frame = 17}};
+}
+
+MC_ride_1_1512::MC_ride_1_1512() {
+  stopOn(1);
+  keyOn(3, "cYeah");
+  addFrameScript(16, [this] {
+    if (auto* s = scene(); s && s->rideCnt == 0) s->playEffects("cAww");
+  });
+  addFrameScript(21, [this] { countPass(*this, &Step9_Quillaby::rideCnt, scene()); });
+  keyOn(25, "cOhh");
+  keyOn(44, "cAww");
+  stopAndCall(59, &Step9_Quillaby::openLock);
+}
+
+engine::ClassUses MC_ride_1_1512::uses() {
+  return {{.frame = 59}, {.labels = {"fr_cnt"}}, {.path = "inRide", .frame = 1}, {.path = "inRide", .frame = 59}};
+}
+
+Mc_step4bg_1_1511::Mc_step4bg_1_1511() {
+  addFrameScript(21, [this] { countPass(*this, &Step9_Quillaby::rideCnt1, scene()); });
+  stopOn(59);
+}
+
+engine::ClassUses Mc_step4bg_1_1511::uses() {
+  return {{.frame = 59}, {.labels = {"fr_cnt"}}};
+}
+
+wendolaughcopy3_1560::wendolaughcopy3_1560() {
+  for (int frame : {1, 3, 5}) {
+    addFrameScript(frame, [this] {
+      auto hand = engine::Element<MovieClip>(*this, "hand").find();
+      if (!hand) return;
+      const int wanted = Quillaby::wendoHand;
+      const int shown = std::clamp(wanted, 1, hand->totalFrames());
+      if (shown != wanted) {
+        engine::Runtime::current().reportErrorOnce(
+            "wendolaughcopy3_1560/hand/" + std::to_string(wanted),
+            "wendolaughcopy3_1560: the hand frame " + std::to_string(wanted) + " is outside 1.." +
+                std::to_string(hand->totalFrames()) + "; the hand shows frame " + std::to_string(shown));
+      }
+      hand->gotoAndStop(shown);
+    });
+  }
+}
+
+engine::ClassUses wendolaughcopy3_1560::uses() {
+  return {{.path = "hand", .frame = 1}, {.path = "hand", .frame = 3}, {.path = "hand", .frame = 5}};
+}
