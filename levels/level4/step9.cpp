@@ -87,7 +87,9 @@ void Step9_Quillaby::constructed() {
 }
 
 void Step9_Quillaby::setScreen() {
-  sound().playSound(SC::SOUND_CARNIVALAMB);
+  // The carnival ambience loops from the start (only in the game: a scene built alone, by the
+  // asset checker say, has no sound controller).
+  if (Quillaby::soundController) sound().playSound(SC::SOUND_CARNIVALAMB);
   // (0 is the shared state's start value, before any level has run: the bar's first frame.)
   if (Quillaby::barFrame < 0 || Quillaby::barFrame > gameBar->totalFrames()) {
     engine::Runtime::current().reportError("Step9_Quillaby: the bar frame " + std::to_string(Quillaby::barFrame) +

@@ -145,6 +145,8 @@ struct OutOfTurn {
   At at;
 };
 
+void PrintTo(const OutOfTurn& c, std::ostream* os) { *os << c.what; }
+
 class RideOutOfTurn : public Ride, public ::testing::WithParamInterface<OutOfTurn> {
  protected:
   void reach(At at) {
@@ -333,6 +335,8 @@ struct TimeOutCase {
   std::function<void(RidePlayer&)> reach;  // plays up to the tick before the last second ends
   bool carried = false;
 };
+
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what << (c.carried ? ", the group carried" : ""); }
 
 class RideTimeOut : public Ride, public ::testing::WithParamInterface<TimeOutCase> {};
 
