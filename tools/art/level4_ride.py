@@ -186,7 +186,7 @@ def car_drawings():
 def rod_symbol():
     """The safety bar, hinged at the car's left: up on frame 1, down by 6, up again by 11."""
     x, y, _, _ = CAR
-    up, down = -70, 0
+    up, down = -16, 0
     return symbol([layer("bar", still(frames=[1, 11], drawing="rdBar", keys=last_key([
         key(1, x=x + 10, y=y + 58, rotation=up), key(2, rotation=up), key(6, rotation=down),
         key(7, rotation=down), key(11, rotation=up)])))], frames=11)
@@ -275,7 +275,7 @@ def bubble_drawings():
     return {
         # The body lies up and to the left of the tail's tip at the origin.
         "rdBubble": drawing(path("M -34 -30 L 0 0 L -56 -22 Z", fill=WHITE, stroke=INK, width=3),
-                            ellipse(-80, -52, 78, 44, fill=WHITE, stroke=INK, width=3),
+                            ellipse(-80, -46, 78, 38, fill=WHITE, stroke=INK, width=3),
                             path("M -34 -30 L -56 -22", stroke=WHITE, width=5)),
         "rdArrow": drawing(path("M -18 0 L 12 0 M 4 -9 L 14 0 L 4 9", stroke="#ef476f", width=5)),
         "rdMiniCar": drawing(rect(-26, -12, 52, 24, r=8, fill="#ff006e", stroke=INK, width=2),
@@ -296,7 +296,7 @@ def group_heads(x0, scale=0.2, gap=16):
 
 def hint_symbol():
     """The need in the bubble: "pickAll" the group into the car, "pickUs" the group out of it."""
-    cx, cy = -80, -52
+    cx, cy = -80, -46
     heads_in = group_heads(cx - 62, 0.16, 12)
     heads_out = group_heads(cx + 18, 0.16, 12)
     layers = [
