@@ -93,6 +93,13 @@ const std::vector<SceneArt>& scenes() {
       {"Step3_Quillaby", {}, {}, {}},
       // Pomsy watches the flower card; she takes no taps.
       {"Step5_Quillaby", {}, {{2, "hitLeaf", {}}, {3, "hitSmiley", {}}}, {}},
+      // The carnival ride: the class is picked up and put down as one, beside the ride and in
+      // its seats; the teacher's bubble moved over the seats is mirrored, which its own test
+      // covers (tests/level4).
+      {"Step9_Quillaby",
+       {{"the class", {"hitAll", "hitPlace"}}},
+       {{2, "hitPlace", {"the class"}}, {3, "hitController", {}}, {4, "hitAll", {"the class"}}},
+       {{"bubbleT", "the teacher", {}}}},
       // The party room's placements that take taps (the friends coming in, Pomsy by the wall and
       // Wendo never do). Frames 4 and 6 are never shown; they point at the fan and the switch.
       {"Step4_Quillaby",
