@@ -365,8 +365,8 @@ def friend_symbols():
                 None, smoke, n, tie.key_frames(smoke, n), lambda f, p=tie, who=who: rig.part_transform(who, "handL", p.at(f)),
                 "drawing", "friendshipBand")))
             s[tie_name] = pair_symbol(who, n, "PbTiePomsy", f"PbTieFriend_{who}", [
-                layer("smoke", still(frames=[smoke, n], drawing="pbSmoke", x=10, y=-110, keys=last_key(
-                    [key(smoke, scale=0.3, alpha=1.0), key(n, scale=1.4, alpha=0.0)])))])
+                layer("smoke", still(frames=[smoke, n], drawing="pbSmoke", keys=last_key(
+                    [key(smoke, x=10, y=-110, scale=0.3, alpha=1.0), key(n, x=10, y=-120, scale=1.4, alpha=0.0)])))])
         wish_name, pf, ff = WISH[who]
         friend_wish = Pose(55, [(1, dict(armL=70)), (ff, dict(armL=140)), (ff + 10, dict(armL=70)), (55, dict(armL=70))],
                            faces_around(55, talk(ff, ff + 16)))
@@ -383,7 +383,7 @@ def friend_symbols():
                                                          (9, dict(armR=70)), (16, dict(armR=80, lean=0))],
                                                     faces_around(16, [(1, 16, "faceHappy")])))
     s["PbWristHand"] = symbol([layer("hand", part([1, 2], drawing="pbHandDot")),
-                               layer("band", part(2, drawing="friendshipBand", scale=0.55))], frames=2)
+                               layer("band", part(2, drawing="friendshipBand", scale=0.8))], frames=2)
     s["PbWristBand"] = symbol([layer("band", part(2, drawing="friendshipBand", scale=0.5))], frames=2)
     labels = ["blank"] + [f"{w}{suffix}" for w in FRIENDS for suffix in ("Anim", "WishAnim")]
     refs = {f"{w}Anim": TYING[w][0] for w in FRIENDS} | {f"{w}WishAnim": WISH[w][0] for w in FRIENDS}
