@@ -246,6 +246,23 @@ TEST_F(Bands, TheArtHasEveryElementAndLabelTheClassesUse) {
               IsEmpty());
 }
 
+TEST_F(Bands, TheHintHandPointsInsideTheWorkPlaceAndTheBubbleCoversNoTapArea) {
+  ASSERT_TRUE(enter());
+  clip("hand1").gotoAndStop(2);
+  world.host.tick();
+  const auto tip = element("hand1.pointer").localToGlobal({0, 0});
+  EXPECT_TRUE(element("hitPlace").getBounds(nullptr).contains(tip)) << tip.x << ", " << tip.y;
+  clip("bubbleH").gotoAndStop(3);
+  world.host.tick();
+  const auto bubble = element("bubbleH").getBounds(nullptr);
+  for (const char* area : {"hitPlace", "hitBand", "hitFood", "Prev", "Next"}) {
+    const auto box = element(area).getBounds(nullptr);
+    const bool apart = box.x > bubble.x + bubble.width || bubble.x > box.x + box.width ||
+                       box.y > bubble.y + bubble.height || bubble.y > box.y + box.height;
+    EXPECT_TRUE(apart) << area;
+  }
+}
+
 TEST_F(Bands, RandomIndicesStayBelowTheListsLength) {
   for (std::size_t size : {1u, 2u, 4u}) {
     EXPECT_EQ(PlayScene::indexFor(0.0, size), 0u);

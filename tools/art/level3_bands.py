@@ -512,7 +512,7 @@ def build():
     ], frames=3, labels={"canAct": 3})
     symbols["PbPointer"] = symbol([layer("hand", still(frames=[1, 16], drawing=hud.HINT_HAND, keys=last_key([
         key(1, x=0, y=12), key(8, x=0, y=0), key(16, x=0, y=12)])))], frames=16)
-    symbols["PbHintHand"] = symbol([layer("hand", still(frames=2, symbol="PbPointer", x=PLACE[0] + 40,
+    symbols["PbHintHand"] = symbol([layer("hand", still("pointer", frames=2, symbol="PbPointer", x=PLACE[0] + 40,
                                                         y=PLACE[1] + 8))], frames=2)
     symbols["PbArrow"] = symbol([layer("arrow", part(1, drawing="pbArrow"))])
     symbols["PbHitPlace"] = symbol([layer("area", part(1, drawing="pbHitPlace"))])
