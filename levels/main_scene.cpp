@@ -253,6 +253,18 @@ void MainScene::stopLoopSounds() {
   }
 }
 
+// ---------------------------------------------------------------- figures
+
+void MainScene::setAll(std::initializer_list<const char*> instances, const char* label) {
+  for (const char* name : instances) goTo(name, label);
+}
+
+void MainScene::takeTapsWhole(const std::string& instance) {
+  auto figure = clip(instance).get();
+  figure->setMouseEnabled(true);
+  figure->setMouseChildren(false);
+}
+
 // ---------------------------------------------------------------- carrying
 
 void MainScene::pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home) {

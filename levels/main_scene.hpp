@@ -151,6 +151,10 @@ class MainScene : public PlayScene {
   // The need string is open and, for a bubble need, its bubble stands at "canAct".
   [[nodiscard]] bool needIs(Who w, const std::string& need) const;
   void updateScoreBar();
+  // Moves each instance to the label.
+  void setAll(std::initializer_list<const char*> instances, const char* label);
+  // The instance takes taps as one piece: a tap anywhere on it reports its own name.
+  void takeTapsWhole(const std::string& instance);
   void pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home);
   // Carries the touched element (`str`): its drag image (dragImageFor) goes on the pointer, the
   // element stays behind hidden as the image's home, and actProp offers the drop place.

@@ -156,6 +156,16 @@ void PlayScene::resumeLevel() {
   scoreText->setText(std::to_string(gameScore));
 }
 
+engine::GlowFilter PlayScene::hintGlow(engine::Color color) {
+  engine::GlowFilter g;
+  g.color = color;
+  g.alpha = std::min(5.0, 1.0);
+  g.blurX = 7;
+  g.blurY = 10;
+  g.strength = 3;
+  return g;
+}
+
 std::string PlayScene::clockText(int seconds) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);

@@ -56,6 +56,10 @@ class PlayScene : public Step_Quillaby {
   std::string str;       // the name of the element under the last pointer-down
   engine::DisplayObjectPtr dragObject;
 
+  // The glow a scene lays on the elements that will take the held item: fully opaque (asked for
+  // at alpha 5, beyond the top of the range), blurred 7 across and 10 down, strength 3.
+  static engine::GlowFilter hintGlow(engine::Color color);
+
   // The clock text for a number of seconds: "06:00", "05:59", "00:09".
   static std::string clockText(int seconds);
 

@@ -204,16 +204,6 @@ void Step1_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
 
 // ---------------------------------------------------------------- helpers
 
-void Step1_Quillaby::setAll(std::initializer_list<const char*> instances, const char* label) {
-  for (const char* name : instances) goTo(name, label);
-}
-
-void Step1_Quillaby::takeTapsWhole(const std::string& instance) {
-  auto figure = clip(instance).get();
-  figure->setMouseEnabled(true);
-  figure->setMouseChildren(false);
-}
-
 void Step1_Quillaby::stopWendoMoods() {
   stopLoops({SC::SOUND_SOBK, SC::SOUND_TENSEDK, SC::SOUND_WATCHK});
 }

@@ -77,10 +77,6 @@ class Step1_Quillaby : public MainScene {
  private:
   // One of the four introductions, by the tap area the player touched.
   void introduce(const std::string& hit);
-  // Moves each instance to the label.
-  void setAll(std::initializer_list<const char*> instances, const char* label);
-  // The instance takes taps as one piece: a tap anywhere on it reports its own name.
-  void takeTapsWhole(const std::string& instance);
   // Wendo's watch, tense and sob sounds stop.
   void stopWendoMoods();
   // One scored act: 100 points and the bar forward.

@@ -107,14 +107,7 @@ Step4_Quillaby::Step4_Quillaby() : MainScene(partyRoomParams()), glow_(pieceGlow
 Step4_Quillaby::~Step4_Quillaby() = default;
 
 engine::GlowFilter Step4_Quillaby::pieceGlow() {
-  engine::GlowFilter g;
-  g.color = engine::Color{1, 1, 0, 1};  // yellow
-  // Asked for at alpha 5, beyond the top of the range: fully opaque.
-  g.alpha = std::min(5.0, 1.0);
-  g.blurX = 7;
-  g.blurY = 10;
-  g.strength = 3;
-  return g;
+  return hintGlow(engine::Color{1, 1, 0, 1});  // yellow
 }
 
 engine::ClassUses Step4_Quillaby::uses() {
@@ -191,18 +184,8 @@ void Step4_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
 
 // ---------------------------------------------------------------- helpers
 
-void Step4_Quillaby::setAll(std::initializer_list<const char*> instances, const char* label) {
-  for (const char* name : instances) goTo(name, label);
-}
-
 void Step4_Quillaby::show(const char* element, bool visible) {
   engine::Element<DisplayObject>(*this, element)->setVisible(visible);
-}
-
-void Step4_Quillaby::takeTapsWhole(const char* instance) {
-  auto figure = clip(instance).get();
-  figure->setMouseEnabled(true);
-  figure->setMouseChildren(false);
 }
 
 void Step4_Quillaby::moveBubble(Who w, double x, double y) {

@@ -122,10 +122,7 @@ class Step4_Quillaby : public MainScene {
   void scored() { updateScoreBar(); }
   // The carried image is released where it was accepted: it has no home to fly back to.
   void dropped();
-  void setAll(std::initializer_list<const char*> instances, const char* label);
   void show(const char* element, bool visible);
-  // The instance takes taps as one piece: a tap anywhere on it reports its own name.
-  void takeTapsWhole(const char* instance);
   void moveBubble(Who w, double x, double y);
 
   engine::GlowFilter glow_;

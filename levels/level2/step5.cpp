@@ -49,14 +49,7 @@ const std::deque<std::string>& Step5_Quillaby::photoOrder() {
 }
 
 engine::GlowFilter Step5_Quillaby::petalGlow() {
-  engine::GlowFilter g;
-  g.color = engine::Color{0, 1, 0, 1};  // 0x00FF00
-  // The glow is asked for at alpha 5, beyond the top of the range: it is fully opaque.
-  g.alpha = std::min(5.0, 1.0);
-  g.blurX = 7;
-  g.blurY = 10;
-  g.strength = 3;
-  return g;
+  return hintGlow(engine::Color{0, 1, 0, 1});  // green, 0x00FF00
 }
 
 engine::ClassUses Step5_Quillaby::uses() {
