@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOrder, PartyRoomDraws,
                                            Draws{3, "bowl, sprays, balls, lights"},
                                            Draws{8, "sprays, bowl, lights, balls"},
                                            Draws{1, "sprays, bowl, balls, lights"}),
-                         [](const ::testing::TestParamInfo<Draws>& info) {
-                           return "Seed" + std::to_string(info.param.seed);
+                         [](const ::testing::TestParamInfo<Draws>& p) {
+                           return "Seed" + std::to_string(p.param.seed);
                          });
 
 // ---------------------------------------------------------------- the second visit and the panel
