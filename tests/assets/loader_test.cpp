@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/library.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -26,10 +27,9 @@ struct File {
   std::string text;
 };
 
-// A fresh folder under the test's temporary directory, holding the given files.
-fs::path writeFolder(const std::string& tag, const std::vector<File>& files) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("quillaby_assets_" + tag);
-  fs::remove_all(dir);
+// A fresh scratch folder of this test's own, holding the given files.
+test_support::ScratchDir writeFolder(const std::string& tag, const std::vector<File>& files) {
+  test_support::ScratchDir dir("assets-" + tag);
   for (const auto& f : files) {
     fs::create_directories((dir / f.name).parent_path());
     std::ofstream(dir / f.name) << f.text;
@@ -463,7 +463,7 @@ TEST(AssetLoader, NamesTheFileThePathAndTheReasonOfEveryBadFile) {
       if (c.files.size() == 1) {
         lib.loadText(c.files[0].text, c.files[0].name);
       } else {
-        lib.load(writeFolder("bad" + std::to_string(row), c.files));
+        lib.load(writeFolder("bad" + std::to_string(row), c.files).path());
       }
       ADD_FAILURE() << "loaded without a fault";
     } catch (const AssetLoadError& e) {
@@ -518,7 +518,7 @@ TEST(AssetLoader, ReportsFaultsOfSeveralFilesTogether) {
                               {"two.json", R"({"drawings": {"d": {"items": [{"rect": [0,0,1,1]}]}}})"}});
   AssetLibrary lib;
   try {
-    lib.load(dir);
+    lib.load(dir.path());
     FAIL() << "loaded without a fault";
   } catch (const AssetLoadError& e) {
     ASSERT_EQ(e.faults().size(), 2u) << describe(e.faults());
@@ -530,7 +530,7 @@ TEST(AssetLoader, ReportsFaultsOfSeveralFilesTogether) {
 TEST(AssetLoader, ReportsAMissingOrEmptyFolder) {
   AssetLibrary lib;
   const auto empty = writeFolder("empty", {{"notes.txt", "not art"}});
-  for (const fs::path& p : {empty / "nothing-here", empty}) {
+  for (const fs::path& p : {empty / "nothing-here", empty.path()}) {
     try {
       lib.load(p);
       ADD_FAILURE() << p << " loaded";
@@ -643,7 +643,7 @@ TEST(AssetLoader, ResolvesReferencesAcrossFilesAndLeavesTheSoundsFolderOut) {
         R"({"symbols": {"B": {}}, "drawings": {"dot": {"items": [{"rect": [0,0,1,1], "fill": "#000"}]}}})"},
        {"sounds/recipes.json", R"({"voices": ["not art"]})"}});
   AssetLibrary lib;
-  ASSERT_NO_THROW(lib.load(dir));
+  ASSERT_NO_THROW(lib.load(dir.path()));
   EXPECT_EQ(lib.symbolNames(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(lib.symbol("A")->layers[1].spans[0].drawing, lib.drawing("dot"));
   // A later load may refer to what an earlier one brought.

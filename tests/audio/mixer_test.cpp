@@ -11,6 +11,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/audio_drivers.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -398,7 +399,8 @@ TEST(HeadlessAudio, WritesTheRunsMix) {
   HeadlessAudioDriver driver(mixer, {{22050, 1}, 25, true});
   mixer.play(flat("a", {{100, 1234}}));
   for (int t = 0; t < 5; ++t) driver.pull();
-  std::string path = ::testing::TempDir() + "/headless_mix.wav";
+  const test_support::ScratchDir dir("headless-mix");
+  const std::string path = (dir / "mix.wav").string();
   driver.writeWav(path);
   engine::PcmData back = engine::readWavFile(path);
   EXPECT_EQ(back.rate, 22050);
@@ -411,7 +413,8 @@ TEST(HeadlessAudio, WritesTheRunsMix) {
 TEST(HeadlessAudio, WritingAMixThatWasNotKeptIsAnError) {
   Mixer mixer;
   HeadlessAudioDriver driver(mixer);
-  EXPECT_THROW(driver.writeWav(::testing::TempDir() + "/never.wav"), engine::AudioError);
+  const test_support::ScratchDir dir("headless-never");
+  EXPECT_THROW(driver.writeWav((dir / "never.wav").string()), engine::AudioError);
 }
 
 }  // namespace

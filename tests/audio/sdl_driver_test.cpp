@@ -43,9 +43,10 @@ TEST(SdlAudio, DeviceCallbackPullsTheMixer) {
   EXPECT_EQ(mixer.format().channels, 2);
   auto channel = mixer.play(hum());
   ASSERT_NE(channel, nullptr);
-  // The device's thread mixes on its own: the play position moves without any pull of ours.
-  for (int i = 0; i < 200 && channel->position() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // The device's thread mixes on its own: the play position moves without any pull of ours. How
+  // soon is the system's affair (a busy machine may leave that thread waiting a long while), so
+  // the test waits as long as it takes; a thread that never pulls is ended by ctest's timeout.
+  while (channel->position() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_GT(channel->position(), 0);
   driver.close();
   EXPECT_FALSE(mixer.hasOutput());

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/audio.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WavFiles, ::testing::ValuesIn(kWavCases),
 
 TEST(Wav, WrittenFileReadsBack) {
   std::vector<std::int16_t> samples = {0, 1, -1, 32767, -32768, 12345};
-  std::string path = ::testing::TempDir() + "/roundtrip.wav";
+  const test_support::ScratchDir dir("wav");
+  const std::string path = (dir / "roundtrip.wav").string();
   engine::writeWavFile(path, samples, 48000, 2);
   engine::PcmData pcm = engine::readWavFile(path);
   EXPECT_EQ(pcm.rate, 48000);
@@ -172,18 +174,12 @@ TEST(Wav, MissingFileIsAnErrorNamingIt) {
 
 class SoundFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("sounds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& name, const Bytes& bytes) {
     std::ofstream(dir / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  fs::path dir;
+  test_support::ScratchDir scratch{"sounds"};
+  const fs::path dir = scratch.path();
 };
 
 TEST_F(SoundFolder, LoadsGoodFilesAndNamesTheBadOnes) {

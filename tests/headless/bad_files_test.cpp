@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,14 +86,6 @@ std::vector<BadFile> badFiles() {
 
 class BadFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quillaby-bad-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path write(const std::string& name, const BadFile& c) {
     const fs::path file = dir_ / name;
     if (c.text.empty())
@@ -101,7 +95,8 @@ class BadFiles : public ::testing::Test {
     return file;
   }
 
-  fs::path dir_;
+  test_support::ScratchDir scratch_{"bad-files"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(BadFiles, TheRunnerAndTheCheckerNameTheFileThePathAndTheReason) {

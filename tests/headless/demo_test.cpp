@@ -13,6 +13,7 @@
 #include "headless/demo_start.hpp"
 #include "headless/headless_host.hpp"
 #include "host.hpp"
+#include "support/scratch.hpp"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +31,6 @@ std::string readFile(const fs::path& p) {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("quillaby-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // A small asset folder of the tests' own: one symbol, a box named "box" on both frames.
     fs::create_directories(dir_ / "assets");
     std::ofstream(dir_ / "assets" / "tiny.json") << R"({
@@ -46,8 +42,6 @@ class RunnerTest : public ::testing::Test {
     options_.assetsDir = (dir_ / "assets").string();
     options_.traceFile = (dir_ / "run.trace").string();
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path script(const std::string& text) {
     const fs::path p = dir_ / "run.script";
     std::ofstream(p) << text;
@@ -62,7 +56,8 @@ class RunnerTest : public ::testing::Test {
     return code;
   }
 
-  fs::path dir_;
+  test_support::ScratchDir scratch_{"runner"};
+  const fs::path dir_ = scratch_.path();
   host::HostOptions options_;
   std::string stderr_;
 };

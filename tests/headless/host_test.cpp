@@ -17,6 +17,7 @@
 #include "engine/builders.hpp"
 #include "engine/stage.hpp"
 #include "headless/headless_host.hpp"
+#include "support/scratch.hpp"
 
 using namespace engine;
 using host::HeadlessHost;
@@ -452,15 +453,6 @@ TEST(Trace, AMessageOfManyLinesStaysOneTraceLine) {
 
 class Pictures : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per test and process: ctest runs the tests of this file side by side.
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quillaby-pictures-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // 0xAARRGGBB of a pixel of a PNG file, read back through cairo.
   static std::uint32_t pixelOf(const std::filesystem::path& png, int x, int y, int* width = nullptr) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
@@ -472,7 +464,8 @@ class Pictures : public ::testing::Test {
     return px;
   }
 
-  std::filesystem::path dir_;
+  test_support::ScratchDir scratch_{"pictures"};
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(Pictures, AScreenshotShowsTheStageAsAPlayerSeesIt) {
@@ -492,7 +485,6 @@ TEST_F(Pictures, AScreenshotShowsTheStageAsAPlayerSeesIt) {
 
 TEST_F(Pictures, AScreenshotThatCannotBeWrittenFailsTheStep) {
   HeadlessHost h;
-  std::filesystem::create_directories(dir_);
   std::ofstream(dir_ / "plain-file") << "x";
   const auto file = dir_ / "plain-file" / "shot.png";
   std::istringstream in("screenshot " + file.string());
@@ -527,10 +519,10 @@ TEST(Audio, MixerEventsAreTraceLinesAndTheRunsMixIsWritten) {
                                                  "2 audio volume beep volume 0.25", "3 audio stop beep"}));
   EXPECT_NEAR(channel->position(), 3 * 40.0, 1.0);  // three ticks of 40 ms were heard
 
-  const auto file = std::filesystem::temp_directory_path() / "quillaby-headless-mix.wav";
+  const test_support::ScratchDir dir("headless-mix");
+  const auto file = dir / "mix.wav";
   h.writeAudio(file);
   const PcmData pcm = readWavFile(file.string());
-  std::filesystem::remove(file);
   EXPECT_EQ(pcm.frames(), 3u * 44100 / 25);
   EXPECT_TRUE(std::any_of(pcm.samples.begin(), pcm.samples.end(), [](std::int16_t v) { return v != 0; }));
 }
@@ -538,8 +530,9 @@ TEST(Audio, MixerEventsAreTraceLinesAndTheRunsMixIsWritten) {
 TEST(Audio, AMixThatWasNotKeptIsNotWritten) {
   HeadlessHost h;
   h.tick();
-  EXPECT_THROW(h.writeAudio(std::filesystem::temp_directory_path() / "quillaby-headless-none.wav"),
-               host::StepError);
+  const test_support::ScratchDir dir("headless-none");
+  EXPECT_THROW(h.writeAudio(dir / "none.wav"), host::StepError);
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.wav"));
 }
 
 // --- a script fed line by line

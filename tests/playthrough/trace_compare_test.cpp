@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "headless/case_name.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -85,13 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 // an error naming it, not an empty trace that every run would differ from without saying why.
 class TraceFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("quillaby-trace-files-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  test_support::ScratchDir scratch_{"trace-files"};
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(TraceFiles, WrittenLinesReadBackTheSame) {

@@ -10,6 +10,7 @@
 #include "engine/render.hpp"
 #include "engine/runtime.hpp"
 #include "render/scenes.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -616,15 +617,8 @@ TEST_F(CanvasTest, DegenerateScaleDrawsNothingAndDoesNoHarm) {
 
 class FileTest : public CanvasTest {
  protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("quillaby_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  test_support::ScratchDir scratch_{"render"};
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 struct PngImage {

@@ -14,6 +14,7 @@
 #include "sdl/fixed_step.hpp"
 #include "sdl/window_host.hpp"
 #include "support/case_names.hpp"
+#include "support/scratch.hpp"
 
 namespace engine::sdl {
 void PrintTo(Compositing c, std::ostream* os) {
@@ -174,14 +175,11 @@ TEST_P(WindowPictureTest, WindowShowsTheStage) {
   mirrored->setScaleX(-1);  // spans x 300 to 400, blue at the left
   host_->stage().addChild(mirrored);
   frames(2);
-  // A file of this test's own: ctest runs both compositing cases side by side.
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("quillaby_window_test_" + std::to_string(static_cast<int>(GetParam())) + "_" +
-                     std::to_string(::getpid()) + ".png");
+  const test_support::ScratchDir dir("window");
+  const auto file = dir / "screenshot.png";
   std::string error;
   ASSERT_TRUE(host_->saveScreenshot(file.string(), error)) << error;
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
-  std::filesystem::remove(file);
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
   auto at = [&](int x, int y) {

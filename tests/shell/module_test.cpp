@@ -10,6 +10,7 @@
 
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
+#include "support/scratch.hpp"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -79,9 +80,8 @@ class BadModuleTest : public ModuleTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadModuleTest, FailsWithTheFileAndTheReason) {
   const BadModule& c = GetParam();
   fs::path path = c.path;
-  const fs::path scratch = fs::temp_directory_path() / ("quillaby-module-" + std::string(c.name));
+  const test_support::ScratchDir scratch("module");
   if (path.empty()) {
-    fs::create_directories(scratch);
     path = scratch / "Quillaby.so";
     std::ofstream(path) << c.contents;
   }
@@ -93,7 +93,6 @@ TEST_P(BadModuleTest, FailsWithTheFileAndTheReason) {
     EXPECT_THAT(e.what(), HasSubstr(c.reason));
   }
   EXPECT_FALSE(rt.library().hasClass("FakeClip"));
-  fs::remove_all(scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,13 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "registration of the module"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// A copy of a real module cut short, as an interrupted copy or a full disk leaves it.
-fs::path cutModule(const std::string& name, double keep) {
+// A copy of a real module cut short, as an interrupted copy or a full disk leaves it, in `dir`.
+fs::path cutModule(const fs::path& dir, double keep) {
   const fs::path whole = kModules / "with-class" / "Quillaby.so";
-  const fs::path dir = fs::temp_directory_path() / ("quillaby-module-cut-" + name);
-  fs::create_directories(dir);
   const fs::path cut = dir / "Quillaby.so";
-  fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
+  fs::copy_file(whole, cut);
   const auto size = fs::file_size(whole);
   fs::resize_file(cut, keep < 1 ? static_cast<std::uintmax_t>(size * keep) : size - 1);
   return cut;
@@ -122,7 +119,8 @@ fs::path cutModule(const std::string& name, double keep) {
 TEST_F(ModuleTest, AModuleCutShortIsRefusedBeforeTheSystemMapsIt) {
   for (const double keep : {0.01, 0.3, 0.6, 0.95, 1.0}) {
     SCOPED_TRACE(keep);
-    const fs::path cut = cutModule(std::to_string(static_cast<int>(keep * 100)), keep);
+    const test_support::ScratchDir dir("module-cut");
+    const fs::path cut = cutModule(dir.path(), keep);
     try {
       engine::LoadedModule::open(cut, rt.library());
       ADD_FAILURE() << "opened " << cut;
@@ -131,7 +129,6 @@ TEST_F(ModuleTest, AModuleCutShortIsRefusedBeforeTheSystemMapsIt) {
       EXPECT_THAT(e.what(), ::testing::AnyOf(HasSubstr("the file is cut short"), HasSubstr("not a shared library")));
     }
     EXPECT_FALSE(rt.library().hasClass("FakeClip"));
-    fs::remove_all(cut.parent_path());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "headless/headless_host.hpp"
 #include "shell/main_class.hpp"
 #include "shell/preloader.hpp"
+#include "support/scratch.hpp"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -155,10 +156,8 @@ TEST_F(ShellTest, ASecondTapWhileLoadingStartsNoSecondLoad) {
 }
 
 TEST_F(ShellTest, AMissingModuleIsReportedAndALaterTapWithTheFilePresentStartsTheGame) {
-  const fs::path dir = fs::temp_directory_path() / "quillaby-shell-missing-module";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  startShell(dir);
+  const test_support::ScratchDir dir("shell-missing-module");
+  startShell(dir.path());
   tickUntilArmed();
 
   host.tap("start2");
@@ -176,7 +175,6 @@ TEST_F(ShellTest, AMissingModuleIsReportedAndALaterTapWithTheFilePresentStartsTh
   EXPECT_EQ(errors().size(), 1u);
   EXPECT_THAT(fake(), ::testing::Contains(::testing::StartsWith("fake Main")));
   EXPECT_EQ(main->GameState, "play");
-  fs::remove_all(dir);
 }
 
 struct LoadFailure {
@@ -192,12 +190,10 @@ class LoadFailureTest : public ShellTest, public ::testing::WithParamInterface<L
 TEST_P(LoadFailureTest, IsReportedAsAFileThatCannotBeLoaded) {
   const LoadFailure& c = GetParam();
   fs::path dir = kModules / c.folder;
-  const fs::path scratch = fs::temp_directory_path() / ("quillaby-shell-" + std::string(c.name));
+  const test_support::ScratchDir scratch("shell-module");
   if (std::string(c.folder).empty()) {
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
     std::ofstream(scratch / "Quillaby.so") << c.contents;
-    dir = scratch;
+    dir = scratch.path();
   }
   startShell(dir);
   tickUntilArmed();
@@ -211,7 +207,6 @@ TEST_P(LoadFailureTest, IsReportedAsAFileThatCannotBeLoaded) {
   host.tap("start2");
   host.tick();
   EXPECT_EQ(errors().size(), 2u) << "each tap tries again";
-  fs::remove_all(scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, LoadFailureTest,
@@ -221,13 +216,11 @@ INSTANTIATE_TEST_SUITE_P(Modules, LoadFailureTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ShellTest, AModuleCutShortIsAFailedLoadAndTheStartStaysArmed) {
-  const fs::path dir = fs::temp_directory_path() / "quillaby-shell-cut-module";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const test_support::ScratchDir dir("shell-cut-module");
   const fs::path whole = kModules / "with-class" / "Quillaby.so";
   fs::copy_file(whole, dir / "Quillaby.so");
   fs::resize_file(dir / "Quillaby.so", fs::file_size(whole) / 2);
-  startShell(dir);
+  startShell(dir.path());
   tickUntilArmed();
   host.tap("start2");
   host.tick();
@@ -236,7 +229,6 @@ TEST_F(ShellTest, AModuleCutShortIsAFailedLoadAndTheStartStaysArmed) {
   EXPECT_EQ(main->GameState, "menu");
   EXPECT_TRUE(preloaderUp());
   EXPECT_TRUE(startClip().armed()) << "the shell waits for another tap";
-  fs::remove_all(dir);
 }
 
 TEST_F(ShellTest, AModuleWithoutTheClassIsReportedAndTheShellStaysAsItWas) {

@@ -21,6 +21,7 @@
 
 #include "dsp.hpp"
 #include "engine/audio_wav.hpp"
+#include "support/scratch.hpp"
 
 extern char** environ;
 
@@ -97,8 +98,8 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
   const std::vector<Line> lines = linesToUnderstand();
   ASSERT_GE(lines.size(), 15u) << "too few lines of words to judge by";
 
-  fs::path dir = fs::temp_directory_path() / ("quillaby-understood-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test_support::ScratchDir scratch("understood");
+  const fs::path dir = scratch.path();
   std::string only;
   for (const Line& l : lines) only += (only.empty() ? "" : ",") + l.assetClass;
   ASSERT_EQ(run({QUILLABY_SOUNDGEN, "--recipes", std::string(QUILLABY_ASSETS_DIR) + "/sounds", "--out",
@@ -178,7 +179,6 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
   std::cout << "  understood " << understood << " of " << said << " words (" << std::lround(100 * share)
             << "%)\n";
   EXPECT_GE(share, 0.70);
-  fs::remove_all(dir);
 }
 
 }  // namespace
