@@ -14,6 +14,7 @@
 
 #include "dsp.hpp"
 #include "engine/audio_wav.hpp"
+#include "support/scratch.hpp"
 
 extern char** environ;
 
@@ -78,13 +79,7 @@ struct Outcome {
 
 class Generator : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quillaby-soundgen-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "recipes");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "recipes"); }
 
   // One table: these speakers, and a line "Hello there, friends!" said by `who`.
   void table(const std::string& speakers, const std::string& who) {
@@ -151,7 +146,8 @@ class Generator : public ::testing::Test {
     return found[found.size() / 2];
   }
 
-  fs::path dir_;
+  test_support::ScratchDir scratch_{"soundgen"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(Generator, AChildComesOutAtTheRecipesPitchAndUnshiftedAtTheVoicesOwn) {
