@@ -13,6 +13,7 @@
 #include "engine/files.hpp"
 #include "engine/json_text.hpp"
 #include "engine/module.hpp"
+#include "engine/platform.hpp"
 #include "engine/runtime.hpp"
 
 #ifndef QUILLABY_SOURCE_LINK_SETTINGS
@@ -49,21 +50,11 @@ std::string typeName(const json& v) {
 }
 
 
-// An address the system browser can be handed: absolute, http or https, with a host, and no
-// spaces or control characters.
+// An address the system browser can be handed (the window host checks it the same way).
 std::optional<std::string> addressFault(const std::string& a) {
-  std::string rest;
-  if (a.rfind("https://", 0) == 0)
-    rest = a.substr(8);
-  else if (a.rfind("http://", 0) == 0)
-    rest = a.substr(7);
-  else
-    return "not an absolute address (it must begin with https:// or http://)";
-  if (rest.empty() || rest[0] == '/') return "an address without a host";
-  for (unsigned char c : a) {
-    if (c <= ' ' || c == 0x7f) return "an address with a space or a control character in it";
-  }
-  return std::nullopt;
+  std::string why = engine::webAddressFault(a);
+  if (why.empty()) return std::nullopt;
+  return why;
 }
 
 // A category word: lower-case letters, digits and hyphens, as it appears in a page's address.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/files.hpp"
+#include "engine/platform.hpp"
 #include "engine/render.hpp"
 
 extern char** environ;
@@ -15,12 +17,7 @@ extern char** environ;
 namespace host {
 
 bool openableUrl(const std::string& url) {
-  const bool scheme = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-  if (!scheme || url.size() <= std::strlen("https://")) return false;
-  for (unsigned char ch : url) {
-    if (ch <= 0x20 || ch == 0x7F) return false;
-  }
-  return true;
+  return engine::webAddressFault(url).empty();
 }
 
 WindowPlatform::WindowPlatform(std::string opener) : opener_(std::move(opener)) {}
@@ -32,9 +29,8 @@ WindowPlatform::~WindowPlatform() {
 
 bool WindowPlatform::openUrl(const std::string& url, bool) {
   reapOpeners();
-  if (!openableUrl(url)) {
-    std::fprintf(stderr, "quillaby: not opening \"%s\": only http and https addresses are opened\n",
-                 url.c_str());
+  if (const std::string why = engine::webAddressFault(url); !why.empty()) {
+    std::fprintf(stderr, "quillaby: not opening \"%s\": %s\n", engine::printable(url).c_str(), why.c_str());
     return false;
   }
   std::string program = opener_, address = url;

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// Why an address may not be handed to the system's browser, or "" when it may: it must be
+// absolute http or https, name a host, and hold no space or control character.
+std::string webAddressFault(const std::string& address);
+
+
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -2,6 +2,26 @@
 
 namespace engine {
 
+std::string webAddressFault(const std::string& a) {
+  std::string rest;
+  if (a.rfind("https://", 0) == 0)
+    rest = a.substr(8);
+  else if (a.rfind("http://", 0) == 0)
+    rest = a.substr(7);
+  else
+    return "not an absolute address (it must begin with https:// or http://)";
+  for (unsigned char c : a) {
+    if (c <= ' ' || c == 0x7f) return "an address with a space or a control character in it";
+  }
+  // The host: what comes before the path, the query or the fragment, without a user or a port.
+  std::string host = rest.substr(0, rest.find_first_of("/?#"));
+  if (const auto at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+  if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos)
+    host.erase(colon);
+  if (host.empty()) return "an address without a host";
+  return {};
+}
+
 bool RecordingPlatform::openUrl(const std::string& url, bool) {
   if (refuseUrls) return false;
   openedUrls.push_back(url);
