@@ -107,6 +107,31 @@ TEST_F(LibraryTest, RefusesUnknownNamesAndWrongClasses) {
   EXPECT_THROW((void)lib.createAs<SceneClass>("Box"), ElementError);
 }
 
+TEST_F(LibraryTest, RefusesToBuildClipsNestedDeeperThanTheLimit) {
+  // Symbols added from code pass no loader: a chain of 5,000, each holding the next, is refused
+  // while it is built, with a message, and the program's stack is never at risk.
+  for (int i = 0; i < 5000; ++i) {
+    auto symbol = std::make_shared<engine::Symbol>();
+    symbol->name = "Chain" + std::to_string(i);
+    if (i + 1 < 5000) {
+      engine::Span span;
+      span.kind = engine::Span::Kind::Instance;
+      span.ref = "Chain" + std::to_string(i + 1);
+      span.keys.push_back({1, {}, engine::Ease::None});
+      symbol->layers.push_back({"", {span}});
+    }
+    lib.addSymbol(symbol);
+  }
+  try {
+    (void)lib.create("Chain0");
+    ADD_FAILURE() << "built";
+  } catch (const ElementError& e) {
+    EXPECT_NE(std::string(e.what()).find("would nest clips more than 64 deep"), std::string::npos) << e.what();
+  }
+  // The 64 nearest the end of the chain still build.
+  EXPECT_NE(lib.create("Chain" + std::to_string(5000 - engine::kMaxSymbolNesting)), nullptr);
+}
+
 TEST_F(LibraryTest, RecordsWhatAClassDeclaresItUses) {
   lib.registerClass<SceneClass>("Scene");
   lib.registerClass<OtherClip>("Box");
