@@ -48,7 +48,7 @@ class PartyRoomPlayer {
   }
   // Ticks until `done`, failing with `what` after `limit` ticks.
   void until(const std::function<bool()>& done, const std::string& what, int limit = 600) {
-    if (world.tickUntil(done, limit) < 0) ADD_FAILURE() << what << ": not after " << limit << " ticks";
+    world.until(done, limit, what.c_str());
   }
   // A tap on the element, through the pointer; returns the name that received it.
   // With nothing carried, the tap must reach the element itself (while something is carried

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "asset_check.hpp"
+#include "levels/asset_faults.hpp"
 #include "game/quillaby.hpp"
 #include "game/step.hpp"
 #include "levels/level3/step7.hpp"
@@ -37,26 +37,8 @@ class Level3World : public levels_tests::LevelWorld {
             {QUILLABY_ASSETS_DIR},
             [](engine::AssetLibrary& lib) { lib.registerClass<CelebrationStandIn>("Step6_Quillaby"); }, seed) {}
 
-  int until(const std::function<bool()>& done, int limit, const char* what) {
-    const int n = tickUntil(done, limit);
-    if (n < 0) ADD_FAILURE() << what << ": not after " << limit << " ticks";
-    return n;
-  }
-
   std::vector<std::string> assetFaults(const std::vector<std::string>& names) {
-    std::ostringstream out;
-    assetcheck::checkAssets(host.library(), out);
-    std::vector<std::string> ours;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-      for (const auto& name : names) {
-        if (line.find(name) != std::string::npos) {
-          ours.push_back(line);
-          break;
-        }
-      }
-    }
-    return ours;
+    return levels_tests::assetFaults(host.library(), names);
   }
 };
 

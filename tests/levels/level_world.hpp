@@ -53,6 +53,13 @@ class LevelWorld : public test_support::GameWorld {
   }
 
   [[nodiscard]] bool cursorVisible() { return host.platform().cursorVisible; }
+
+  // Ticks one at a time until `done` holds; a failure names `what` after `limit` ticks.
+  int until(const std::function<bool()>& done, int limit, const char* what) {
+    const int n = tickUntil(done, limit);
+    if (n < 0) ADD_FAILURE() << what << ": not after " << limit << " ticks";
+    return n;
+  }
 };
 
 }  // namespace levels_tests
