@@ -265,7 +265,22 @@ void MainScene::takeTapsWhole(const std::string& instance) {
   figure->setMouseChildren(false);
 }
 
+void MainScene::show(const std::string& element, bool visible) {
+  engine::Element<DisplayObject>(*this, element)->setVisible(visible);
+}
+
+void MainScene::moveBubble(Who w, double x, double y) {
+  auto bubble = clip(std::string("bubble") + letterOf(w)).get();
+  bubble->setX(x);
+  bubble->setY(y);
+}
+
 // ---------------------------------------------------------------- carrying
+
+void MainScene::dropped() {
+  removeDragObject();
+  targetObject.reset();
+}
 
 void MainScene::pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home) {
   targetObject = std::move(home);
@@ -348,6 +363,7 @@ void MainScene::press() {
   }
   if (t1->isPlaying()) return;
   if (dragObject) onBabyClick();
+  if (left()) return;  // the drop handed over to the next scene
   if (dragObject && targetObject) setTweenValue();
   if (dragObject) return;
   if (canPick)

@@ -155,6 +155,11 @@ class MainScene : public PlayScene {
   void setAll(std::initializer_list<const char*> instances, const char* label);
   // The instance takes taps as one piece: a tap anywhere on it reports its own name.
   void takeTapsWhole(const std::string& instance);
+  void show(const std::string& element, bool visible);
+  // The character's bubble stands at (x, y) of the scene from now on.
+  void moveBubble(Who w, double x, double y);
+  // The carried image is released where it was accepted: it has no home to fly back to.
+  void dropped();
   void pick(engine::DisplayObjectPtr image, engine::DisplayObjectPtr home);
   // Carries the touched element (`str`): its drag image (dragImageFor) goes on the pointer, the
   // element stays behind hidden as the image's home, and actProp offers the drop place.

@@ -184,21 +184,6 @@ void Step4_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
 
 // ---------------------------------------------------------------- helpers
 
-void Step4_Quillaby::show(const char* element, bool visible) {
-  engine::Element<DisplayObject>(*this, element)->setVisible(visible);
-}
-
-void Step4_Quillaby::moveBubble(Who w, double x, double y) {
-  auto bubble = clip(std::string("bubble") + letterOf(w)).get();
-  bubble->setX(x);
-  bubble->setY(y);
-}
-
-void Step4_Quillaby::dropped() {
-  removeDragObject();
-  targetObject.reset();
-}
-
 void Step4_Quillaby::clickPhoto(int n) {
   clip("doorMc")->gotoAndStop(1);
   playEffects("dClose");

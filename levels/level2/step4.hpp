@@ -120,10 +120,6 @@ class Step4_Quillaby : public MainScene {
 
   // One scored act: 100 points and the bar forward.
   void scored() { updateScoreBar(); }
-  // The carried image is released where it was accepted: it has no home to fly back to.
-  void dropped();
-  void show(const char* element, bool visible);
-  void moveBubble(Who w, double x, double y);
 
   engine::GlowFilter glow_;
 };
