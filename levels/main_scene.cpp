@@ -118,7 +118,8 @@ void MainScene::tick() {
   if (left()) return;
   if (canShow) {
     ++orderWait;
-    const int wait = visit_ > 0 ? params_.openingDelayReturn : params_.openingDelayFresh;
+    int wait = visit_ > 0 ? params_.openingDelayReturn : params_.openingDelayFresh;
+    if (visit_ > 1 && params_.openingDelaySecondReturn > 0) wait = params_.openingDelaySecondReturn;
     if (orderWait >= wait) {
       orderWait = 0;
       canShow = false;
@@ -305,8 +306,11 @@ bool MainScene::anyNeedOpen() const {
 }
 
 void MainScene::setTweenValue() {
-  // The image flies home from where it was dropped, in the scene's own coordinates.
-  const engine::Point home = dragObject->parent()->globalToLocal(targetObject->localToGlobal({0, 0}));
+  // The image flies home from where it was dropped: to its home's place, or to the scene's fixed
+  // point for it.
+  const auto fixed = flyBackPoint(*dragObject);
+  const engine::Point home = dragObject->parent()->globalToLocal(fixed ? localToGlobal(*fixed)
+                                                                       : targetObject->localToGlobal({0, 0}));
   t1->setTarget(dragObject);
   t2->setTarget(dragObject);
   t1->setBegin(dragObject->x());

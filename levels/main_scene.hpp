@@ -16,6 +16,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class MainScene : public PlayScene {
     int framesPerSecond = 25;  // running frames per clock second
     int openingDelayFresh = 5;
     int openingDelayReturn = 5;
+    int openingDelaySecondReturn = 0;  // back from the second mini game (0: openingDelayReturn)
     int scorePerAct = 100;
     int barStep = 2;
     int firstBarStep = 2;  // the level's first scored act
@@ -134,6 +136,11 @@ class MainScene : public PlayScene {
   virtual void needOpened(Who) {}
   // Whether a wrong drop costs bar frames and moods now (it still flies back with "drop").
   [[nodiscard]] virtual bool penaltyApplies() const { return true; }
+  // Where a wrongly dropped image flies back to, in the scene's own coordinates: its home's
+  // place, unless the scene gives a fixed point for that image.
+  [[nodiscard]] virtual std::optional<engine::Point> flyBackPoint(const engine::DisplayObject& /*image*/) const {
+    return std::nullopt;
+  }
   // A fly-back has landed at its home; the image is still held.
   virtual void flyBackLanded(engine::DisplayObject& /*image*/, engine::DisplayObject& /*home*/) {}
   // The scene's effect keys (moods::effects() gives the children's mood keys and the stop keys).

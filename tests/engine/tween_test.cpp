@@ -105,4 +105,16 @@ TEST(Random, SeededSequencesRepeatAndStayInRange) {
   EXPECT_EQ(a.below(0), 0);
 }
 
+TEST(Random, APinnedFractionGivesEveryDrawTheFirstOrTheLastEntryAndUnpinningResumesTheSeed) {
+  Random pinned(42), free(42);
+  const double first = free.next();
+  pinned.pin(0.0);
+  for (int n : {1, 2, 5, 8, 1000}) EXPECT_EQ(pinned.below(n), 0) << n;
+  pinned.pin(1.0);  // kept below 1
+  EXPECT_LT(pinned.next(), 1.0);
+  for (int n : {1, 2, 5, 8, 1000}) EXPECT_EQ(pinned.below(n), n - 1) << n;
+  pinned.pin(std::nullopt);
+  EXPECT_EQ(pinned.next(), first) << "pinned draws take nothing from the seeded sequence";
+}
+
 }  // namespace
