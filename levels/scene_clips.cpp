@@ -19,16 +19,23 @@ engine::ClassUses NeedBubble::usesWith(const std::vector<std::string>& needs) {
   return {{.labels = {"canAct"}}, {.path = "hint", .frame = 1, .labels = needs}};
 }
 
-HandPose::HandPose(const int& handField, const std::vector<int>& frames) {
+HandPose::HandPose(const int& handField, const std::vector<int>& frames, const int* bandField) {
   for (int frame : frames) {
-    addFrameScript(frame, [this, &handField] {
-      if (auto hand = engine::Element<engine::MovieClip>(*this, "hand").find()) hand->gotoAndStop(handField);
-    });
+    addFrameScript(frame, [this, &handField, bandField] { showWrist(*this, handField, bandField); });
   }
 }
 
-engine::ClassUses HandPose::handUses(const std::vector<int>& frames) {
+void HandPose::showWrist(engine::MovieClip& pose, const int& handField, const int* bandField) {
+  if (auto hand = engine::Element<engine::MovieClip>(pose, "hand").find()) hand->gotoAndStop(handField);
+  if (!bandField) return;
+  if (auto band = engine::Element<engine::MovieClip>(pose, "band").find()) band->gotoAndStop(*bandField);
+}
+
+engine::ClassUses HandPose::handUses(const std::vector<int>& frames, bool withBand) {
   engine::ClassUses uses;
-  for (int frame : frames) uses.push_back({.path = "hand", .frame = frame});
+  for (int frame : frames) {
+    uses.push_back({.path = "hand", .frame = frame});
+    if (withBand) uses.push_back({.path = "band", .frame = frame});
+  }
   return uses;
 }

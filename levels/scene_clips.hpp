@@ -42,12 +42,15 @@ class NeedBubble : public engine::MovieClip {
 
 // A pose that shows a character's wrist: on each of its frames `frames` it moves its child `hand`
 // to the frame held in the character's hand field of the shared state (1 bare, 2 wearing the
-// friendship band), so a friend who has been given a band wears it in every such pose.
+// friendship band), so a friend who has been given a band wears it in every such pose. Given a
+// band field (Dalla's), its child `band` follows that field on the same frames.
 class HandPose : public engine::MovieClip {
  public:
-  HandPose(const int& handField, const std::vector<int>& frames);
-  // What the checker confirms: the child `hand` on each of those frames.
-  static engine::ClassUses handUses(const std::vector<int>& frames);
+  HandPose(const int& handField, const std::vector<int>& frames, const int* bandField = nullptr);
+  // What the checker confirms: the child `hand` (and `band`) on each of those frames.
+  static engine::ClassUses handUses(const std::vector<int>& frames, bool withBand = false);
+  // Moves the clip's `hand` (and `band`) to the fields' frames now.
+  static void showWrist(engine::MovieClip& pose, const int& handField, const int* bandField = nullptr);
 };
 
 // An animation that plays under one label of a character placed in a scene of class `Scene` (the
