@@ -1,7 +1,11 @@
 #pragma once
 // Playing the flower card on the headless host as a child would: entering it from the party
-// room, waiting until an item can be taken, taps on the real art, and a wrong drop that flies
-// back. The tests and the gallery of Level 2 play it through this.
+// room (or joining it where a run's party room handed over), waiting until an item can be
+// taken, taps on the real art, a wrong drop that flies back, and the whole card played through.
+// The tests and the gallery of Level 2 play it through this, on a world of its own (the party
+// room a stand-in) or on a run's world with the real party room.
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -16,7 +20,10 @@ constexpr double kMissX = 170, kMissY = 150;
 
 class FlowerCardPlayer {
  public:
-  explicit FlowerCardPlayer(std::uint64_t seed = 1) : world(seed) {}
+  // On a world of its own, the party room a stand-in.
+  explicit FlowerCardPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level2World>(seed)), world(*owned_) {}
+  // On a run's world, where the party room hands over to it.
+  explicit FlowerCardPlayer(levels_tests::LevelWorld& runWorld) : world(runWorld) {}
 
   // The party room's first half hands over with the level's figures.
   std::shared_ptr<Step5_Quillaby> enter(int secondsLeft = 300, int barFrame = 62, int score = 2300) {
@@ -27,6 +34,12 @@ class FlowerCardPlayer {
     Quillaby::currentLevel = 5;
     world.game->startLevel();
     scene = world.scene<Step5_Quillaby>();
+    return scene;
+  }
+  // The card the run has built, as the party room handed over to it.
+  std::shared_ptr<Step5_Quillaby> join() {
+    scene = world.scene<Step5_Quillaby>();
+    EXPECT_TRUE(scene) << "the flower card does not run";
     return scene;
   }
 
@@ -51,6 +64,13 @@ class FlowerCardPlayer {
         400, step.c_str());
   }
 
+  // A tap on the element, through the pointer; it must reach the element itself.
+  void tap(const std::string& path) {
+    const auto got = world.host.tap(path);
+    const std::string leaf = path.substr(path.rfind('.') + 1);
+    EXPECT_EQ(got ? got->name() : "(nothing)", leaf) << "a tap on " << path;
+  }
+
   // A drop on the empty table: the item flies back to its button. Returns Pomsy's call.
   std::string missAndFlyBack() {
     world.host.tick();
@@ -60,7 +80,40 @@ class FlowerCardPlayer {
     return call;
   }
 
-  Level2World world;
+  // The card played as it asks, without a wrong drop: the leaf, the glue on every petal, the
+  // smiley, the glue again, the seven photos in their order; returns once the card has handed
+  // back to the party room.
+  void playThrough() {
+    waitToTake("dropLeaf");
+    tap("leaf");
+    tap("hitLeaf");
+    gluePass();
+    waitToTake("dropSmiley");
+    tap("smiley");
+    tap("hitSmiley");
+    gluePass();
+    for (int k = 1; k <= 7; ++k) {
+      waitToTake("dropPhoto");
+      tap("photo");
+      tap("flowerMc." + scene->arr.front());
+    }
+    world.until([&] { return handedBack(); }, 400, "the card hands back");
+  }
+  // The glue taken once and laid on every petal still to glue, the first of them each time.
+  void gluePass() {
+    waitToTake("dropGlue");
+    tap("glue");
+    for (std::size_t n = scene->arr.size(); n > 0; --n) {
+      world.until([&] { return scene->dragObject != nullptr; }, 60, "the glue comes back");
+      tap("flowerMc." + scene->arr.front());
+    }
+  }
+
+ private:
+  std::unique_ptr<Level2World> owned_;  // the world of its own, if any
+
+ public:
+  levels_tests::LevelWorld& world;
   std::shared_ptr<Step5_Quillaby> scene;
 };
 

@@ -482,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlowerCardTimeOut,
 // ---------------------------------------------------------------- the art
 
 TEST_F(FlowerCard, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(world.assetFaults({"Step5_Quillaby", "Mc_mini_game_button", "Mc_pa", "Babystep2", "Babyhappycopy",
+  EXPECT_THAT(levels_tests::assetFaults(world.host.library(), {"Step5_Quillaby", "Mc_mini_game_button", "Mc_pa", "Babystep2", "Babyhappycopy",
                                  "Fc", "FlowerCard"}),
               IsEmpty());
 }

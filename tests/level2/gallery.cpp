@@ -30,7 +30,7 @@ void ensure(bool ok, const char* stage) {
   throw Failed();
 }
 
-void tickUntil(Level2World& world, const std::function<bool()>& done, const char* stage, int limit = 600) {
+void tickUntil(levels_tests::LevelWorld& world, const std::function<bool()>& done, const char* stage, int limit = 600) {
   ensure(world.tickUntil(done, limit) >= 0, stage);
 }
 

@@ -19,10 +19,30 @@ namespace level2_tests {
 using engine::DisplayObject;
 using engine::MovieClip;
 
+// The order the two pairs were asked in: the bowl or the sprays first, the lights or the balls.
+inline std::string pairsOrder(const std::vector<std::string>& met) {
+  std::string order;
+  for (const auto& need : met) {
+    if (need == "wantBowl" || need == "wantSprayA" || need == "placeLights" || need == "placeDisco") {
+      const std::string word = need == "wantSprayA" ? "sprays" : need == "wantBowl" ? "bowl"
+                               : need == "placeLights"  ? "lights"
+                                                        : "balls";
+      if (order.find(word) == std::string::npos) order += (order.empty() ? "" : ", ") + word;
+    }
+  }
+  return order;
+}
+
 // A child playing the party room: it looks at what is asked and does it.
 class PartyRoomPlayer {
  public:
-  explicit PartyRoomPlayer(std::uint64_t seed = 1) : world(levels_tests::allArt(), {}, seed) {}
+  // On a world of its own, with the game's art and classes.
+  explicit PartyRoomPlayer(std::uint64_t seed = 1)
+      : owned_(std::make_unique<levels_tests::LevelWorld>(levels_tests::allArt(),
+                                                          std::function<void(engine::AssetLibrary&)>{}, seed)),
+        world(*owned_) {}
+  // On a run's world, where the scenes before it hand over to it.
+  explicit PartyRoomPlayer(levels_tests::LevelWorld& runWorld) : world(runWorld) {}
 
   // The scene of the visit: fresh (as the sunrise hands over) or back from the flower card.
   void enter(bool returning, int secondsLeft = 360, int barFrame = 1, int score = 0) {
@@ -34,6 +54,12 @@ class PartyRoomPlayer {
     world.game->startLevel();
     scene = world.scene<Step4_Quillaby>();
     ASSERT_TRUE(scene);
+  }
+
+  // The party room the run has built, as the sunrise or the flower card handed over to it.
+  void join() {
+    scene = world.scene<Step4_Quillaby>();
+    ASSERT_TRUE(scene) << "the party room does not run";
   }
 
   DisplayObject& element(const std::string& path) { return *engine::Element<DisplayObject>(*scene, path).get(); }
@@ -150,7 +176,11 @@ class PartyRoomPlayer {
     return met;
   }
 
-  levels_tests::LevelWorld world;
+ private:
+  std::unique_ptr<levels_tests::LevelWorld> owned_;  // the world of its own, if any
+
+ public:
+  levels_tests::LevelWorld& world;
   std::shared_ptr<Step4_Quillaby> scene;
 };
 

@@ -22,24 +22,12 @@ using ::testing::Not;
 
 namespace {
 
+using level2_tests::pairsOrder;
+
 class PartyRoom : public ::testing::Test, protected level2_tests::PartyRoomPlayer {
  protected:
   explicit PartyRoom(std::uint64_t seed = 1) : PartyRoomPlayer(seed) {}
 };
-
-// The order the two pairs were asked in: the bowl or the sprays first, the lights or the balls.
-std::string pairsOrder(const std::vector<std::string>& met) {
-  std::string order;
-  for (const auto& need : met) {
-    if (need == "wantBowl" || need == "wantSprayA" || need == "placeLights" || need == "placeDisco") {
-      const std::string word = need == "wantSprayA" ? "sprays" : need == "wantBowl" ? "bowl"
-                               : need == "placeLights"  ? "lights"
-                                                        : "balls";
-      if (order.find(word) == std::string::npos) order += (order.empty() ? "" : ", ") + word;
-    }
-  }
-  return order;
-}
 
 // ---------------------------------------------------------------- the first visit, every order
 
