@@ -100,6 +100,23 @@ const std::vector<SceneArt>& scenes() {
        {{"the class", {"hitAll", "hitPlace"}}},
        {{2, "hitPlace", {"the class"}}, {3, "hitController", {}}, {4, "hitAll", {"the class"}}},
        {{"bubbleT", "the teacher", {}}}},
+      // The bus trip: the class seated in the bus, tapped through invisible hit areas. Only
+      // Pomsy's and the teacher's bubbles ever open; the friends' stay closed.
+      {"Step8_Quillaby",
+       {{"Pomsy", {"hitpomsy"}},
+        {"Ruffo", {"hitruffo"}},
+        {"Oriko", {"hitoriko"}},
+        {"Dalla", {"hitdalla"}},
+        {"Wendo", {"hitwendo"}},
+        {"teacher", {"hitTeacher"}}},
+       {{2, "hitBalloon", {}},
+        {3, "hitGift", {}},
+        {4, "hitruffo", {"Ruffo"}},
+        {5, "hitoriko", {"Oriko"}},
+        {6, "hitdalla", {"Dalla"}},
+        {7, "hitpomsy", {"Pomsy"}},
+        {8, "hitwendo", {"Wendo"}}},
+       {{"bubbleH", "Pomsy", {}}, {"bubbleT", "teacher", {}}}},
       // The party room's placements that take taps (the friends coming in, Pomsy by the wall and
       // Wendo never do). Frames 4 and 6 are never shown; they point at the fan and the switch.
       {"Step4_Quillaby",

@@ -14,7 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import circle, drawing, layer, linear, path, polygon, rect, span, star_points, symbol, write_files  # noqa: E402
+from artlib import (circle, drawing, ellipse, layer, linear, path, polygon, rect, span, star_points, symbol,  # noqa: E402
+                    write_files)
 
 INK = "#3b2a3f"
 WHITE = "#ffffff"
@@ -116,6 +117,49 @@ def cursor_layer(frames):
     """The custom pointer `bigHand`, off the stage until the scene moves it to the pointer."""
     return layer("cursor", span("bigHand", frames=frames, symbol=CURSOR, x=-500, y=240, mouse_enabled=False,
                                 mouse_children=False))
+
+
+# ------------------------------------------------------------------ need bubbles and their pictures
+
+
+def thought_bubble(flip=False):
+    """A thought bubble about its centre, its tail of two dots running down to the thinker's head
+    at about (-60, 62), or at (60, 62) when flipped."""
+    m = -1 if flip else 1
+    puffs = [(-34, -12, 28), (-6, -26, 30), (28, -16, 28), (34, 12, 26), (4, 22, 28), (-30, 16, 24)]
+    items = [ellipse(3, 5, 62, 50, fill="#00000018")]
+    items += [circle(x * m, y, r, fill=WHITE, stroke=INK, width=3) for x, y, r in puffs]
+    items += [ellipse(0, 0, 56, 42, fill=WHITE)]
+    items += [circle(-40 * m, 44, 8, fill=WHITE, stroke=INK, width=2.5),
+              circle(-56 * m, 60, 5, fill=WHITE, stroke=INK, width=2.5)]
+    return drawing(items)
+
+
+def head_picture(key, x, y, s, face="faceHappy"):
+    """A character's head and face as pictures of a hint, the head's middle at (x, y)."""
+    import characters as ch  # the figures' drawings and face points
+    head_y = {"pomsy": 118, "teacher": 216}.get(key, 152)
+    fx, fy, fs = ch.FACE_AT[key]
+    return [("drawing", f"{key}Head", x, y + head_y * s, s, 0),
+            ("drawing", face, x + fx * s, y + (fy + head_y) * s, s * fs, 0)]
+
+
+def hint_pictures_symbol(pictures):
+    """A bubble's hint: one labelled frame per need, each showing its pictures, a list of
+    (kind "drawing" or "symbol", name, x, y, scale, rotation) about the bubble's centre."""
+    labels = list(pictures)
+    layers = []
+    depth = max(len(v) for v in pictures.values())
+    for d in range(depth):
+        spans = []
+        for i, label in enumerate(labels, start=1):
+            pics = pictures[label]
+            if d >= len(pics):
+                continue
+            kind, ref, x, y, s, r = pics[d]
+            spans.append(span(frames=i, x=x, y=y, scale=s, rotation=r or None, **{kind: ref}))
+        layers.append(layer(f"picture{d + 1}", *spans))
+    return symbol(layers, frames=len(labels), labels={label: i for i, label in enumerate(labels, start=1)})
 
 
 def files():

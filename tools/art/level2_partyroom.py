@@ -514,15 +514,7 @@ def knock_drawings():
 # ------------------------------------------------------------------ bubbles and their pictures
 
 
-def bubble_drawing():
-    """A thought bubble about its centre, its tail of two dots running down to the left to the
-    thinker's head at about (-60, 62)."""
-    puffs = [(-34, -12, 28), (-6, -26, 30), (28, -16, 28), (34, 12, 26), (4, 22, 28), (-30, 16, 24)]
-    items = [ellipse(3, 5, 62, 50, fill="#00000018")]
-    items += [circle(x, y, r, fill=WHITE, stroke=INK, width=3) for x, y, r in puffs]
-    items += [ellipse(0, 0, 56, 42, fill=WHITE)]
-    items += [circle(-40, 44, 8, fill=WHITE, stroke=INK, width=2.5), circle(-56, 60, 5, fill=WHITE, stroke=INK, width=2.5)]
-    return drawing(items)
+bubble_drawing = hud.thought_bubble
 
 
 def arrow(length=40, fill="#ff9f1c"):
@@ -532,12 +524,7 @@ def arrow(length=40, fill="#ff9f1c"):
                         f"L {fmt(h - 14)} 6 L {fmt(-h)} 6 Z", fill=fill, stroke=INK, width=2))
 
 
-def head_pic(key, x, y, s, face="faceHappy"):
-    """A character's head and face for a hint, the head's middle at (x, y)."""
-    head_y = {"pomsy": 118}.get(key, 152)
-    fx, fy, fs = ch.FACE_AT[key]
-    return [("drawing", f"{key}Head", x, y + head_y * s, s, 0),
-            ("drawing", face, x + fx * s, y + (fy + head_y) * s, s * fs, 0)]
+head_pic = hud.head_picture
 
 
 def give(thing, key, s=1.0, r=0):
@@ -625,20 +612,7 @@ def bubble_at(letter):
 
 
 def hint_symbol(letter):
-    _key, pictures = HINTS[letter]
-    labels = list(pictures)
-    layers = []
-    depth = max(len(v) for v in pictures.values())
-    for d in range(depth):
-        spans = []
-        for i, label in enumerate(labels, start=1):
-            pics = pictures[label]
-            if d >= len(pics):
-                continue
-            kind, ref, x, y, s, r = pics[d]
-            spans.append(span(frames=i, x=x, y=y, scale=s, rotation=r or None, **{kind: ref}))
-        layers.append(layer(f"picture{d + 1}", *spans))
-    return symbol(layers, frames=len(labels), labels={label: i for i, label in enumerate(labels, start=1)})
+    return hud.hint_pictures_symbol(HINTS[letter][1])
 
 
 def bubble_symbol(letter):
