@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/runtime.hpp"
+#include "levels/level4/step8.hpp"
 #include "ride_player.hpp"
 
 using ::testing::Contains;
@@ -104,21 +105,24 @@ TEST_F(Ride, FromTheBusTripsHandOffToItsHandBackWith300PointsAnd6BarFrames) {
   EXPECT_EQ(Quillaby::barFrame, 80);
   EXPECT_EQ(Quillaby::lTime, secondsLeft);
   EXPECT_EQ(Quillaby::currentLevel, 8);
-  auto bus = world.scene<BusTripStandIn>();
+  auto bus = world.scene<Step8_Quillaby>();
   ASSERT_TRUE(bus);
-  EXPECT_TRUE(bus->builtPlayed);
-  EXPECT_TRUE(bus->builtPlayed1);
+  EXPECT_EQ(bus->visit(), 2) << "the bus trip's third visit";
+  EXPECT_EQ(bus->gameScore, 3100);
+  EXPECT_EQ(bus->levelTime, secondsLeft);
   // What was heard, in order: the bar, the controller, the handle, the crowd, the riders' joy,
-  // the laughs; the ambience stops before the bus trip stands and its music starts after.
+  // the laughs, and the bus again; the ambience stops before the bus trip stands and its music
+  // starts after.
   const auto sounds = world.soundsPlayed(mark);
   EXPECT_THAT(sounds, ElementsAre("SOUND_LOCK", "SOUND_POPAPPEAR1", "SOUND_KNOB", "SOUND_CYEAH", "SOUND_CAWW",
                                   "SOUND_COHH", "SOUND_CAWW", "SOUND_GCLAP", "SOUND_TLAUGH", "SOUND_UNLOCK",
                                   "SOUND_LAUGH", "SOUND_LAUGHA", "SOUND_TLAUGH", "SOUND_LAUGHM", "SOUND_LAUGHJ",
-                                  "SOUND_LAUGHK"));
+                                  "SOUND_LAUGHK", "SOUND_BUSAMMB"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_GCLAP"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_CARNIVALAMB"));
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_INGAME5"));
-  EXPECT_THAT(world.musicPlayed(bus->builtAt), ElementsAre("MUSIC_INGAME5")) << "after the bus trip stands";
+  EXPECT_THAT(world.musicPlayed(world.builtAt("Step8_Quillaby", mark)), ElementsAre("MUSIC_INGAME5"))
+      << "after the bus trip stands";
   EXPECT_EQ(scene->rideCnt, 1);
   EXPECT_EQ(scene->rideCnt1, 1);
   EXPECT_THAT(world.errors(), IsEmpty());
@@ -354,7 +358,7 @@ TEST_P(RideTimeOut, TheLastSecondEndsTheTickAtOnceIntoTheLoseScreen) {
   world.host.tick(1);
   EXPECT_EQ(world.game->GameState, "lose");
   EXPECT_FALSE(world.scene<Step9_Quillaby>());
-  EXPECT_FALSE(world.scene<BusTripStandIn>()) << "no hand-back after the time-out";
+  EXPECT_FALSE(world.scene<Step8_Quillaby>()) << "no hand-back after the time-out";
   EXPECT_EQ(Quillaby::totalScore4, 2950);
   EXPECT_EQ(Quillaby::lTime, 100) << "the hand-back's figures were not written";
   EXPECT_TRUE(scene->endGame);
@@ -435,7 +439,7 @@ TEST_F(Ride, OnTheLaughsLastFrameTheReturnComesBeforeTheClock) {
   scene->levelTime = 1;
   scene->tempTime = Step9_Quillaby::kFramesPerSecond - 1;
   world.host.tick(1);
-  EXPECT_TRUE(world.scene<BusTripStandIn>());
+  EXPECT_TRUE(world.scene<Step8_Quillaby>());
   EXPECT_NE(world.game->GameState, "lose");
   EXPECT_EQ(Quillaby::lTime, 1);
   EXPECT_EQ(Quillaby::totalScore4, 3100);
