@@ -18,7 +18,9 @@ namespace level4_tests {
 
 class BusPlayer {
  public:
-  explicit BusPlayer(std::uint64_t seed = 1) : world(seed) {}
+  explicit BusPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
+  // Plays the bus trip of a world that plays the rest of the level too.
+  explicit BusPlayer(Level4World& shared) : world(shared) {}
 
   // The bus trip's visit as the level brings it: fresh from the level card (neither flag), back
   // from the food stall (isPlayed1) or back from the ride (both).
@@ -124,7 +126,12 @@ class BusPlayer {
     return playUntil([&] { return left() || scene->levelPop; }, limit);
   }
 
-  Level4World world;
+
+ private:
+  std::unique_ptr<Level4World> owned_;
+
+ public:
+  Level4World& world;
   std::shared_ptr<Step8_Quillaby> scene;
 };
 

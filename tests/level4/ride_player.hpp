@@ -13,7 +13,9 @@ namespace level4_tests {
 
 class RidePlayer {
  public:
-  explicit RidePlayer(std::uint64_t seed = 1) : world(seed) {}
+  explicit RidePlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
+  // Plays the ride of a world that plays the rest of the level too.
+  explicit RidePlayer(Level4World& shared) : world(shared) {}
 
   // The bus trip hands over at its ride stop, after the food stall: both visit flags set.
   std::shared_ptr<Step9_Quillaby> enter(int secondsLeft = 400, int barFrame = 74, int score = 2800) {
@@ -24,6 +26,10 @@ class RidePlayer {
     Quillaby::isPlayed1 = true;
     Quillaby::currentLevel = 9;
     world.game->startLevel();
+    return take();
+  }
+  // The ride now running, as the scene played from here on.
+  std::shared_ptr<Step9_Quillaby> take() {
     scene = world.scene<Step9_Quillaby>();
     return scene;
   }
@@ -66,7 +72,19 @@ class RidePlayer {
     world.host.tap("hitAll");
   }
 
-  Level4World world;
+  // The ride from its first need to its hand-back.
+  void playThrough() {
+    groupIn();
+    rideAndCheer();
+    groupOut();
+    world.until([&] { return handedBack(); }, 100, "the ride's hand-back");
+  }
+
+ private:
+  std::unique_ptr<Level4World> owned_;
+
+ public:
+  Level4World& world;
   std::shared_ptr<Step9_Quillaby> scene;
 };
 
