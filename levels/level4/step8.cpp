@@ -668,9 +668,8 @@ void Step8_Quillaby::timeToOpen1() {
 }
 
 void Step8_Quillaby::takeGift() {
-  const Child* kid = child(randAct);
   T.nextAction = "giveGift";
-  if (kid) level4::toLabel(*clip("bubbleT.hint"), std::string("fr_") + kid->name, "the bus trip");
+  level4::toLabel(*clip("bubbleT.hint"), "fr_" + randAct, "the bus trip");
   clip("bubbleT")->play();
 }
 
