@@ -7,12 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bus_player.hpp"
 #include "engine/runtime.hpp"
+#include "levels/level4/step9.hpp"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -339,6 +341,282 @@ TEST_F(Bus, AGiftLabelTheArtLacksIsReportedAndTheBubbleOpensAllTheSame) {
   EXPECT_EQ(scene->T.nextAction, "giveGift");
   world.host.tick(3);
   EXPECT_TRUE(scene->canAct(Who::T));
+}
+
+// ---------------------------------------------------------------- the gift giving
+
+struct GiftCase {
+  const char* what;  // the child whose gift comes first
+  int index;         // its place in the teacher's list
+  const char* clue;  // the teacher's clue
+  std::vector<std::pair<Who, std::string>> answers;  // the poses tellWho gives
+  bool laughHoldOnPomsy;                             // the hold waits for Pomsy's "laugh1"
+  const char* toySound;                              // heard from the drop ("" none)
+  bool toyLoops;                                     // ... until the toy's callback stops it
+  const char* picture;
+  bool othersKeepLooking;  // after the gift the others keep "viewGift"
+};
+
+void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.what; }
+
+class BusGift : public Bus, public ::testing::WithParamInterface<GiftCase> {
+ protected:
+  // The draws give this child first.
+  BusGift() { world.host.runtime().random().pin((GetParam().index + 0.5) / 5); }
+};
+
+TEST_P(BusGift, TheClueTheAnswerTheBoxAndTheToyOfTheFirstChild) {
+  const auto& c = GetParam();
+  ASSERT_TRUE(enter(true, false, 500, 32, 700));
+  world.until([&] { return asks(Who::T, "clickMe"); }, 40, "the teacher asks to be tapped");
+  tap("hitTeacher");
+  EXPECT_EQ(scene->gameScore, 800);
+  EXPECT_EQ(figure(Who::T), "giftDiag");
+  world.until([&] { return figure(Who::T) == "normal" && figure(Who::H) == "okAnim"; }, 60, "the announcement");
+  world.until([&] { return scene->randAct != ""; }, 40, "everyone says OK");
+  EXPECT_EQ(scene->randAct, c.what);
+  EXPECT_EQ(scene->arr2.size(), 4u);
+  world.until([&] { return asks(Who::T, "saeDiag"); }, 40, "the tray brings the gift");
+  EXPECT_EQ(clip("bubbleT.hint").currentLabel(), "saeDiag");
+
+  auto mark = world.mark();
+  tap("hitTeacher");
+  EXPECT_EQ(scene->gameScore, 900);
+  EXPECT_EQ(figure(Who::T), c.what) << "her clue";
+  EXPECT_FALSE(takes("hitTeacher"));
+  world.until([&] { return figure(Who::T) != c.what || scene->isHappy3 || scene->isHappy ||
+                           std::any_of(c.answers.begin(), c.answers.end(),
+                                       [&](const auto& a) { return figure(a.first) == a.second; }); },
+              60, "the clue's end");
+  EXPECT_THAT(world.soundsPlayed(mark), Contains(c.clue));
+  for (const auto& [who, pose] : c.answers) EXPECT_EQ(figure(who), pose);
+  world.until([&] { return scene->isHappy3 || scene->isHappy; }, 60, "the answer's end");
+  EXPECT_EQ(scene->isHappy, c.laughHoldOnPomsy);
+  const int hold = world.until([&] { return scene->H.nextAction == "openBox"; }, 40, "the laugh hold");
+  EXPECT_EQ(hold, 20);
+  EXPECT_EQ(seatedLabels(), all("normal"));
+  EXPECT_EQ(clip("hand1").currentFrame(), 3);
+  EXPECT_TRUE(takes("hitGift"));
+
+  tap("hitGift");
+  EXPECT_EQ(scene->gameScore, 1000);
+  EXPECT_EQ(clip("hand1").currentFrame(), 1);
+  world.until([&] { return asks(Who::T, "giveGift"); }, 40, "the box opens");
+  EXPECT_EQ(clip("bubbleT.hint").currentLabel(), std::string("fr_") + c.what);
+  EXPECT_EQ(clip("busMc.inBus.trayMc.tray.box.gift").currentLabel(), c.what);
+  EXPECT_TRUE(takes("hitGift1"));
+  tap("hitGift1");
+  EXPECT_EQ(scene->gameScore, 1100) << "the gift scores at the pick";
+  ASSERT_TRUE(scene->dragObject);
+  EXPECT_EQ(scene->dragObject->name(), std::string("D") + c.what);
+  EXPECT_EQ(clip("busMc.inBus.trayMc.tray.box").currentLabel(), "end");
+  const auto* kid = Step8_Quillaby::child(c.what);
+  EXPECT_EQ(clip("hand1").currentFrame(), kid->handFrame);
+  EXPECT_TRUE(takes(kid->area));
+
+  // Anywhere else the gift stays on the pointer, at no cost.
+  mark = world.mark();
+  const int bar = clip("gameBar").currentFrame();
+  tap(std::string(kid->area) == "hitwendo" ? "hitpomsy" : "hitwendo");
+  EXPECT_TRUE(scene->dragObject);
+  EXPECT_FALSE(flying());
+  EXPECT_EQ(clip("gameBar").currentFrame(), bar);
+  EXPECT_THAT(world.soundsPlayed(mark), IsEmpty());
+
+  tap(kid->area);
+  EXPECT_FALSE(scene->dragObject);
+  EXPECT_EQ(scene->gameScore, 1200);
+  EXPECT_EQ(clip("gameBar").currentFrame(), 32 + 2 * 5);
+  EXPECT_EQ(figure(kid->who), "giftAnim");
+  EXPECT_EQ(figure(Who::T), "normal");
+  EXPECT_TRUE(scene->T.isWaiting);
+  for (const auto& other : Step8_Quillaby::children()) {
+    if (other.who != kid->who) EXPECT_EQ(figure(other.who), c.othersKeepLooking ? "viewGift" : "normal") << other.name;
+  }
+  const std::string picture = std::string(Step8_Quillaby::kInBus) + "." + c.picture;
+  world.until([&] { return element(picture).visible(); }, 60, "the toy is played with");
+  EXPECT_EQ(figure(kid->who), "normal");
+  if (*c.toySound) EXPECT_THAT(world.soundsPlayed(mark), Contains(c.toySound));
+  if (c.toyLoops) EXPECT_THAT(world.soundsStopped(mark), Contains(c.toySound)) << "the toy's loop ends with it";
+  EXPECT_EQ(scene->arr2.size(), 3u) << "the next gift is drawn";
+  EXPECT_EQ(scene->state(kid->who).loopCnt, 0);
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChild, BusGift,
+    ::testing::Values(
+        GiftCase{"wendo",
+                 0,
+                 "SOUND_TWENDO2",
+                 {{Who::H, "wendoDiag"}, {Who::M, "wendoDiag"}, {Who::J, "wendoDiag"}, {Who::A, "wendoDiag"}},
+                 false,
+                 "SOUND_GUITAR",
+                 true,
+                 "robot",
+                 true},
+        GiftCase{"ruffo", 1, "SOUND_TRUFFO2", {{Who::H, "ruffoAnim"}}, false, "SOUND_PIANO", true, "piano", false},
+        GiftCase{"oriko",
+                 2,
+                 "SOUND_TORIKO2",
+                 {{Who::H, "orikoDiag"}, {Who::M, "orikoDiag"}, {Who::J, "orikoDiag"}, {Who::K, "orikoDiag"}},
+                 false,
+                 "SOUND_CFLYLOOP",
+                 false,
+                 "car",
+                 true},
+        GiftCase{"dalla", 3, "SOUND_TDALLA2", {{Who::M, "itsDiag"}}, true, "", false, "ball", false},
+        GiftCase{"pomsy", 4, "SOUND_TPOMSY2", {{Who::H, "itsDiag"}}, true, "SOUND_TEDDY", false, "teddy", false}),
+    caseName<GiftCase>);
+
+TEST_F(Bus, TheSecondVisitGivesFiveGiftsAndHandsOver2800PointsAndBarFrame74ToTheRide) {
+  ASSERT_TRUE(enter(true, false, 500, 32, 700));
+  const auto met = playUntil([&] { return scene->ridePanFlag; });
+  EXPECT_EQ(met.size(), 16u);
+  EXPECT_EQ(scene->gameScore, 2800);
+  EXPECT_EQ(clip("gameBar").currentFrame(), 74);
+  for (const char* picture : {"car", "piano", "teddy", "ball", "robot"})
+    EXPECT_TRUE(element(std::string(Step8_Quillaby::kInBus) + "." + picture).visible()) << picture;
+  EXPECT_EQ(clip("busMc.inBus.trayMc").currentFrame(), 1) << "the tray stays away";
+  world.until([&] { return scene->fingerFlag; }, 120, "the ride comes into view");
+  EXPECT_EQ(clip("roadside.mc2.stallMc").currentFrame(), 2);
+  EXPECT_EQ(figure(Who::M), "fingerAnim");
+  EXPECT_EQ(figure(Who::T), "viewDalla");
+  world.until([&] { return scene->isRide; }, 40, "Dalla has pointed");
+  EXPECT_EQ(seatedLabels(), all("normal"));
+  EXPECT_EQ(world.until([&] { return left(); }, 20, "the hand-off to the ride"), Step8_Quillaby::kHandOffFrames);
+  EXPECT_EQ(Quillaby::totalScore4, 2800);
+  EXPECT_EQ(Quillaby::barFrame, 74);
+  EXPECT_EQ(Quillaby::lTime, scene->levelTime) << "the clock of the hand-off's tick";
+  EXPECT_TRUE(Quillaby::isPlayed);
+  EXPECT_EQ(Quillaby::currentLevel, 9);
+  EXPECT_TRUE(world.scene<Step9_Quillaby>());
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+// ---------------------------------------------------------------- the ear bands and the end
+
+TEST_F(Bus, TheThirdVisitGivesEachChildOneBandThenThePhotoTheCelebrationAndThePanel) {
+  world.host.runtime().random().pin(0.0);  // wendo, ruffo, oriko, dalla, pomsy
+  ASSERT_TRUE(enter(true, true, 500, 80, 3100));
+  world.until([&] { return asks(Who::T, "giveEars"); }, 40, "the teacher asks for the bands");
+  EXPECT_THAT(scene->arr2, ElementsAre("wendo", "ruffo", "oriko", "dalla", "pomsy"));
+  EXPECT_TRUE(takes("hitGift"));
+  int score = 3100, bar = 80;
+  for (const char* kid : {"wendo", "ruffo", "oriko", "dalla", "pomsy"}) {
+    const auto* child = Step8_Quillaby::child(kid);
+    tap("hitGift");
+    ASSERT_TRUE(scene->dragObject);
+    EXPECT_EQ(scene->dragObject->name(), "Dear");
+    EXPECT_EQ(scene->randAct, kid);
+    EXPECT_EQ(clip("hand1").currentFrame(), child->handFrame);
+    // Not to a child whose turn it is not, even one without a band.
+    const auto mark = world.mark();
+    tap(std::string(kid) == "pomsy" ? "hitwendo" : "hitpomsy");
+    EXPECT_TRUE(scene->dragObject) << kid;
+    EXPECT_THAT(world.soundsPlayed(mark), IsEmpty());
+    tap(child->area);
+    EXPECT_FALSE(scene->dragObject) << kid;
+    EXPECT_EQ(figure(child->who), "normal1");
+    EXPECT_EQ(scene->gameScore, score += 100);
+    EXPECT_EQ(clip("gameBar").currentFrame(), bar += 2);
+    EXPECT_FALSE(takes(child->area));
+  }
+  EXPECT_EQ(clip("busMc.inBus.trayMc.tray.ears").currentFrame(), 6) << "no band left on the tray";
+  EXPECT_TRUE(scene->endFlag) << "from the fifth band the clock can no longer end the level";
+  EXPECT_TRUE(Quillaby::earFlag);
+  EXPECT_FALSE(scene->canPick);
+  EXPECT_TRUE(scene->T.isWaiting);
+  EXPECT_EQ(clip("bubbleT").currentFrame(), 1);
+
+  world.until([&] { return scene->isHappy1; }, 10, "the tray leaves");
+  EXPECT_EQ(seatedLabels(), all("posAnim"));
+  EXPECT_EQ(world.until([&] { return clip("photoAnim").currentFrame() == 2; }, 10, "the photo"), 5);
+  EXPECT_EQ(Quillaby::photoFrameNo, 6);
+  auto mark = world.mark();
+  world.until([&] { return scene->isHappy2; }, 40, "the photo is taken");
+  EXPECT_THAT(world.soundsPlayed(mark), ElementsAre("SOUND_CAM", "SOUND_PHOTO", "SOUND_SWISH"));
+  EXPECT_EQ(clip("photoAnim").currentFrame(), 1);
+  EXPECT_EQ(figure(Who::T), "normal");
+  for (Who w : {Who::H, Who::J, Who::A, Who::M, Who::K}) EXPECT_EQ(figure(w), "normal1");
+
+  // The celebration, count by count.
+  mark = world.mark();
+  std::vector<int> balloonsUp, greeting;
+  int busStopped = 0, cheered = 0, fullBar = 0;
+  for (int count = 1; count <= 60; ++count) {
+    world.host.tick();
+    if (!busStopped && !clip("busMc").isPlaying()) busStopped = count;
+    for (int b = 1; b <= 3; ++b) {
+      if (clip("busMc.balloon" + std::to_string(b) + ".mc").currentFrame() == 2 &&
+          balloonsUp.size() < static_cast<std::size_t>(b))
+        balloonsUp.push_back(count);
+    }
+    if (!cheered && figure(Who::H) == "cheerAnim") cheered = count;
+    if (clip("qlbyMc").currentFrame() == 4) greeting.push_back(count);
+    if (!fullBar && clip("gameBar").currentFrame() == 100) fullBar = count;
+  }
+  EXPECT_EQ(busStopped, 5);
+  EXPECT_THAT(balloonsUp, ElementsAre(7, 9, 11));
+  EXPECT_EQ(cheered, 15);
+  EXPECT_EQ(figure(Who::T), "laugh");
+  EXPECT_EQ(greeting.front(), 23) << "up from count 20, standing from its frame 4";
+  EXPECT_EQ(greeting.back(), 45);
+  EXPECT_EQ(clip("qlbyMc").currentFrame(), 1) << "gone again";
+  EXPECT_EQ(fullBar, 50);
+  EXPECT_FALSE(element("btnPause").mouseEnabled());
+  EXPECT_EQ(figure(Who::H), "endLaugh");
+  for (Who w : {Who::J, Who::A, Who::M, Who::K}) EXPECT_EQ(figure(w), "finalLaugh");
+  EXPECT_TRUE(scene->levelPop);
+  EXPECT_TRUE(scene->endGame);
+  for (const auto& hit : Step8_Quillaby::hitAreaNames()) EXPECT_FALSE(takes(hit)) << hit;
+  EXPECT_THAT(world.soundsPlayed(mark),
+              ElementsAre("SOUND_TLAUGH", "SOUND_CHEER", "SOUND_WISH", "SOUND_LAUGH", "SOUND_LAUGHJ", "SOUND_LAUGHK",
+                          "SOUND_LAUGHA", "SOUND_LAUGHM", "SOUND_TLAUGH", "SOUND_LEVELUP"));
+  EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_CHEER"));
+  EXPECT_EQ(scene->gameScore, 3600);
+  EXPECT_EQ(scene->bonusScore, MainScene::timeBonus(3600, scene->levelTime));
+  EXPECT_EQ(Quillaby::totalScore4, 3600 + scene->bonusScore);
+  EXPECT_EQ(Quillaby::star4, MainScene::starRank(scene->levelTime));
+  EXPECT_EQ(Quillaby::star, Quillaby::star4);
+  EXPECT_TRUE(world.cursorVisible());
+
+  // The panel's buttons wait for its stars; afterwards effects are silent.
+  world.host.tap("levelUp.scoreBox.btnNext");
+  EXPECT_TRUE(world.scene<Step8_Quillaby>()) << "Next before the stars does nothing";
+  mark = world.mark();
+  scene->playEffects("laugh");
+  EXPECT_THAT(world.soundsPlayed(mark), IsEmpty());
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+TEST_F(Bus, ReplayOnThePanelStartsTheLevelAgainWithAFullClockAndHomeGoesToTheTitle) {
+  for (const char* button : {"btnReplay", "btnHome"}) {
+    BusPlayer p;
+    ASSERT_TRUE(p.enter(true, true, 500, 80, 3100));
+    p.playVisit();
+    ASSERT_TRUE(p.scene->levelPop);
+    p.world.until([&] { return Quillaby::starFlag; }, 200, "the stars are shown");
+    const auto mark = p.world.mark();
+    p.world.host.tap(std::string("levelUp.") + button);
+    EXPECT_FALSE(Quillaby::isPlayed) << button;
+    EXPECT_FALSE(Quillaby::isPlayed1) << button;
+    EXPECT_FALSE(Quillaby::starFlag) << button;
+    if (std::string(button) == "btnReplay") {
+      auto again = p.world.scene<Step8_Quillaby>();
+      ASSERT_TRUE(again);
+      EXPECT_NE(again, p.scene);
+      EXPECT_EQ(again->visit(), 0);
+      EXPECT_EQ(again->levelTime, 600);
+      EXPECT_EQ(again->gameScore, 0);
+      EXPECT_EQ(Quillaby::totalScore4, 0);
+      EXPECT_THAT(p.world.musicPlayed(mark), Contains("MUSIC_INGAME5"));
+      EXPECT_THAT(p.world.soundsPlayed(mark), Contains("SOUND_BUSAMMB")) << "the bus drives again";
+    } else {
+      EXPECT_EQ(p.world.game->GameState, "menu");
+      EXPECT_FALSE(p.world.scene<Step8_Quillaby>());
+    }
+  }
 }
 
 }  // namespace
