@@ -33,11 +33,16 @@ struct Character {
 };
 
 // A frame of the hint hand: the element the need accepts there, and the characters that are that
-// element or are carried to it (their own tap areas may lie under the fingertip as well).
+// element or are carried to it (their own tap areas may lie under the fingertip as well). A scene
+// that shows its characters in turn names in `amid` the tap areas of those who stand while the
+// frame can show (left empty: every character's); `at` moves clips to the labels they show then
+// (a bird that has flown to a friend).
 struct HintFrame {
   int frame;
   std::string target;
   std::vector<std::string> whose;
+  std::vector<std::string> amid = {};
+  std::vector<std::pair<std::string, std::string>> at = {};
 };
 
 // A thought bubble and its character; `movedTo` is a place the scene's code moves it to. A scene
@@ -59,6 +64,14 @@ struct SceneArt {
 
 // gtest names a scene by its symbol in messages.
 void PrintTo(const SceneArt& art, std::ostream* out) { *out << art.symbol; }
+
+// The celebration's figures standing in the room, and seated in the circle.
+std::vector<std::string> celebrationRoom() {
+  return {"pomsy1", "wendo1", "ruffo1", "oriko1", "dalla1", "teacher1"};
+}
+std::vector<std::string> celebrationCircle() {
+  return {"pomsy3", "wendo2", "ruffo2", "oriko2", "dalla2", "teacher2"};
+}
 
 const std::vector<SceneArt>& scenes() {
   static const std::vector<SceneArt> table = {
@@ -146,6 +159,41 @@ const std::vector<SceneArt>& scenes() {
         {"bubbleM", "Dalla", Point{628, 148}, {"pomsy4.hHit", "ruffo3.jHit", "oriko3.aHit"}},
         {"bubbleA", "Oriko", Point{511, 150}, {"pomsy4.hHit", "ruffo3.jHit", "dalla4.mHit"}},
         {"bubbleJ", "Ruffo", Point{171, 145}, {"pomsy4.hHit", "oriko3.aHit", "dalla4.mHit"}}}},
+      // The celebration: the class stands in the room, then sits in the circle, then stands again;
+      // the budgie waits by each friend in turn for the rose it brings.
+      {"Step6_Quillaby",
+       {{"Pomsy", {"pomsy1", "pomsy3"}},
+        {"Wendo", {"wendo1", "wendo2"}},
+        {"Ruffo", {"ruffo1", "ruffo2"}},
+        {"Oriko", {"oriko1", "oriko2"}},
+        {"Dalla", {"dalla1", "dalla2"}},
+        {"teacher", {"teacher1", "teacher2"}}},
+       {{2, "hitTable", {"Pomsy"}, celebrationRoom()},
+        {3, "doorMc", {}, celebrationRoom()},
+        {4, "budgie", {}, celebrationRoom()},
+        {5, "budgie", {}, celebrationRoom(), {{"budgie", "fr_dalla"}}},
+        {6, "budgie", {}, celebrationRoom(), {{"budgie", "fr_pomsy"}}},
+        {7, "budgie", {}, celebrationRoom(), {{"budgie", "fr_ruffo"}}},
+        {8, "budgie", {}, celebrationRoom(), {{"budgie", "fr_wendo"}}},
+        {9, "pomsy1", {"Pomsy"}, celebrationRoom()},
+        {10, "mobile", {}, celebrationRoom()},
+        {11, "hitAll", {"Pomsy", "Wendo", "Ruffo", "Oriko", "Dalla", "teacher"}},
+        {12, "hitBox", {}, celebrationCircle()},
+        {13, "hitBox1", {}, celebrationCircle()},
+        {14, "hitAll", {"Pomsy", "Wendo", "Ruffo", "Oriko", "Dalla", "teacher"}},
+        {15, "musicSystem", {}, celebrationRoom()}},
+       {{"bubbleH", "Pomsy", {}, celebrationRoom()},
+        {"bubbleA", "Oriko", {}, celebrationRoom()},
+        {"bubbleM", "Dalla", {}, celebrationRoom()},
+        {"bubbleT", "teacher", {}, celebrationRoom()},
+        {"bubbleT", "teacher", Point{256, 93}, celebrationRoom()},
+        // Where the scene moves them for the game of turns in the circle.
+        {"bubbleH", "Pomsy", Point{494, 171}, celebrationCircle()},
+        {"bubbleM", "Dalla", Point{576, 170}, celebrationCircle()},
+        {"bubbleA", "Oriko", Point{674, 174}, celebrationCircle()},
+        {"bubbleT", "teacher", Point{248, 169}, celebrationCircle()},
+        {"bubbleJ", "Ruffo", {}, celebrationCircle()},
+        {"bubbleK", "Wendo", {}, celebrationCircle()}}},
   };
   return table;
 }
@@ -225,6 +273,7 @@ TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
     SCOPED_TRACE("hand1 frame " + std::to_string(frame));
     ASSERT_TRUE(rows.count(frame)) << "the scene's table names no target for this frame";
     const HintFrame& row = *rows[frame];
+    for (const auto& [path, label] : row.at) clip(path)->gotoAndStop(label);
     hand->gotoAndStop(frame);
     std::vector<Point> tips;
     for (const auto& child : hand->childList()) fingertips(*child, tips);
@@ -240,13 +289,16 @@ TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
         fault("is outside " + row.target + " " + show(element(row.target)->getBounds(nullptr)), tip);
       for (const auto& who : art.characters) {
         if (std::find(row.whose.begin(), row.whose.end(), who.name) != row.whose.end()) continue;
-        for (const auto& area : who.tapAreas)
+        for (const auto& area : who.tapAreas) {
+          if (!row.amid.empty() && std::find(row.amid.begin(), row.amid.end(), area) == row.amid.end()) continue;
           if (inTapArea(area, tip)) fault("is over " + who.name + "'s " + area + ", not " + row.target, tip);
+        }
       }
     }
     for (const auto& [what, where] : faults)
       ADD_FAILURE() << "the fingertip " << what << ": at " << show(where.first) << " and " << where.second - 1
                     << " more of the " << tips.size() << " places it bobs through";
+    for (const auto& [path, label] : row.at) clip(path)->gotoAndStop(1);
   }
   for (const auto& h : art.hints)
     EXPECT_LE(h.frame, hand->totalFrames()) << "the table names hand1 frame " << h.frame << ", which the art lacks";

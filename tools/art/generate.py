@@ -22,7 +22,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import repo_root, write_files  # noqa: E402
 
 GENERATORS = ["characters", "hud", "menus", "clips", "level1_classroom", "professions", "level2_sunrise",
-              "level2_flowercard", "level2_partyroom", "level3_bands", "level4_ride", "level4_bus"]
+              "level2_flowercard", "level2_partyroom", "level3_bands", "level3_celebration", "level4_ride",
+              "level4_bus"]
 
 def all_files():
     files = {}
