@@ -93,6 +93,18 @@ def cheeks():
     ]
 
 
+def ear_band_items(s=1.0, ears="#ff4d8d", inner="#ffd1e3"):
+    """The ear band of the fair: a band over the head with two round ears and a star, its middle
+    at the middle of a head of radius 44 (drawn about the origin)."""
+    arc = f"M {-44 * s} {-8 * s} Q {-44 * s} {-50 * s} 0 {-50 * s} Q {44 * s} {-50 * s} {44 * s} {-8 * s}"
+    return [circle(-27 * s, -43 * s, 11 * s, fill=ears, stroke=INK, width=2),
+            circle(27 * s, -43 * s, 11 * s, fill=ears, stroke=INK, width=2),
+            circle(-27 * s, -43 * s, 5.5 * s, fill=inner), circle(27 * s, -43 * s, 5.5 * s, fill=inner),
+            path(arc, stroke=INK, width=6 * s),
+            path(arc, stroke=ears, width=3.5 * s),
+            polygon(star_points(0, -50 * s, 7 * s, 3 * s), fill="#ffd23f", stroke=INK, width=1)]
+
+
 def faces():
     mouth = "#8a2e3b"
     return {
@@ -114,6 +126,8 @@ def faces():
             path("M -14 7 L 14 7 Q 13 27 0 27 Q -13 27 -14 7 Z", fill=mouth),
             ellipse(0, 22, 7, 3.5, fill="#ff7a8a"),
         ),
+        # The ear band the class wears at the fair (Level 4).
+        "earBand": drawing(ear_band_items()),
         # The friendship band that Level 3 ties round a wrist: red, yellow, green and blue.
         "friendshipBand": drawing(
             rect(-11, -5, 22, 10, r=4, fill="#ff4d6d", stroke=INK, width=1.5),

@@ -333,14 +333,20 @@ def picture_background(n):
         items += [path(f"M {nx} -40 L {nx} -70 L {nx + 14} -74", stroke=INK, width=3) for nx in (-80, 74)]
         items += [ellipse(nx - 4, -40, 7, 5, fill=INK) for nx in (-80, 74)]
         items += [rect(x, 50, w, 30, fill="#ffc6ff")]
-    elif n == 6:  # the bus trip to the fair: the bus and the big wheel
-        items += [circle(70, -40, 40, stroke="#7b2cbf", width=4),
-                  path("M 70 -80 L 70 0 M 30 -40 L 110 -40 M 42 -68 L 98 -12 M 42 -12 L 98 -68", stroke="#7b2cbf",
-                       width=2.5),
-                  rect(x, 40, w, 40, fill="#8ee06b"),
-                  rect(-105, -10, 150, 62, r=14, fill="#ffd23f", stroke=INK, width=3),
-                  circle(-75, 54, 11, fill=INK), circle(15, 54, 11, fill=INK)]
-        items += [rect(wx, 0, 26, 22, r=4, fill="#bde0fe", stroke=INK, width=2) for wx in (-96, -64, -32, 0)]
+    elif n == 6:  # the bus trip: the class at the fair in their ear bands, the big wheel behind
+        items += [circle(62, -30, 52, stroke="#7b2cbf", width=4),
+                  path("M 62 -82 L 62 22 M 10 -30 L 114 -30 M 25 -67 L 99 7 M 25 7 L 99 -67", stroke="#9d4edd",
+                       width=2),
+                  path("M -115 -78 Q 0 -52 115 -78", stroke="#7a5c3e", width=2),
+                  rect(x, 44, w, 36, fill="#8ee06b")]
+        items += [polygon([(bx - 8, -72 + abs(bx) * -0.2 + 22), (bx + 8, -72 + abs(bx) * -0.2 + 22),
+                           (bx, -72 + abs(bx) * -0.2 + 38)], fill=c)
+                  for bx, c in ((-96, "#ef476f"), (-64, "#ffd23f"), (-32, "#3cc46b"), (0, "#3a86ff"),
+                                (32, "#9b5de5"), (64, "#ff9f1c"), (96, "#ef476f"))]
+        # Their shoulders in their own colours, under the heads.
+        items += [ellipse(sx, 66, 20, 13, fill=c, stroke=INK, width=2) for sx, c in
+                  ((-92, "#ff6fa8"), (-46, "#ff5a36"), (0, "#ffd23f"), (46, "#9b5de5"), (92, "#3cc46b"))]
+        items.append(ellipse(0, 18, 24, 16, fill="#2e86de", stroke=INK, width=2))
     items.append(rect(x, y, w, h, stroke="#00000040", width=2))
     return drawing(items)
 
@@ -355,16 +361,21 @@ PICTURE_HEADS = {
     3: [("pomsyHead", -84, 44, 0.5), ("wendoHead", 84, 46, 0.48)],
     4: [("teacherHead", 0, 36, 0.5), ("pomsyHead", -64, 48, 0.5), ("dallaHead", 66, 52, 0.46)],
     5: [("orikoHead", -72, 50, 0.5), ("pomsyHead", 0, 44, 0.54), ("ruffoHead", 72, 50, 0.5)],
-    6: [("pomsyHead", -83, 10, 0.22), ("wendoHead", -51, 10, 0.2), ("orikoHead", -19, 10, 0.2),
-        ("dallaHead", 13, 10, 0.2)],
+    6: [("teacherHead", 0, -18, 0.4), ("pomsyHead", -92, 38, 0.42), ("ruffoHead", -46, 38, 0.4),
+        ("orikoHead", 0, 38, 0.4), ("dallaHead", 46, 38, 0.4), ("wendoHead", 92, 38, 0.4)],
 }
 HEAD_MIDDLE = {"pomsyHead": 118, "teacherHead": 216}
 FACE_POINT = {"pomsyHead": -116, "teacherHead": -212}
 
 
+# The pictures whose children wear the ear bands of the fair.
+EAR_BANDS = {6}
+
+
 def pictures_symbol():
     layers = [layer("scene", *[still(frames=n, drawing=f"clipPicture{n}") for n in range(1, 7)])]
-    for slot in range(4):
+    slots = max(len(heads) for heads in PICTURE_HEADS.values())
+    for slot in range(slots):
         spans = []
         for n in range(1, 7):
             heads = PICTURE_HEADS[n]
@@ -373,16 +384,24 @@ def pictures_symbol():
                 spans.append(still(frames=n, drawing=d, x=hx, y=round(cy + HEAD_MIDDLE.get(d, 150) * sc, 2), scale=sc))
         layers.append(layer(f"friend{slot + 1}", *spans))
     # Happy faces on the heads: the shared face drawn at each head's face point.
-    for slot in range(4):
+    for slot in range(slots):
         spans = []
         for n in range(1, 7):
             heads = PICTURE_HEADS[n]
             if slot < len(heads):
                 d, hx, cy, sc = heads[slot]
                 feet = cy + HEAD_MIDDLE.get(d, 150) * sc
-                spans.append(still(frames=n, drawing="faceLaugh" if n in (2, 5) else "faceHappy", x=hx,
+                spans.append(still(frames=n, drawing="faceLaugh" if n in (2, 5, 6) else "faceHappy", x=hx,
                                    y=round(feet + FACE_POINT.get(d, -148) * sc, 2), scale=round(sc * 0.95, 3)))
         layers.append(layer(f"face{slot + 1}", *spans))
+    # The ear bands over the children's heads (the teacher wears none).
+    for slot in range(slots):
+        spans = [still(frames=n, drawing="earBand", x=PICTURE_HEADS[n][slot][1], y=PICTURE_HEADS[n][slot][2],
+                       scale=PICTURE_HEADS[n][slot][3] * (0.98 if PICTURE_HEADS[n][slot][0] == "pomsyHead" else 1.05))
+                 for n in sorted(EAR_BANDS)
+                 if slot < len(PICTURE_HEADS[n]) and PICTURE_HEADS[n][slot][0] != "teacherHead"]
+        if spans:
+            layers.append(layer(f"band{slot + 1}", *spans))
     return symbol(layers, frames=6)
 
 

@@ -63,7 +63,7 @@ ROAD_TOP = 400
 TRAY_AT = (512, 338)
 BUNCH_AT = (112, 114)         # the balloon bunch's origin: where a missed balloon flies back
 PARTY_BALLOONS = {"balloon1": 250, "balloon2": 370, "balloon3": 490}
-STOP_X = 745                  # the road side's stop piece on frame 1 (it runs 10 units a frame)
+STOP_X = 765                  # the road side's stop piece on frame 1 (it runs 10 units a frame)
 
 # The hit areas on the stage: x, y, width, height.
 HITS = {
@@ -83,7 +83,7 @@ HIT_OF = {k: f"hit{k}" for k in KIDS}
 # left from the right. The hand bobs 4 to 16 units short of the point.
 HAND = {
     2: (BUNCH_AT[0] + 4, 100, -90),
-    3: (TRAY_AT[0], 320, 180),
+    3: (TRAY_AT[0], 334, 0),
     4: (SEAT["ruffo"][0], 254, 180),
     5: (SEAT["oriko"][0], 254, 180),
     6: (SEAT["dalla"][0], 254, 180),
@@ -105,7 +105,7 @@ BUBBLES = {
 TOYS = {"pomsy": ("teddy", "btTeddy", "Dpomsy"), "ruffo": ("piano", "btPiano", "Druffo"),
         "oriko": ("car", "btCar", "Doriko"), "dalla": ("ball", "btBall", "Ddalla"),
         "wendo": ("robot", "btGuitar", "Dwendo")}
-LAP_Y = 330   # where a toy stands on its owner's lap, on the stage
+LAP_Y = 336   # where a toy stands on its owner's lap, on the stage
 
 # ------------------------------------------------------------------ the labels and the classes
 
@@ -269,7 +269,7 @@ def meadow_sign_items():
 
 
 def ride_stop_items():
-    """The carnival ride at the road side: a big wheel with cars, a ticket booth and flags."""
+    """The carnival ride at the road side: a big wheel with its coloured cars and a flag on top."""
     items = [polygon([(-60, 0), (-6, -150), (6, -150), (60, 0)], fill="#c1121f", stroke=INK, width=2.5),
              circle(0, -150, 76, stroke="#7b2cbf", width=6)]
     for i in range(8):
@@ -281,10 +281,8 @@ def ride_stop_items():
         x, y = 76 * math.cos(a), -150 + 76 * math.sin(a)
         items.append(rect(x - 11, y - 4, 22, 16, r=5, fill=c, stroke=INK, width=1.5))
     items += [circle(0, -150, 10, fill="#ffd23f", stroke=INK, width=2),
-              rect(-86, -44, 44, 44, r=4, fill="#ffffff", stroke=INK, width=2),
-              polygon([(-92, -44), (-64, -66), (-36, -44)], fill="#ff4d6d", stroke=INK, width=2),
-              path("M 40 -120 L 40 -60", stroke=INK, width=2),
-              polygon([(40, -120), (66, -112), (40, -104)], fill="#ffd23f", stroke=INK, width=1.5)]
+              path("M 0 -236 L 0 -262", stroke=INK, width=2),
+              polygon([(0, -262), (24, -254), (0, -246)], fill="#ffd23f", stroke=INK, width=1.5)]
     return items
 
 
@@ -313,8 +311,8 @@ def stall_stop_items():
 
 def stop_symbol():
     """The road side's stop: 1 as placed (a meadow and a sign), 2 the carnival ride, 3 the food stall."""
-    return symbol([layer("stop", still(frames=1, drawing="btStopMeadow"), still(frames=2, drawing="btStopRide"),
-                         still(frames=3, drawing="btStopStall"))], frames=3)
+    return symbol([layer("stop", still(frames=1, drawing="btStopMeadow"), still(frames=2, drawing="btStopRide", scale=0.9),
+                         still(frames=3, drawing="btStopStall", scale=0.9))], frames=3)
 
 
 def roadside_symbol():
@@ -355,13 +353,6 @@ def bus_body_drawing():
         # The rear pillar and the back light.
         rect(left, roof + 26, 26, bottom - roof - 26, fill="#ffd23f", stroke=INK, width=3),
         rect(left + 4, 300, 12, 22, r=3, fill="#ff4d6d", stroke=INK, width=1.5),
-        # The front: windscreen, headlight, bumper.
-        path(f"M {right - 40} {roof + 36} L {right - 4} {roof + 40} Q {right + 18} {roof + 120} {right + 14} "
-             f"{bottom - 10} L {right - 40} {bottom - 10} Z", fill="#ffd23f", stroke=INK, width=3),
-        path(f"M {right - 32} {roof + 46} L {right - 4} {roof + 50} Q {right + 8} {roof + 100} {right + 6} "
-             f"{roof + 130} L {right - 32} {roof + 130} Z", fill="#bde0fe", stroke=INK, width=2.5),
-        circle(right + 2, 352, 9, fill="#fff3b0", stroke=INK, width=2),
-        rect(right - 20, bottom - 16, 40, 12, r=5, fill="#adb5bd", stroke=INK, width=2),
         # The side below the seat, with its stripe and the wheel arches.
         path(f"M {left} {PANEL_TOP} L {right - 38} {PANEL_TOP} L {right - 38} {bottom} L {left} {bottom} Z",
              fill="#ffd23f", stroke=INK, width=3),
@@ -371,6 +362,19 @@ def bus_body_drawing():
     for x, y in WHEELS:
         items.append(path(f"M {x - 42} {bottom} A 42 42 0 0 1 {x + 42} {bottom} Z", fill="#3b2a3f"))
     return drawing(items)
+
+
+def bus_front_drawing():
+    """The bus's front, seen from inside behind the teacher: the windscreen, the headlight, the
+    bumper."""
+    _left, roof, right, bottom = BUS
+    return drawing(
+        path(f"M {right - 40} {roof + 36} L {right - 4} {roof + 40} Q {right + 18} {roof + 120} {right + 14} "
+             f"{bottom - 10} L {right - 40} {bottom - 10} Z", fill="#ffd23f", stroke=INK, width=3),
+        path(f"M {right - 32} {roof + 46} L {right - 4} {roof + 50} Q {right + 8} {roof + 100} {right + 6} "
+             f"{roof + 130} L {right - 32} {roof + 130} Z", fill="#bde0fe", stroke=INK, width=2.5),
+        circle(right + 2, 352, 9, fill="#fff3b0", stroke=INK, width=2),
+        rect(right - 20, bottom - 16, 40, 12, r=5, fill="#adb5bd", stroke=INK, width=2))
 
 
 def wheel_drawing():
@@ -404,14 +408,15 @@ def inside_wall_drawing():
 
 
 def in_bus_symbol():
-    layers = [layer("wall", still(frames=1, drawing="btInside"))]
+    layers = [layer("wall", still(frames=1, drawing="btInside")),
+              layer("front", still(frames=1, drawing="btBusFront"))]
     for who in FIGURES:
         x, y, s = SEAT[who]
         layers.append(layer(who, still(who, frames=1, symbol=holder_name(who), x=x, y=y, scale=s)))
     tx, ty = TRAY_AT
     layers.append(layer("trayMc", still("trayMc", frames=1, symbol="Mc_tray_1_1468", x=tx, y=ty)))
     for who, (name, _pic, _drag) in TOYS.items():
-        layers.append(layer(name, still(name, frames=1, symbol=f"Bt{cap(name)}", x=SEAT[who][0], y=LAP_Y)))
+        layers.append(layer(name, still(name, frames=1, symbol=f"Bt{cap(name)}", x=SEAT[who][0], y=LAP_Y, scale=0.85)))
     return symbol(layers)
 
 
@@ -445,11 +450,14 @@ def balloon_items(c, r=16, string=40, shine=True):
     return items
 
 
-def bunch_items():
-    """Three balloons tied together, the knot at the origin (on the roof, 36 below it)."""
-    items = [path("M 0 36 L 0 0", stroke="#6c757d", width=2)]
+def bunch_items(held=0):
+    """Three balloons tied together, the knot at the origin and its string running 36 down to the
+    roof; `held` lifts the knot that far above the origin, where a hand holds the string."""
+    k = -held
+    items = [path(f"M 0 {36 if not held else 0} L 0 {k}", stroke="#6c757d", width=2)]
     for dx, dy, c in ((-22, 4, "#ff4d6d"), (22, 2, "#3a86ff"), (0, -6, "#ffd23f")):
-        items.append(path(f"M 0 0 Q {dx / 2} -10 {dx} {dy - 14}", stroke="#6c757d", width=1.5))
+        dy += k
+        items.append(path(f"M 0 {k} Q {dx / 2} {k - 10} {dx} {dy - 14}", stroke="#6c757d", width=1.5))
         items += [ellipse(dx, dy - 34, 17, 21, fill=c, stroke=INK, width=2),
                   polygon([(dx - 4, dy - 13), (dx + 4, dy - 13), (dx, dy - 18)], fill=c, stroke=INK, width=1),
                   ellipse(dx - 6, dy - 42, 4, 6, fill=WHITE, alpha=0.8)]
@@ -500,12 +508,14 @@ def ball_items(s=1.0):
 
 
 def guitar_items(s=1.0):
-    return [rect(16 * s, -50 * s, 8 * s, 30 * s, fill="#8a5a34", stroke=INK, width=1.5),
-            rect(14 * s, -58 * s, 12 * s, 9 * s, r=2, fill="#6b3d18", stroke=INK, width=1.5),
-            ellipse(6 * s, -10 * s, 18 * s, 13 * s, fill="#3cc46b", stroke=INK, width=2),
-            ellipse(16 * s, -24 * s, 13 * s, 10 * s, fill="#3cc46b", stroke=INK, width=2),
-            circle(10 * s, -15 * s, 5 * s, fill=INK),
-            path(f"M {20 * s} {-56 * s} L {2 * s} {-6 * s}", stroke="#ffe8c8", width=1.2)]
+    """A toy guitar lying on the slant, its neck up to the right."""
+    return [path(f"M {4 * s} {-20 * s} L {28 * s} {-40 * s}", stroke=INK, width=9 * s),
+            path(f"M {4 * s} {-20 * s} L {28 * s} {-40 * s}", stroke="#8a5a34", width=6 * s),
+            rect(25 * s, -49 * s, 12 * s, 9 * s, r=2, fill="#6b3d18", stroke=INK, width=1.5),
+            ellipse(-8 * s, -9 * s, 17 * s, 12 * s, fill="#3cc46b", stroke=INK, width=2),
+            ellipse(2 * s, -19 * s, 12 * s, 9 * s, fill="#3cc46b", stroke=INK, width=2),
+            circle(-4 * s, -13 * s, 4.5 * s, fill=INK),
+            path(f"M {-12 * s} {-6 * s} L {30 * s} {-44 * s}", stroke="#ffe8c8", width=1.2)]
 
 
 TOY_ITEMS = {"btTeddy": teddy_items, "btPiano": piano_items, "btCar": car_items, "btBall": ball_items,
@@ -513,27 +523,17 @@ TOY_ITEMS = {"btTeddy": teddy_items, "btPiano": piano_items, "btCar": car_items,
 TOY_OF = {who: pic for who, (_n, pic, _d) in TOYS.items()}
 
 
-def ear_band_items(s=1.0, ears="#ff4d8d", inner="#ffd1e3"):
-    """The ear band: a band over the head with two round ears, its middle (the head's middle)
-    at the origin, drawn for a head of radius 44."""
-    return [circle(-27 * s, -44 * s, 13 * s, fill=ears, stroke=INK, width=2),
-            circle(27 * s, -44 * s, 13 * s, fill=ears, stroke=INK, width=2),
-            circle(-27 * s, -44 * s, 7 * s, fill=inner), circle(27 * s, -44 * s, 7 * s, fill=inner),
-            path(f"M {-44 * s} {-8 * s} Q {-44 * s} {-50 * s} 0 {-50 * s} Q {44 * s} {-50 * s} {44 * s} {-8 * s}",
-                 stroke=INK, width=8 * s),
-            path(f"M {-44 * s} {-8 * s} Q {-44 * s} {-50 * s} 0 {-50 * s} Q {44 * s} {-50 * s} {44 * s} {-8 * s}",
-                 stroke=ears, width=5 * s),
-            polygon(star_points(0, -50 * s, 7 * s, 3 * s), fill="#ffd23f", stroke=INK, width=1)]
+# Where the five ear bands lie on the tray: three at the back, two in front (the front ones are
+# taken first).
+EARS_ON_TRAY = [(-26, -30, "#9b5de5"), (0, -34, "#3a86ff"), (26, -30, "#ff9f1c"), (-14, -8, "#3cc46b"),
+                (14, -8, "#ff4d8d")]
 
 
 def ears_on_tray_items(n):
-    """n ear bands lying on the tray, one behind the other."""
+    """n ear bands standing on the tray."""
     items = []
-    for i in range(n):
-        dx = -20 + i * 10
-        items += ear_band_items(0.42)
-        for it in items[-7:]:
-            shift(it, dx, -4 - i * 3)
+    for dx, dy, colour in EARS_ON_TRAY[:n]:
+        items += [shift(it, dx, dy) for it in ch.ear_band_items(0.5, ears=colour)]
     return items
 
 
@@ -560,8 +560,8 @@ def shift(item, dx, dy):
 
 
 def tray_drawing():
-    return drawing(ellipse(0, 2, 40, 9, fill="#adb5bd", stroke=INK, width=2.5),
-                   ellipse(0, 0, 34, 6, fill="#dee2e6"))
+    return drawing(ellipse(0, 2, 46, 10, fill="#adb5bd", stroke=INK, width=2.5),
+                   ellipse(0, 0, 39, 7, fill="#dee2e6"))
 
 
 def box_drawings():
@@ -587,8 +587,8 @@ def box_symbol():
     13 ("fr_loop") to 17 the gift bobs over the open box; 18 ("end") the box stands open and empty."""
     lid = last_key([key(1, x=0, y=-40, rotation=0), key(3, rotation=0), key(4, rotation=-10), key(5, x=0, y=-40,
                                                                                               rotation=10),
-                    key(6, x=-18, y=-70, rotation=-30), key(8, x=-40, y=-24, rotation=-70), key(18, x=-40, y=-24,
-                                                                                            rotation=-70)])
+                    key(6, x=18, y=-72, rotation=30), key(8, x=34, y=-14, rotation=75), key(18, x=34, y=-14,
+                                                                                        rotation=75)])
     gift = last_key([key(1, x=0, y=-30, scale=0.3, alpha=0, tween=None), key(7, y=-30, scale=0.3, alpha=0),
                      key(8, y=-40, scale=0.5, alpha=1), key(12, y=-62, scale=1.0, alpha=1),
                      key(13, y=-62), key(15, y=-68), key(17, y=-62, tween=None), key(18, y=-62, alpha=0)])
@@ -648,7 +648,7 @@ def band_extra(who, first, last):
     """The ear band on the head, from `first` to `last`."""
     cy = -118 if who == "pomsy" else -152
     s = 0.98 if who == "pomsy" else 1.05
-    return Extra("btEarBand", first, last, "head", [(first, 0, cy, s, 1)])
+    return Extra("earBand", first, last, "head", [(first, 0, cy, s, 1)])
 
 
 def notes_extras(n, who):
@@ -685,9 +685,13 @@ def its_me(who, n):
                 faces_around(n, talk(4, n - 6), after="faceLaugh"))
 
 
-def view_out(d, n=40, arm=True):
-    keys = [(1, dict(lean=6 * d, tilt=10 * d, armR=100 if arm else 10)), (n // 2, dict(bob=-2)), (n, dict(bob=0))]
-    return Pose(n, keys, with_blink(n, "faceLookR" if d > 0 else "faceLookL"))
+def view_out(who, d=1, n=40):
+    """Looking out of the window ahead, surprised: a lean that way and a "!" over the head."""
+    top = -150 if who == "pomsy" else -196
+    keys = [(1, dict(lean=7 * d, tilt=12 * d, armL=14, armR=14)), (n // 2, dict(bob=-3)), (n, dict(bob=0))]
+    return Pose(n, keys, [(1, n, "faceLookR" if d > 0 else "faceLookL")],
+                [Extra("btExclaim", 1, n, "head", [(1, 40 * d, top, 1.0, 1), (n // 2, 44 * d, top - 6, 1.1, 1),
+                                                   (n, 40 * d, top, 1.0, 1)])])
 
 
 def view_gift(who, d=1, n=40):
@@ -727,17 +731,17 @@ def gift_poses():
                       [toy_extra("btPiano", 1, 9, [(1, 0, -52, 1.3, 1)]),
                        Extra("btNote", 2, 9, "none", [(2, 30, -150, 1.0, 1), (9, 44, -220, 1.4, 0.2)])]),
         # Oriko flies his toy car up through the air and back, whoosh.
-        "oriko": Pose(13, [(1, dict(armR=-20)), (5, dict(armR=90, lean=-3)), (9, dict(armR=150, lean=-4)),
-                           (13, dict(armR=-20, lean=0))],
+        "oriko": Pose(13, [(1, dict(armR=40)), (5, dict(armR=150, lean=-3)), (9, dict(armR=170, lean=-5, bob=-4)),
+                           (13, dict(armR=40, lean=0, bob=0))],
                       [(1, 4, "faceHappy"), (5, 13, "faceLaugh")],
-                      [Extra("btCar", 1, 13, "handR", [(1, 0, 6, 1.1, 1)], upright=True),
-                       Extra("btWhoosh", 5, 10, "handR", [(5, -20, 14, 1.0, 1), (10, -30, 14, 1.2, 0.2)],
+                      [Extra("btCar", 1, 13, "handR", [(1, 0, 8, 1.5, 1)], upright=True),
+                       Extra("btWhoosh", 5, 10, "handR", [(5, -30, 4, 1.3, 1), (10, -40, 4, 1.5, 0.2)],
                              upright=True)]),
         # Wendo strums his toy guitar.
         "wendo": Pose(11, [(1, dict(armL=-50, armR=-24)), (3, dict(armR=-44, bob=-1)), (5, dict(armR=-24, bob=0)),
                            (7, dict(armR=-44, bob=-1)), (9, dict(armR=-24, bob=0)), (11, dict(armR=-30))],
                       [(1, 11, "faceLaugh")],
-                      [toy_extra("btGuitar", 1, 11, [(1, -6, -46, 1.4, 1)]),
+                      [toy_extra("btGuitar", 1, 11, [(1, -4, -62, 1.4, 1)]),
                        Extra("btNote2", 2, 11, "none", [(2, -40, -150, 1.0, 1), (11, -56, -220, 1.4, 0.2)])]),
         # Dalla bounces her ball up and catches it.
         "dalla": Pose(11, [(1, dict(armL=60, armR=60)), (4, dict(armL=130, armR=130, bob=-3)), (7, dict(armL=90, armR=90)),
@@ -762,7 +766,7 @@ def kid_poses(who):
         "singAnim": sing(who),
         "lookFront": look(1),
         "viewGift": view_gift(who),
-        "viewOut": view_out(1),
+        "viewOut": view_out(who),
         "posAnim": pose_photo(who),
         "cheerAnim": cheer(),
         "finalLaugh": final_laugh(who),
@@ -783,7 +787,7 @@ def kid_poses(who):
         p["laugh"] = Pose(12, [(1, dict(bob=0, armR=150, armL=24, tilt=-4)), (4, dict(bob=-9, armL=34)),
                                (7, dict(bob=0, tilt=4)), (10, dict(bob=-9)), (12, dict(bob=0, tilt=-4))],
                           [(1, 12, "faceLaugh")],
-                          [Extra("btHeldBalloonPic", 1, 12, "handR", [(1, 0, 0, 1, 1)], upright=True)])
+                          [Extra("btBunchHeld", 1, 12, "handR", [(1, 0, 0, 1.3, 1)], upright=True)])
         p["laugh1"] = rig.everyday_poses(who, {})["laugh"]
         p["endLaugh"] = final_laugh(who)
         p["balloonAnim"] = Pose(13, [(1, dict(armR=150, armL=20, bob=0)), (4, dict(armR=165, bob=-6)),
@@ -792,8 +796,7 @@ def kid_poses(who):
     if who == "dalla":
         p["itsDiag"] = its_me(who, CLASS_FRAMES[("dalla", "itsDiag")])
         n = CLASS_FRAMES[("dalla", "fingerAnim")]
-        p["fingerAnim"] = point_at(who, 1, n, arm=110)
-        p["viewOut"] = view_out(1)
+        p["fingerAnim"] = point_at(who, 1, n, arm=150)
     for label in BANDED + ["endLaugh"]:
         if label in p and label in LABELS[who]:
             p[label] = with_band(who, p[label])
@@ -831,7 +834,7 @@ def teacher_poses():
         # The clue: a card held up with the child's sign, and talking.
         p[kid] = Pose(n, [(1, dict(armR=10)), (4, dict(armR=140, tilt=-4)), (n, dict(armR=140, tilt=0))],
                       faces_around(n, talk(4, n - 2)),
-                      [Extra(f"btClue{cap(kid)}", 4, n, "handR", [(4, 0, -26, 1.0, 1)], upright=True)])
+                      [Extra(f"btClue{cap(kid)}", 4, n, "handR", [(4, 0, -30, 1.4, 1)], upright=True)])
     return p
 
 
@@ -860,7 +863,7 @@ def balloon_layers(pose):
                                             lambda f: (0,) + tuple(rig.apply(rig.part_transform("pomsy", "handR",
                                                                                                pose.at(f)), 0, 0)) + (1,),
                                             "symbol", "BtHeldBalloon")),
-            layer("hBalloon", still("hBalloon", frames=[1, n], symbol="BtHearts", x=40, y=-196))]
+            layer("hBalloon", still("hBalloon", frames=[1, n], symbol="BtHearts", x=-30, y=-190, scale=1.6))]
 
 
 def pose_symbols():
@@ -884,10 +887,10 @@ def pose_symbols():
         out[holder_name(who)] = rig.pose_set(LABELS[who], lambda label, who=who: pose_name(who, label), inner="pose")
     out["BtHand"] = symbol([layer("band", still(frames=2, drawing="friendshipBand", scale=0.7))], frames=2)
     out["BtBand"] = symbol([layer("band", still(frames=2, drawing="friendshipBand", scale=0.7))], frames=2)
-    out["BtHeldBalloon"] = symbol([layer("string", still(frames=1, drawing="btBalloonString")),
-                                   layer("inBalloon", span("inBalloon", frames=1, symbol="BtBalloonSize", y=-60,
+    out["BtHeldBalloon"] = symbol([layer("inBalloon", span("inBalloon", frames=1, symbol="BtBalloonSize",
                                                            mouse_enabled=False, mouse_children=False))])
-    out["BtBalloonSize"] = symbol([layer("balloon", *[still(frames=i, drawing=f"btBalloonBig{i}")
+    # The bunch she plays with grows a little on each pass.
+    out["BtBalloonSize"] = symbol([layer("balloon", *[still(frames=i, drawing="btBunchHeld", scale=1.2 + 0.1 * i)
                                                       for i in range(1, 5)])], frames=4)
     out["BtHearts"] = symbol([layer("hearts", *[still(frames=i, drawing=f"btHearts{i}") for i in range(1, 4)])],
                              frames=3)
@@ -932,12 +935,12 @@ HINTS = {
           + head_pic("pomsy", 30, -4, 0.34),
           "openBox": tap_on([("drawing", "btBoxBase", -6, 20, 1.1, 0), ("drawing", "btBoxLid", -6, -22, 1.1, 0)])},
     "T": {
-        "clickMe": tap_on([("drawing", "btGiftPic", -26, 14, 0.9, 0)] + head_pic("teacher", 14, -6, 0.3), 26, 22),
-        "saeDiag": tap_on([("drawing", "btGiftPic", -28, 14, 0.9, 0), ("drawing", "btQuestion", -28, -22, 1.0, 0)]
-                          + head_pic("teacher", 14, -6, 0.3), 26, 22),
+        "clickMe": tap_on([("drawing", "btGiftPic", -30, 16, 0.9, 0)] + head_pic("teacher", 8, -12, 0.32), 30, 24),
+        "saeDiag": tap_on([("drawing", "btGiftPic", -32, 16, 0.9, 0), ("drawing", "btQuestion", -32, -22, 1.0, 0)]
+                          + head_pic("teacher", 8, -12, 0.32), 30, 24),
         "giveGift": [("drawing", "btGiftPic", -26, 14, 0.9, 0), ("drawing", "btArrow", 2, -4, 0.5, 0),
                      ("drawing", "btQuestion", 30, 4, 1.0, 0)],
-        "giveEars": [("drawing", "btEarBand", -28, 10, 0.42, 0), ("drawing", "btArrow", -2, -4, 0.45, 0)]
+        "giveEars": [("drawing", "earBand", -28, 14, 0.5, 0), ("drawing", "btArrow", -2, -4, 0.45, 0)]
         + head_pic("ruffo", 22, -16, 0.2) + head_pic("dalla", 40, -4, 0.2) + head_pic("pomsy", 24, 12, 0.22),
         **{f"fr_{who}": give(TOY_OF[who], who, 0.8, 14) for who in KIDS},
     },
@@ -1009,16 +1012,15 @@ def drawings():
         "btStopStall": drawing(stall_stop_items()),
         "btBusBody": bus_body_drawing(),
         "btWheel": wheel_drawing(),
+        "btBusFront": bus_front_drawing(),
         "btInside": inside_wall_drawing(),
         "btBunch": drawing(bunch_items()),
+        "btBunchHeld": drawing(bunch_items(held=44)),
         "btBalloonKnot": drawing(path("M 0 0 L 0 -10", stroke="#6c757d", width=1.5),
                                  ellipse(0, -14, 5, 6, fill="#ff4d6d", stroke=INK, width=1.5)),
         "btPartyBalloon": drawing(balloon_items("#ff4d6d", 20, 44), balloon_items("#ffd23f", 16, 34)[1:]),
-        "btBalloonString": drawing(path("M 0 0 Q 6 -30 0 -60", stroke="#6c757d", width=1.5)),
-        "btHeldBalloonPic": drawing(balloon_items("#ff4d6d", 16, 50)),
         "btBalloonPic": drawing(balloon_items("#ff4d6d", 14, 30)),
         "btTray": tray_drawing(),
-        "btEarBand": drawing(ear_band_items()),
         "btArrow": drawing(path("M -20 -6 L 6 -6 L 6 -14 L 20 0 L 6 14 L 6 6 L -20 6 Z", fill="#ff9f1c", stroke=INK,
                                 width=2)),
         "btTapRings": drawing(path("M -10 -4 Q 0 -14 10 -4", stroke="#ff4d6d", width=3),
@@ -1035,6 +1037,8 @@ def drawings():
                            ellipse(-4, 0, 6, 4.5, fill="#ff4d6d"), ellipse(8, -4, 6, 4.5, fill="#ff4d6d")),
         "btWhoosh": drawing(*[path(f"M {-4 * i} {-8 + 8 * i} L {-24 - 4 * i} {-8 + 8 * i}", stroke="#7ec8ff", width=3)
                               for i in range(3)]),
+        "btExclaim": drawing(circle(0, 0, 15, fill="#ffd23f", stroke=INK, width=2.5),
+                             text("!", -15, -15, 30, 30, 24, "#c1121f")),
         "btHeart": drawing(path(heart_path(0, 0, 9), fill="#ff4d6d", stroke="#a4161a", width=1.5)),
         "btBunting": drawing(path("M 0 0 Q 400 40 800 0", stroke="#6c584c", width=2),
                              *[polygon([(20 + i * 50 - 16, 3 + 40 * (1 - ((20 + i * 50 - 400) / 400) ** 2) * 0.5),
@@ -1053,12 +1057,6 @@ def drawings():
         d[ref] = drawing(make())
     for n in range(0, 6):
         d[f"btEarsOnTray{n}"] = drawing(ears_on_tray_items(n)) if n else drawing(circle(0, 0, 1, fill=HIDE))
-    for i in range(1, 5):
-        c = BALLOON_COLOURS[i - 1]
-        r = 13 + i * 2
-        d[f"btBalloonBig{i}"] = drawing(ellipse(0, -r * 1.2, r, r * 1.2, fill=c, stroke=INK, width=2),
-                                        polygon([(-4, 2), (4, 2), (0, -4)], fill=c, stroke=INK, width=1),
-                                        ellipse(-r * 0.4, -r * 1.6, r * 0.22, r * 0.35, fill=WHITE, alpha=0.8))
     for n in range(1, 4):
         d[f"btHearts{n}"] = drawing(*[path(heart_path(-16 + 16 * i, -4 * (i % 2), 7), fill="#ff4d6d", stroke="#a4161a",
                                            width=1.5) for i in range(n)])
@@ -1077,7 +1075,7 @@ def drawings():
 def drag_symbols():
     return {
         "BtDragBalloon": symbol([layer("art", still(frames=1, drawing="btBunch", scale=1.0))]),
-        "BtDragEar": symbol([layer("art", still(frames=1, drawing="btEarBand", y=40, scale=0.7))]),
+        "BtDragEar": symbol([layer("art", still(frames=1, drawing="earBand", y=40, scale=0.8))]),
         "BtDragTeddy": symbol([layer("art", still(frames=1, drawing="btTeddy", y=30, scale=1.3))]),
         "BtDragPiano": symbol([layer("art", still(frames=1, drawing="btPiano", y=20, scale=1.3))]),
         "BtDragCar": symbol([layer("art", still(frames=1, drawing="btCar", y=20, scale=1.3))]),
