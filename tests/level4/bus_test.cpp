@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -618,6 +619,104 @@ TEST_F(Bus, ReplayOnThePanelStartsTheLevelAgainWithAFullClockAndHomeGoesToTheTit
     }
   }
 }
+
+// ---------------------------------------------------------------- the time-outs
+
+struct TimeOutCase {
+  const char* what;
+  bool afterStall, afterRide;
+  std::function<void(BusPlayer&)> reach;  // plays on to the stretch
+  bool lost;                              // the clock running out there loses the level
+};
+
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
+
+class BusTimeOut : public Bus, public ::testing::WithParamInterface<TimeOutCase> {};
+
+TEST_P(BusTimeOut, TheClockRunningOutLosesTheLevelUntilTheFifthBandIsOn) {
+  const auto& c = GetParam();
+  ASSERT_TRUE(enter(c.afterStall, c.afterRide, 300, 40, 2000));
+  c.reach(*this);
+  ASSERT_FALSE(left()) << "the stretch was reached in the bus";
+  scene->levelTime = 1;
+  scene->tempTime = 24;
+  const int score = scene->gameScore;
+  const auto mark = world.mark();
+  world.host.tick(1);
+  if (c.lost) {
+    EXPECT_EQ(world.game->GameState, "lose");
+    EXPECT_TRUE(left());
+    EXPECT_EQ(Quillaby::totalScore4, score);
+    EXPECT_FALSE(scene->dragObject) << "whatever was carried is let go";
+    EXPECT_TRUE(world.cursorVisible());
+    EXPECT_THAT(world.traceFrom(mark), Not(Contains("scene Step10_Quillaby"))) << "no hand-off after the time-out";
+    EXPECT_THAT(world.traceFrom(mark), Not(Contains("scene Step9_Quillaby")));
+  } else {
+    EXPECT_NE(world.game->GameState, "lose");
+    EXPECT_EQ(scene->levelTime, 0);
+    playVisit();
+    ASSERT_TRUE(scene->levelPop) << "the panel opens all the same";
+    EXPECT_EQ(scene->bonusScore, 0);
+    EXPECT_EQ(Quillaby::star4, 3);
+    EXPECT_EQ(Quillaby::totalScore4, scene->gameScore);
+  }
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+// Plays on until `done`, meeting the needs on the way.
+std::function<void(BusPlayer&)> until(std::function<bool(BusPlayer&)> done) {
+  return [done](BusPlayer& p) { p.playUntil([&] { return done(p); }); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStretch, BusTimeOut,
+    ::testing::Values(
+        TimeOutCase{"the first visits opening", false, false, [](BusPlayer& p) { p.world.host.tick(3); }, true},
+        TimeOutCase{"Pomsys need open", false, false, until([](BusPlayer& p) { return p.asks(Who::H, "wantBalloon"); }),
+                    true},
+        TimeOutCase{"the balloon carried", false, false,
+                    [](BusPlayer& p) {
+                      p.world.until([&] { return p.asks(Who::H, "wantBalloon"); }, 100, "the balloon");
+                      p.tap("hitBalloon");
+                    },
+                    true},
+        TimeOutCase{"the balloon flying back", false, false,
+                    [](BusPlayer& p) {
+                      p.world.until([&] { return p.asks(Who::H, "wantBalloon"); }, 100, "the balloon");
+                      p.tap("hitBalloon");
+                      p.world.host.tick();
+                      p.world.host.tapAt(700, 420);
+                    },
+                    true},
+        TimeOutCase{"the balloon animation", false, false,
+                    until([](BusPlayer& p) { return p.figure(Who::H) == "balloonAnim"; }), true},
+        TimeOutCase{"the countdown to the stall", false, false, until([](BusPlayer& p) { return p.scene->isFood; }),
+                    true},
+        TimeOutCase{"the gift announcement", true, false,
+                    until([](BusPlayer& p) { return p.figure(Who::T) == "giftDiag"; }), true},
+        TimeOutCase{"a gift carried", true, false,
+                    [](BusPlayer& p) {
+                      p.playUntil([&] { return p.asks(Who::T, "giveGift"); });
+                      p.tap("hitGift1");
+                    },
+                    true},
+        TimeOutCase{"the laugh after a clue", true, false,
+                    until([](BusPlayer& p) { return p.scene->isHappy3 || p.scene->isHappy; }), true},
+        TimeOutCase{"the countdown to the ride", true, false, until([](BusPlayer& p) { return p.scene->isRide; }),
+                    true},
+        TimeOutCase{"a band carried", true, true,
+                    [](BusPlayer& p) {
+                      p.world.until([&] { return p.asks(Who::T, "giveEars"); }, 40, "the bands");
+                      p.tap("hitGift");
+                    },
+                    true},
+        TimeOutCase{"the tray leaving after the fifth band", true, true,
+                    until([](BusPlayer& p) { return p.scene->endFlag; }), false},
+        TimeOutCase{"the photo", true, true,
+                    until([](BusPlayer& p) { return p.clip("photoAnim").currentFrame() == 2; }), false},
+        TimeOutCase{"the celebration", true, true,
+                    until([](BusPlayer& p) { return p.scene->isHappy2 && p.scene->happyCnt == 30; }), false}),
+    caseName<TimeOutCase>);
 
 }  // namespace
 }  // namespace level4_tests
