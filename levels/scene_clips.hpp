@@ -90,4 +90,18 @@ class ScenePose : public engine::MovieClip {
   void stopOn(int frame) {
     addFrameScript(frame, [this] { stop(); });
   }
+  // A looping animation that must run `count` times: each pass through `frame` adds one to the
+  // pass counter of `counter` in the scene (its loopCnt); at `count` it stops there, sets the
+  // counter back to 0 and calls the scene.
+  void countPasses(int frame, Who counter, int count, void (Scene::*call)()) {
+    addFrameScript(frame, [this, counter, count, call] {
+      auto* s = scene();
+      if (!s) return;
+      int& passes = s->state(counter).loopCnt;
+      if (++passes < count) return;
+      stop();
+      passes = 0;
+      (s->*call)();
+    });
+  }
 };

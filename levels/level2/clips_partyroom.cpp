@@ -22,18 +22,6 @@ void stopSound(int id) {
 
 namespace level2 {
 
-void PartyPose::countPasses(int frame, Who counter, int count, void (Step4_Quillaby::*call)()) {
-  addFrameScript(frame, [this, counter, count, call] {
-    auto* s = scene();
-    if (!s) return;
-    int& passes = s->state(counter).loopCnt;
-    if (++passes < count) return;
-    stop();
-    passes = 0;
-    (s->*call)();
-  });
-}
-
 NoTaps::NoTaps() {
   addFrameScript(1, [this] {
     stop();

@@ -21,12 +21,7 @@ class Step4_Quillaby;
 namespace level2 {
 
 // An animation that plays under one label of a character of the party room.
-class PartyPose : public ScenePose<Step4_Quillaby> {
- protected:
-  // A looping animation that must run `count` times: each pass through `frame` adds one to the
-  // counter; at `count` it stops there, sets the counter back to 0 and calls the scene.
-  void countPasses(int frame, Who counter, int count, void (Step4_Quillaby::*call)());
-};
+class PartyPose : public ScenePose<Step4_Quillaby> {};
 
 // A need bubble of the party room, "canAct" on frame 4 (Wendo's on 3).
 class PartyBubble : public NeedBubble {

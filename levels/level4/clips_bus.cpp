@@ -51,18 +51,6 @@ void StillAtEnds::constructed() {
   addFrameScript(totalFrames(), [this] { stop(); });
 }
 
-void BusPose::countPasses(int frame, Who counter, int count, void (Step8_Quillaby::*call)()) {
-  addFrameScript(frame, [this, counter, count, call] {
-    auto* s = scene();
-    if (!s) return;
-    int& passes = s->state(counter).loopCnt;
-    if (++passes < count) return;
-    stop();
-    passes = 0;
-    (s->*call)();
-  });
-}
-
 }  // namespace level4
 
 using level4::BusPose;

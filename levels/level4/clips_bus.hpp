@@ -27,13 +27,7 @@ void toFrame(engine::MovieClip& clip, int frame, const std::string& who);
 bool toLabel(engine::MovieClip& clip, const std::string& label, const std::string& who);
 
 // An animation that plays under one label of a character in the bus.
-class BusPose : public ScenePose<Step8_Quillaby> {
- protected:
-  // A looping animation that must run `count` times: each pass through `frame` adds one to the
-  // counter of `counter`; at `count` it stops there, sets the counter back to 0 and calls the
-  // scene.
-  void countPasses(int frame, Who counter, int count, void (Step8_Quillaby::*call)());
-};
+class BusPose : public ScenePose<Step8_Quillaby> {};
 
 // A clip that stands on its first frame until it is played, plays once and stands on its last
 // frame (the ribbon of the closing celebration).

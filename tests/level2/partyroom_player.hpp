@@ -161,19 +161,13 @@ class PartyRoomPlayer {
   // `beforeEach`, when given, sees each tick on which a need stands to be met, just before it is.
   std::vector<std::string> playUntil(const std::function<bool()>& done, int limit = 12000,
                                      const std::function<void()>& beforeEach = {}) {
-    std::vector<std::string> met;
-    for (int n = 0; n < limit && !done(); ++n) {
-      if (beforeEach && needStands()) beforeEach();
-      const std::string need = meetANeed();
-      if (!need.empty()) {
-        met.push_back(need);
-        continue;
-      }
-      world.host.tick();
-    }
-    EXPECT_TRUE(done()) << "not done after " << limit << " ticks; last need met: "
-                        << (met.empty() ? "none" : met.back());
-    return met;
+    return world.playUntil(
+        done,
+        [&] {
+          if (beforeEach && needStands()) beforeEach();
+          return meetANeed();
+        },
+        limit);
   }
 
  private:

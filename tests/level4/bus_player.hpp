@@ -108,18 +108,7 @@ class BusPlayer {
 
   // Plays on until `done`, meeting each need as it comes; returns the needs met in order.
   std::vector<std::string> playUntil(const std::function<bool()>& done, int limit = 6000) {
-    std::vector<std::string> met;
-    for (int n = 0; n < limit && !done(); ++n) {
-      const std::string need = meetANeed();
-      if (!need.empty()) {
-        met.push_back(need);
-        continue;
-      }
-      world.host.tick();
-    }
-    EXPECT_TRUE(done()) << "not done after " << limit << " ticks; last need met: "
-                        << (met.empty() ? "none" : met.back());
-    return met;
+    return world.playUntil(done, [&] { return meetANeed(); }, limit);
   }
   // Plays the visit on to its hand-off (or its panel, on the third visit).
   std::vector<std::string> playVisit(int limit = 6000) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/library.hpp"
@@ -59,6 +60,25 @@ class LevelWorld : public test_support::GameWorld {
     const int n = tickUntil(done, limit);
     if (n < 0) ADD_FAILURE() << what << ": not after " << limit << " ticks";
     return n;
+  }
+
+  // Plays on until `done`: each round `meet` meets a need if one stands now (and returns its
+  // name), or else one tick passes. A failure names the last need met when `done` has not come
+  // after `limit` rounds. Returns the needs met, in order.
+  std::vector<std::string> playUntil(const std::function<bool()>& done, const std::function<std::string()>& meet,
+                                     int limit) {
+    std::vector<std::string> met;
+    for (int n = 0; n < limit && !done(); ++n) {
+      std::string need = meet();
+      if (!need.empty()) {
+        met.push_back(std::move(need));
+        continue;
+      }
+      host.tick();
+    }
+    EXPECT_TRUE(done()) << "not done after " << limit << " rounds; last need met: "
+                        << (met.empty() ? "none" : met.back());
+    return met;
   }
 };
 
