@@ -45,8 +45,8 @@ HIDE = "#0000"
 # (248, 169) stand over Pomsy's, Dalla's, Oriko's and the teacher's heads there).
 PLACE = {
     "teacher1": (150, 446, 0.72),
-    "pomsy1": (236, 452, 0.78),
-    "oriko1": (318, 446, 0.72),
+    "oriko1": (236, 446, 0.72),
+    "pomsy1": (318, 452, 0.78),
     "dalla1": (410, 446, 0.72),
     "ruffo1": (502, 446, 0.72),
     "wendo1": (592, 446, 0.72),
@@ -58,7 +58,7 @@ PLACE = {
     "dalla2": (524, 372, 0.7),
     "oriko2": (620, 378, 0.7),
 }
-ROOM = ["teacher1", "pomsy1", "oriko1", "dalla1", "ruffo1", "wendo1"]
+ROOM = ["teacher1", "oriko1", "pomsy1", "dalla1", "ruffo1", "wendo1"]
 CIRCLE = ["teacher2", "wendo2", "ruffo2", "pomsy3", "dalla2", "oriko2"]
 
 DOOR = (22, 118, 84, 212)        # left, top, width, height
@@ -72,19 +72,20 @@ MOBILE_AT = (768, 330)
 BASKET_AT = (730, 330)
 RUG = (420, 436, 232, 36)        # middle and radii of the round rug
 BOX1_AT = (262, 446)             # the box by the teacher, on the rug
-ROSES_AT = (436, 448)            # the vase of roses in the middle of the rug
+ROSES_AT = (700, 456)            # the vase of roses, on the floor by the circle
 LIGHTS = [(146, 70), (262, 70), (560, 70), (784, 110)]
 
 # The birds: their home on the window sill, and where they hover by each friend.
 BUDGIE_HOME = (646, 178)
 PIBBO_HOME = (722, 176)
-BUDGIE_AT = {"oriko": (318, 246), "dalla": (410, 246), "pomsy": (236, 262), "ruffo": (502, 246), "wendo": (592, 246),
-             "teacher": (150, 210)}
+BUDGIE_AT = {key_: (PLACE[f"{key_}1"][0], 246) for key_ in ("oriko", "dalla", "pomsy", "ruffo", "wendo", "teacher")}
+BUDGIE_AT["pomsy"] = (PLACE["pomsy1"][0], 262)
+BUDGIE_AT["teacher"] = (PLACE["teacher1"][0], 210)
 PIBBO_AT = {k: (x + 44, y + 18) for k, (x, y) in BUDGIE_AT.items()}
 PIBBO_AT["teacher"] = (196, 214)
 # On Wendo: the budgie on his shoulder, Pibbo on his raised hand.
-BUDGIE_ON_WENDO = (612, 350)
-PIBBO_ON_WENDO = (640, 330)
+BUDGIE_ON_WENDO = (632, 360)
+PIBBO_ON_WENDO = (538, 358)
 
 # ------------------------------------------------------------------ the hint hand
 
@@ -98,7 +99,7 @@ HAND = {
     6: ((BUDGIE_AT["pomsy"][0], BUDGIE_AT["pomsy"][1] + 10, 180), "budgie"),
     7: ((BUDGIE_AT["ruffo"][0], BUDGIE_AT["ruffo"][1] + 10, 180), "budgie"),
     8: ((BUDGIE_AT["wendo"][0], BUDGIE_AT["wendo"][1] + 10, 180), "budgie"),
-    9: ((236, 398, 180), "pomsy1"),
+    9: ((PLACE["pomsy1"][0], 398, 180), "pomsy1"),
     10: ((MOBILE_AT[0], MOBILE_AT[1] - 10, 180), "mobile"),
     11: ((420, 470, 180), "hitAll"),
     12: ((BOX1_AT[0] + 4, BOX1_AT[1] + 6, 180), "hitBox"),
@@ -113,7 +114,7 @@ HITS = {
     "hitAll": (112, 216, 540, 262),
     "hitBox": (222, 410, 86, 64),
     "hitBox1": (BOX_AT[0] - 30, BOX_AT[1] - 44, 60, 56),
-    "hitBand": (238, 380, 44, 36),
+    "hitBand": (PLACE["pomsy1"][0] + 2, 380, 44, 36),
 }
 
 # ------------------------------------------------------------------ labels of the placements
@@ -313,8 +314,11 @@ def kid_pose(place, label):
         return dance()
     if label == "yeahAnim":
         return rig.cheer_pose(12)
-    if label == "normal2":  # Wendo, laughing with his rose and the birds
-        return with_rose(key, laugh13())
+    if label == "normal2":  # Wendo laughing with his rose, Pibbo on his other hand, the budgie on his shoulder
+        pose = laugh13()
+        pose.track = rig.Track([(1, dict(armL=70, armR=24, tilt=-4)), (4, dict(bob=-4, tilt=0)), (7, dict(bob=0, tilt=4)),
+                                (10, dict(bob=-4)), (13, dict(bob=0, tilt=-4))], {p: 0.0 for p in rig.PARAMS}, start=1)
+        return with_rose(key, pose)
     if label == "thankDiag":  # Oriko: "Thank you, Pomsy!", a little bow with the hands together
         return Pose(20, [(1, dict(armL=-clap * 0.8, armR=-clap * 0.8, hy=0, lean=0)), (5, dict(hy=6, lean=5)),
                          (14, dict(hy=6, lean=5)), (20, dict(hy=0, lean=0))],
@@ -346,7 +350,7 @@ def kid_pose(place, label):
     raise SystemExit(f"{place}: no pose for {label}")
 
 
-TIE_GAP = 64  # where Dalla stands when she ties Pomsy's band: this far right of Pomsy
+TIE_GAP = 70  # where Dalla stands when she ties Pomsy's band: this far right of Pomsy
 
 
 def pomsy_pose(place, label, every, reach):
@@ -435,7 +439,8 @@ def teacher_pose(place, label):
                          (13, dict(armR=120, lean=0))], [(1, 9, "faceLookR"), (10, 13, "faceHappy")],
                     [Extra("l3ChitBlank", 10, 13, "handR", [(10, 0, -10, 0.8, 1)], upright=True)])
     if label == "praiseAnim":  # reading the chit out: the name of the child whose turn it is
-        return Pose(25, [(1, dict(armR=130)), (25, dict(armR=130))], faces_around(25, talk(3, 22), after="faceLaugh"))
+        return Pose(25, [(1, dict(armR=150)), (12, dict(armR=160)), (25, dict(armR=150))],
+                    faces_around(25, talk(3, 22), after="faceLaugh"))
     if label == "lookKids":
         return l2.look(1)
     raise SystemExit(f"{place}: no pose for {label}")
@@ -459,8 +464,10 @@ def wrist_layer(key, pose, side, name):
     """The wrist clip of a pose: riding on a hand, frame 1 bare and frame 2 the friendship band."""
     n = pose.frames
     part = "handR" if side == "R" else "handL"
+    # A little larger than the hand, so that the band reads at a glance.
     return layer(name, rig.keyed_span(name, 1, n, pose.key_frames(1, n),
-                                      lambda f: rig.part_transform(key, part, pose.at(f)), "symbol", "L2Hand"))
+                                      lambda f: rig.compose(rig.part_transform(key, part, pose.at(f)), rig.tf(scale=1.35)),
+                                      "symbol", "L2Hand"))
 
 
 def pose_clip(key, pose):
@@ -724,7 +731,7 @@ def cushion(col="#ff9f1c", edge="#c2410c"):
                    path("M -40 -20 Q 0 -8 40 -20", stroke="#ffffff", width=2.5, alpha=0.7))
 
 
-def die_items(face, s=1.0):
+def die_items(face, s=1.5):
     r = 28 * s
     items = [rect(-r, -r, 2 * r, 2 * r, r=10 * s, fill=WHITE, stroke=INK, width=3),
              rect(-r + 4 * s, r - 10 * s, 2 * r - 8 * s, 6 * s, r=3, fill="#dee2e6")]
@@ -1022,8 +1029,8 @@ def phone_drawings():
          "l3PhoneBig": drawing(rect(-270, -190, 540, 370, r=34, fill="#343a40", stroke=INK, width=4),
                                rect(-250, -172, 500, 312, r=14, fill="#e9f5ff"),
                                circle(0, 162, 9, fill="#6c757d")),
-         "l3TileBack": drawing(rect(-46, -40, 92, 80, r=10, fill="#ffffff", stroke="#8d99ae", width=2.5)),
-         "l3TileLit": drawing(rect(-50, -44, 100, 88, r=12, fill="#ffd23f", stroke="#e07a00", width=3)),
+         "l3TileBack": drawing(rect(-47, -46, 94, 92, r=10, fill="#ffffff", stroke="#8d99ae", width=2.5)),
+         "l3TileLit": drawing(rect(-50, -50, 100, 100, r=12, fill="#ffd23f", stroke="#e07a00", width=3)),
          "l3TileBigBack": drawing(rect(-100, -66, 200, 132, r=12, fill="#ffe5ec", stroke="#8d99ae", width=2.5)),
          "l3TileBigLit": drawing(rect(-106, -72, 212, 144, r=14, fill="#ffd23f", stroke="#e07a00", width=3)),
          "l3CaptionBox": drawing(rect(-230, -22, 460, 44, r=20, fill="#ffffff", stroke=INK, width=3),
@@ -1039,7 +1046,7 @@ def phone_symbols():
         big = who == "lirra"
         head = "l3QuennaHead" if big else f"{who}Head"
         head_mid = {"pomsy": 118}.get(who, 150)
-        sc = 0.62 if big else 0.36 if who != "pomsy" else 0.4
+        sc = 0.9 if big else 0.44 if who != "pomsy" else 0.5
         fx, fy, fs = ch.FACE_AT.get(who, (0, -148, 1.0))
         hy = head_mid * sc + 8
         face_y = round(hy + fy * sc, 2)
@@ -1056,7 +1063,7 @@ def phone_symbols():
             who, [("diagAnim", f"L3PhoneTalk_{who}", 24)])
         for label, cls, n in talks:
             s[cls] = symbol([layer("head", still(frames=[1, n], drawing=head, y=round(hy, 2), scale=sc,
-                                                 keys=[{"frame": 1, "y": round(hy, 2), "tween": "linear"},
+                                                 keys=[{"frame": 1, "y": round(hy, 2), "scale": sc, "tween": "linear"},
                                                        {"frame": n // 2, "y": round(hy - 3, 2), "tween": "linear"},
                                                        {"frame": n, "y": round(hy, 2)}])),
                              layer("face", *[face([a, b], f) for a, b, f in faces_around(n, talk(2, n - 2))])],
@@ -1132,7 +1139,7 @@ def dice_symbols():
         {"frame": 16, "y": 0, "rotation": 400, "scale": 1.0, "tween": "out"}, {"frame": 21, "y": -30, "rotation": 450,
                                                                                "tween": "in"},
         {"frame": 27, "y": 0, "rotation": 540}])),
-        layer("shadow", still(frames=[1, 27], drawing="l3DieShadow", y=34))], frames=27)
+        layer("shadow", still(frames=[1, 27], drawing="l3DieShadow", y=48))], frames=27)
     # The spin: the die turns over its faces and rests on the frame of the child's turn (1: four,
     # 6: three, 13: two, 20: one). 1, 6, 13, 20: the rest test of the turn.
     faces = {1: 4, 6: 3, 13: 2, 20: 1}
@@ -1141,7 +1148,7 @@ def dice_symbols():
     for f in range(1, 21):
         face = faces.get(f, others[f % len(others)])
         spans.append(still(frames=f, drawing=f"l3Die{face}", rotation=0 if f in faces else (f * 37) % 40 - 20))
-    s["dicerotret_1210"] = symbol([layer("shadow", still(frames=[1, 20], drawing="l3DieShadow", y=34)),
+    s["dicerotret_1210"] = symbol([layer("shadow", still(frames=[1, 20], drawing="l3DieShadow", y=48)),
                                    layer("die", *spans)], frames=20)
     # Mc_dice_1206: 1 at rest (its child mc wobbles when played), 2 the throw, 3 the spin.
     s["Mc_dice_1206"] = symbol([
@@ -1192,9 +1199,9 @@ def dice_symbols():
 def dice_drawings():
     d = {f"l3Die{f}": drawing(die_items(f)) for f in range(1, 7)}
     d.update({
-        "l3DieShadow": drawing(ellipse(0, 0, 30, 8, fill="#00000033")),
-        "l3DieGlow": drawing(circle(0, 0, 48, fill=radial(0, 0, 48, (0, "#fff3b0"), (1, "#fff3b000")))),
-        "l3DieHit": drawing(rect(-40, -40, 80, 80, fill=HIDE)),
+        "l3DieShadow": drawing(ellipse(0, 0, 44, 10, fill="#00000033")),
+        "l3DieGlow": drawing(circle(0, 0, 70, fill=radial(0, 0, 70, (0, "#fff3b0"), (1, "#fff3b000")))),
+        "l3DieHit": drawing(rect(-56, -56, 112, 112, fill=HIDE)),
         "l3Cup": drawing(cup_items()),
         "l3CupGlow": drawing(ellipse(0, -28, 46, 44, fill=radial(0, -28, 46, (0, "#fff3b0"), (1, "#fff3b000")))),
         "l3TurnCard": drawing(rect(-78, -96, 156, 192, r=16, fill="#fff3b0", stroke="#e07a00", width=4),
@@ -1242,7 +1249,7 @@ HINTS = {
         "clickBox": box_tap(),
         "keepBoxAside": [("drawing", "l3BoxPic", -26, 12, 0.8, 0), ("drawing", "l2Arrow", 2, -4, 0.5, 0),
                          ("drawing", "l2TableSmall", 30, 8, 1.0, 0)],
-        "pickAll": group_to("l3NotesPic", 1.0),
+        "pickAll": group_to("l3Music", 0.42),
     },
     "K": {"clickBox": box_tap()},
     "J": {"clickBox": box_tap()},
@@ -1323,7 +1330,8 @@ def prop_drawings():
         "l3Roses": drawing(roses_items()),
         "l3RoseHeld": drawing(rose_held()),
         "l3Cushion": cushion(),
-        "l3Stool": cushion("#3a86ff", "#1d4f99"),
+        "l3Stool": drawing(ellipse(0, -26, 50, 32, fill="#3a86ff", stroke="#1d4f99", width=3),
+                           path("M -40 -32 Q 0 -18 40 -32", stroke="#ffffff", width=2.5, alpha=0.7)),
         "l3RugPic": drawing(ellipse(0, 0, 22, 8, fill="#9b5de5", stroke="#6f3bb8", width=2),
                             ellipse(0, 0, 14, 4, fill="#c77dff")),
         "l3Sparkle": drawing(polygon(star_points(0, 0, 12, 4, n=6), fill="#ffd23f", stroke="#e07a00", width=1.5)),
@@ -1450,7 +1458,7 @@ def scene_symbol():
         *stacked("on the table",
                  span("box", frames=both, symbol="L3Box", x=BOX_AT[0], y=BOX_AT[1], mouse_children=False),
                  span("mobile", frames=both, symbol="L3Mobile", x=MOBILE_AT[0], y=MOBILE_AT[1], mouse_children=False)),
-        *stacked("circle", *[placed(p) for p in CIRCLE]),
+        *stacked("circle", *[placed(p) for p in CIRCLE[1:] + CIRCLE[:1]]),  # the teacher's chit in front
         *stacked("on the rug",
                  still("roses", frames=both, symbol="L3Roses", x=ROSES_AT[0], y=ROSES_AT[1]),
                  span("box1", frames=both, symbol="boxshke_1052", x=BOX1_AT[0], y=BOX1_AT[1], mouse_children=False)),
