@@ -1,6 +1,6 @@
-// level4_gallery FOLDER: a picture of each stage of the carnival ride, made on the headless host
-// with the real controller and the shipped art. The bus trip is not in these pictures: the ride
-// is entered with the figures the bus trip hands over (2,800 points, bar frame 74).
+// level4_gallery FOLDER: a picture of each stage of the bus trip's three visits and of the carnival
+// ride, made on the headless host with the real controller and the shipped art. Each visit and the
+// ride are entered with the figures the stretch before hands over.
 //
 // Exit status: 0 when every picture was written, 1 when a stage was not reached or a picture
 // could not be written (the message says which), 2 for a bad command line.
@@ -11,9 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "bus_player.hpp"
 #include "ride_player.hpp"
 
 namespace fs = std::filesystem;
+using level4_tests::BusPlayer;
 using level4_tests::RidePlayer;
 
 namespace {
@@ -24,6 +26,74 @@ void ensure(bool ok, const char* stage) {
   if (ok) return;
   std::fprintf(stderr, "level4_gallery: the stage \"%s\" was not reached\n", stage);
   throw Failed();
+}
+
+void bus(BusPlayer& p, const fs::path& out) {
+  auto& host = p.world.host;
+  auto& world = p.world;
+  auto until = [&](const std::function<bool()>& done, const char* stage, int limit = 1500) {
+    ensure(world.tickUntil(done, limit) >= 0, stage);
+  };
+  auto shoot = [&](double x, double y, int frames, const char* file) {
+    host.move(x, y);
+    host.tick(frames);
+    host.screenshot(out / file);
+  };
+  const std::string pomsy = Step8_Quillaby::figureOf(Who::H);
+
+  // Visit 1: the balloon, then the food stall comes into view.
+  p.enter(false, false);
+  ensure(p.scene != nullptr, "the bus trip is built");
+  shoot(700, 440, 4, "bus-01-the-class-sings.png");
+  until([&] { return p.asks(Who::H, "wantBalloon"); }, "Pomsy asks for the balloon");
+  shoot(700, 440, 2, "bus-02-pomsy-wants-the-balloon.png");
+  p.tap("hitBalloon");
+  shoot(240, 250, 2, "bus-03-balloon-carried.png");
+  p.tap(pomsy);
+  until([&] { return p.label(pomsy) == "balloonAnim" && p.clip(pomsy + ".pose").currentFrame() >= 8; },
+        "Pomsy plays with her balloon");
+  shoot(700, 440, 0, "bus-04-pomsy-plays-with-the-balloon.png");
+  until([&] { return p.scene->fingerFlag && p.label(Step8_Quillaby::figureOf(Who::T)) == "foodDiag"; },
+        "the food stall comes into view");
+  shoot(700, 440, 8, "bus-05-the-food-stall.png");
+
+  // Visit 2: the gifts, then the carnival ride comes into view.
+  p.enter(true, false, 500, 32, 700);
+  until([&] { return p.asks(Who::T, "clickMe"); }, "the teacher asks to be tapped");
+  shoot(700, 440, 2, "bus-06-the-teacher-has-gifts.png");
+  p.tap("hitTeacher");
+  shoot(700, 440, 20, "bus-07-gifts-for-everyone.png");
+  until([&] { return p.asks(Who::T, "saeDiag"); }, "the tray has come");
+  shoot(700, 440, 2, "bus-08-whose-gift.png");
+  p.tap("hitTeacher");
+  shoot(700, 440, 14, "bus-09-the-clue.png");
+  until([&] { return p.scene->H.nextAction == "openBox" && p.takes("hitGift"); }, "the box is to be opened");
+  shoot(700, 440, 2, "bus-10-open-the-box.png");
+  p.tap("hitGift");
+  until([&] { return p.asks(Who::T, "giveGift"); }, "the gift is out of the box");
+  shoot(700, 440, 2, "bus-11-the-gift-is-out.png");
+  p.tap("hitGift1");
+  shoot(300, 200, 2, "bus-12-the-gift-carried.png");
+  p.tap(p.turnArea());
+  shoot(700, 440, 6, "bus-13-the-toy-plays.png");
+  p.playUntil([&] { return p.scene->fingerFlag && p.scene->ridePanFlag; });
+  shoot(700, 440, 10, "bus-14-the-carnival-ride.png");
+
+  // Visit 3: the ear bands, the photo and the celebration.
+  p.enter(true, true, 420, 80, 3100);
+  until([&] { return p.asks(Who::T, "giveEars"); }, "the teacher has the ear bands");
+  shoot(700, 440, 2, "bus-15-the-ear-bands.png");
+  p.tap("hitGift");
+  shoot(300, 200, 2, "bus-16-an-ear-band-carried.png");
+  p.tap(p.turnArea());
+  p.playUntil([&] { return p.scene->isHappy1; });
+  shoot(700, 440, 2, "bus-17-everyone-poses.png");
+  until([&] { return p.clip("photoAnim").currentFrame() == 2; }, "the photo");
+  shoot(700, 440, 8, "bus-18-the-group-photo.png");
+  until([&] { return p.clip("qlbyMc").currentFrame() == 4; }, "the greeting");
+  shoot(700, 440, 2, "bus-19-happy-quillaby.png");
+  until([&] { return p.scene->levelPop; }, "the panel");
+  shoot(400, 300, 40, "bus-20-the-panel.png");
 }
 
 void ride(RidePlayer& p, const fs::path& out) {
@@ -72,6 +142,10 @@ int main(int argc, char** argv) {
   const fs::path out = argv[1];
   try {
     fs::create_directories(out);
+    {
+      BusPlayer player;
+      bus(player, out);
+    }
     RidePlayer player;
     ride(player, out);
   } catch (const Failed&) {

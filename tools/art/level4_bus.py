@@ -62,7 +62,7 @@ WHEEL_R = 30
 ROAD_TOP = 400
 TRAY_AT = (512, 338)
 BUNCH_AT = (112, 114)         # the balloon bunch's origin: where a missed balloon flies back
-PARTY_BALLOONS = {"balloon1": 250, "balloon2": 370, "balloon3": 490}
+PARTY_BALLOONS = {"balloon1": 80, "balloon2": 176, "balloon3": 592}
 STOP_X = 765                  # the road side's stop piece on frame 1 (it runs 10 units a frame)
 
 # The hit areas on the stage: x, y, width, height.
@@ -827,14 +827,14 @@ def teacher_poses():
         "giftDiag": Pose(45, [(1, dict(armR=10, armL=10)), (6, dict(armR=150, armL=20)), (40, dict(armR=150)),
                               (45, dict(armR=140))],
                          faces_around(45, talk(6, 40)),
-                         [Extra("btGiftPic", 6, 45, "handR", [(6, 0, -20, 1.0, 1)], upright=True)]),
+                         [Extra("btGiftPic", 6, 45, "handR", [(6, 0, -24, 1.7, 1)], upright=True)]),
     })
     for kid in KIDS:
         n = CLASS_FRAMES[("teacher", kid)]
         # The clue: a card held up with the child's sign, and talking.
         p[kid] = Pose(n, [(1, dict(armR=10)), (4, dict(armR=140, tilt=-4)), (n, dict(armR=140, tilt=0))],
                       faces_around(n, talk(4, n - 2)),
-                      [Extra(f"btClue{cap(kid)}", 4, n, "handR", [(4, 0, -30, 1.4, 1)], upright=True)])
+                      [Extra(f"btClue{cap(kid)}", 4, n, "handR", [(4, 0, -34, 1.9, 1)], upright=True)])
     return p
 
 
@@ -931,7 +931,7 @@ def give(ref, who, s=1.0, y=10):
 
 
 HINTS = {
-    "H": {"wantBalloon": [("drawing", "btBalloonPic", -26, 28, 1.0, 0), ("drawing", "btArrow", 2, -4, 0.5, 0)]
+    "H": {"wantBalloon": [("drawing", "btBunch", -26, 16, 0.62, 0), ("drawing", "btArrow", 2, -4, 0.5, 0)]
           + head_pic("pomsy", 30, -4, 0.34),
           "openBox": tap_on([("drawing", "btBoxBase", -6, 20, 1.1, 0), ("drawing", "btBoxLid", -6, -22, 1.1, 0)])},
     "T": {
@@ -1018,8 +1018,7 @@ def drawings():
         "btBunchHeld": drawing(bunch_items(held=44)),
         "btBalloonKnot": drawing(path("M 0 0 L 0 -10", stroke="#6c757d", width=1.5),
                                  ellipse(0, -14, 5, 6, fill="#ff4d6d", stroke=INK, width=1.5)),
-        "btPartyBalloon": drawing(balloon_items("#ff4d6d", 20, 44), balloon_items("#ffd23f", 16, 34)[1:]),
-        "btBalloonPic": drawing(balloon_items("#ff4d6d", 14, 30)),
+        "btPartyBalloon": drawing(balloon_items("#ff4d6d", 20, 34), balloon_items("#ffd23f", 16, 26)[1:]),
         "btTray": tray_drawing(),
         "btArrow": drawing(path("M -20 -6 L 6 -6 L 6 -14 L 20 0 L 6 14 L 6 6 L -20 6 Z", fill="#ff9f1c", stroke=INK,
                                 width=2)),
