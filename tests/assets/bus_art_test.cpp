@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -168,6 +169,38 @@ TEST_F(BusArt, EveryChildsPoseShowsAWristBareOnFrameOneAndBandedOnTwo) {
         }
       }
     }
+  }
+}
+
+// Whether a pose draws the ear band (on any of its frames).
+bool wearsEarBand(const MovieClip& pose) {
+  for (const auto& l : pose.symbol()->layers)
+    for (const auto& s : l.spans)
+      if (s.ref == "earBand") return true;
+  return false;
+}
+
+TEST_F(BusArt, TheChildrenWearTheirEarBandsFromTheirBandOnAndNotBefore) {
+  // The labels a child shows once its band is on: the look with the band, the photo pose and the
+  // celebration.
+  const std::vector<std::string> banded = {"normal1", "posAnim", "cheerAnim", "finalLaugh", "endLaugh"};
+  for (const std::string who : {"pomsy", "ruffo", "oriko", "dalla", "wendo"}) {
+    auto holder = clip(kInBus + who);
+    ASSERT_TRUE(holder);
+    for (const auto& [label, frame] : holder->symbol()->labels) {
+      holder->gotoAndStop(frame);
+      auto pose = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*holder, "pose"));
+      ASSERT_TRUE(pose);
+      const bool should = std::find(banded.begin(), banded.end(), label) != banded.end();
+      EXPECT_EQ(wearsEarBand(*pose), should) << who << " at \"" << label << "\"";
+    }
+  }
+  auto teacher = clip(kInBus + "teacher");
+  for (const auto& [label, frame] : teacher->symbol()->labels) {
+    teacher->gotoAndStop(frame);
+    auto pose = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*teacher, "pose"));
+    ASSERT_TRUE(pose);
+    EXPECT_FALSE(wearsEarBand(*pose)) << "the teacher wears no ear band, at \"" << label << "\"";
   }
 }
 
