@@ -1448,7 +1448,7 @@ def scene_symbol():
         *stacked("craft basket", still("objMc", frames=both, symbol="L3CraftBasket", x=BASKET_AT[0], y=BASKET_AT[1])),
         *stacked("door", span("doorMc", frames=both, symbol="L3Door", mouse_children=False)),
         *stacked("knocking", still("knockMc", frames=both, symbol="L2KnockHolder", x=DOOR[0] + DOOR[2] / 2,
-                                   y=DOOR[1] + 90)),
+                                   y=DOOR[1] + 90, scale=1.7)),
         *stacked("lights", *[still(f"light{i}", frames=both, symbol=f"L3Light{i}", x=x, y=y)
                              for i, (x, y) in enumerate(LIGHTS, start=1)]),
         *stacked("music system", span("musicSystem", frames=both, symbol="L3MusicSystem", x=MUSIC_AT[0], y=MUSIC_AT[1],
