@@ -44,7 +44,7 @@ HIDE = "#0000"
 # cushions behind the rug (the bubbles the scene moves to (494, 171), (576, 170), (674, 174) and
 # (248, 169) stand over Pomsy's, Dalla's, Oriko's and the teacher's heads there).
 PLACE = {
-    "teacher1": (150, 446, 0.72),
+    "teacher1": (150, 446, 0.9),
     "oriko1": (236, 446, 0.72),
     "pomsy1": (318, 452, 0.78),
     "dalla1": (410, 446, 0.72),
@@ -82,7 +82,7 @@ BUDGIE_AT = {key_: (PLACE[f"{key_}1"][0], 246) for key_ in ("oriko", "dalla", "p
 BUDGIE_AT["pomsy"] = (PLACE["pomsy1"][0], 262)
 BUDGIE_AT["teacher"] = (PLACE["teacher1"][0], 210)
 PIBBO_AT = {k: (x + 44, y + 18) for k, (x, y) in BUDGIE_AT.items()}
-PIBBO_AT["teacher"] = (196, 214)
+PIBBO_AT["teacher"] = (238, 198)
 # On Wendo: the budgie on his shoulder, Pibbo on his raised hand.
 BUDGIE_ON_WENDO = (632, 360)
 PIBBO_ON_WENDO = (538, 358)
