@@ -21,7 +21,6 @@ Run: python3 tools/art/level3_celebration.py (or tools/art/generate.py for every
 `--hand-poses` lists the pose clips that show a wrist, with whose hand field they read.
 """
 
-import math
 import os
 import sys
 
@@ -32,7 +31,7 @@ import level2_partyroom as l2  # noqa: E402
 import rig  # noqa: E402
 from artlib import (circle, drawing, ellipse, fmt, heart_path, layer, linear, path, polygon, radial, rect,  # noqa: E402
                     span, star_points, symbol, text, write_files)
-from rig import RIGS, Extra, Pose, breathe, clap_angle, faces_around, talk, with_blink  # noqa: E402
+from rig import RIGS, Extra, Pose, clap_angle, faces_around, talk  # noqa: E402
 
 INK = ch.INK
 WHITE = "#ffffff"
@@ -486,12 +485,43 @@ def holder_symbol(place, names):
     tap = None if place in NO_TAP else ("tapArea", HIT_FIGURE[key])
     s = rig.pose_set(labels, lambda label: names[label], inner="pose", tap=tap)
     if seated(place):
-        # Sitting on a cushion: it covers the legs, in front of every pose but "blank".
+        # Sitting cross-legged on a floor cushion, under every pose but "blank".
         last = len(labels) - 1
-        w = 62 if key != "teacher" else 58
-        s["layers"].insert(1, layer("cushion", span(frames=[1, last], drawing="l3Cushion" if key != "teacher" else
-                                                     "l3Stool", scale_x=w / 50, scale_y=1.0, mouse_enabled=False)))
+        s["layers"].insert(0, layer("cushion", span(frames=[1, last], drawing="l3Cushion" if key != "teacher" else
+                                                     "l3Stool", y=HIP[key] + 26, mouse_enabled=False)))
     return s
+
+
+# Where the clothes end at the hips: a sitting figure's crossed legs and cushion are there.
+HIP = {"pomsy": -32, "wendo": -46, "ruffo": -52, "oriko": -42, "dalla": -42, "teacher": -48}
+# The colours of each figure's legs and shoes: (fill, outline) of the legs, shoe, shoe outline.
+LEGS = {"pomsy": (ch.SKIN_LIGHT, "#ff4d8d", "#c93a72"), "wendo": (ch.SKIN_BROWN, "#ffffff", "#8d99ae"),
+        "ruffo": (("#3f7fd6", "#2a5ea8"), "#d62828", "#8f1b1b"), "oriko": (ch.SKIN_OLIVE, "#e63946", "#a4161a"),
+        "dalla": (ch.SKIN_ROSY, "#7a3fc4", "#4b2380"), "teacher": (ch.SKIN_LIGHT, "#5a2e1a", "#2e160b")}
+
+
+def sitting_torso(key):
+    """A figure's torso sitting cross-legged: the standing legs (the body's first four items) taken
+    away, two crossed shins and the shoes drawn in front of the lap."""
+    body, _head = ch.CHARACTERS[key]()
+    torso, _arms = rig.split_body(key, body)
+    (leg, edge), shoe, shoe_edge = LEGS[key]
+    w = 30 if key != "pomsy" else 24
+    y = HIP[key]
+    legs = [rect(-w - 6, y - 6, 2 * w, 15, r=7, fill=leg, stroke=edge, width=2),
+            rect(-w + 6, y + 2, 2 * w, 15, r=7, fill=leg, stroke=edge, width=2),
+            ellipse(-w - 8, y + 10, 11, 7, fill=shoe, stroke=shoe_edge, width=2),
+            ellipse(w + 8, y + 2, 11, 7, fill=shoe, stroke=shoe_edge, width=2)]
+    return drawing(torso["items"][4:] + legs)
+
+
+def sit(key, sym):
+    """A pose's timeline with the sitting torso in place of the standing one."""
+    for ly in sym["layers"]:
+        if ly["name"] == "torso":
+            for sp in ly["spans"]:
+                sp["drawing"] = f"{key}TorsoSit"
+    return sym
 
 
 def holder_name(place):
@@ -518,6 +548,8 @@ def pose_symbols():
             if pose.frames < want:
                 raise SystemExit(f"{place} {label}: {name} has {pose.frames} frames, its actions need {want}")
             out[name] = pose_clip(key, pose)
+            if seated(place):
+                sit(key, out[name])
             if key in KIDS:
                 HAND_POSES[name] = key
             if name == "Tchr_SittingchitdailogVX_1048":
@@ -724,11 +756,6 @@ def rose_held():
     """A rose on its stem, held at the stem's foot (0, 0)."""
     return [path("M 0 8 L 0 -26", stroke="#2f9e44", width=3),
             ellipse(-6, -12, 6, 3, fill="#52b788", stroke="#2f9e44", width=1)] + rose_head(0, -32, 8)
-
-
-def cushion(col="#ff9f1c", edge="#c2410c"):
-    return drawing(ellipse(0, -16, 50, 22, fill=col, stroke=edge, width=3),
-                   path("M -40 -20 Q 0 -8 40 -20", stroke="#ffffff", width=2.5, alpha=0.7))
 
 
 def die_items(face, s=1.5):
@@ -1329,9 +1356,10 @@ def prop_drawings():
         "l3NotesPic": drawing(note_items(), [dict(it) for it in note_items("#ef476f")]),
         "l3Roses": drawing(roses_items()),
         "l3RoseHeld": drawing(rose_held()),
-        "l3Cushion": cushion(),
-        "l3Stool": drawing(ellipse(0, -26, 50, 32, fill="#3a86ff", stroke="#1d4f99", width=3),
-                           path("M -40 -32 Q 0 -18 40 -32", stroke="#ffffff", width=2.5, alpha=0.7)),
+        "l3Cushion": drawing(ellipse(0, -8, 50, 14, fill="#ff9f1c", stroke="#c2410c", width=3),
+                             path("M -38 -10 Q 0 0 38 -10", stroke="#ffffff", width=2.5, alpha=0.7)),
+        "l3Stool": drawing(ellipse(0, -8, 56, 15, fill="#3a86ff", stroke="#1d4f99", width=3),
+                           path("M -44 -10 Q 0 0 44 -10", stroke="#ffffff", width=2.5, alpha=0.7)),
         "l3RugPic": drawing(ellipse(0, 0, 22, 8, fill="#9b5de5", stroke="#6f3bb8", width=2),
                             ellipse(0, 0, 14, 4, fill="#c77dff")),
         "l3Sparkle": drawing(polygon(star_points(0, 0, 12, 4, n=6), fill="#ffd23f", stroke="#e07a00", width=1.5)),
@@ -1341,6 +1369,8 @@ def prop_drawings():
     for i, col in enumerate(["#ff4d6d", "#ffd23f", "#3cc46b", "#3a86ff"], start=1):
         d[f"l3LightOff{i}"] = drawing(light_items(False, col))
         d[f"l3LightOn{i}"] = drawing(light_items(True, col))
+    for key in RIGS:
+        d[f"{key}TorsoSit"] = sitting_torso(key)
     d.update(bird_drawings())
     d.update(phone_drawings())
     d.update(dice_drawings())
