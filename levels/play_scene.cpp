@@ -150,10 +150,26 @@ void PlayScene::removeDragObject() {
 
 void PlayScene::resumeLevel() {
   levelTime = Quillaby::lTime;
-  gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, gameBar->totalFrames()));
+  const int frames = gameBar->totalFrames();
+  // (0 is the shared state's start value, before any level has run: the bar's first frame.)
+  if (Quillaby::barFrame < 0 || Quillaby::barFrame > frames) {
+    engine::Runtime::current().reportError(symbolName() + ": the bar frame " + std::to_string(Quillaby::barFrame) +
+                                           " handed over is outside 1.." + std::to_string(frames) +
+                                           "; the bar stands at the nearest end");
+  }
+  gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, frames));
   gameScore = scoreSlot();
   getGameTime(levelTime);
   scoreText->setText(std::to_string(gameScore));
+}
+
+void PlayScene::bandsOff() {
+  Quillaby::orikoHand = 1;
+  Quillaby::wendoHand = 1;
+  Quillaby::pomsyHand = 1;
+  Quillaby::dallaHand = 1;
+  Quillaby::ruffoHand = 1;
+  Quillaby::dallaBand = 1;
 }
 
 engine::GlowFilter PlayScene::hintGlow(engine::Color color) {

@@ -82,8 +82,11 @@ class PlayScene : public Step_Quillaby {
 
  protected:
   // Takes up the level where the scene before left it: the clock from lTime, the bar from
-  // barFrame and the score from the level's score slot, with the clock and score texts.
+  // barFrame (a frame outside the bar's is reported and the bar stands at its nearest end) and
+  // the score from the level's score slot, with the clock and score texts.
   void resumeLevel();
+  // Every child's hand and band frame of the shared state back to 1: no friendship band shows.
+  static void bandsOff();
   // A tap on the pause button: the custom cursor goes away; unless `refused` (or the game is
   // paused already) the button shows its pressed face and the game pauses.
   void pauseButtonTapped(bool refused);

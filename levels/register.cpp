@@ -14,7 +14,7 @@ void registerClasses(engine::AssetLibrary& library) {
   level1::registerClasses(library);  // the classroom, the professions and their clips
   level2::registerClasses(library);  // the sunrise, the party room, the flower card and their clips
   level3::registerClasses(library);  // the band-making mini game and its clips
-  level4::registerClasses(library);  // the carnival ride and its clips
+  level4::registerClasses(library);  // the carnival ride, the food stall and their clips
 }
 
 void registerModule(engine::AssetLibrary& library) {

@@ -1,5 +1,9 @@
 #include "levels/scene_clips.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/runtime.hpp"
 #include "levels/main_scene.hpp"
 
 StillFirstFrame::StillFirstFrame() {
@@ -25,10 +29,27 @@ HandPose::HandPose(const int& handField, const std::vector<int>& frames, const i
   }
 }
 
+namespace {
+
+// The wrist child `child` of `pose` to the frame `wanted`, clamped to its frames and reported
+// when outside them.
+void wristTo(engine::MovieClip& pose, const char* child, int wanted) {
+  auto wrist = engine::Element<engine::MovieClip>(pose, child).find();
+  if (!wrist) return;
+  const int shown = std::clamp(wanted, 1, wrist->totalFrames());
+  if (shown != wanted) {
+    const std::string what = pose.symbolName() + ": the " + child + " frame " + std::to_string(wanted);
+    engine::Runtime::current().reportErrorOnce(what, what + " is outside 1.." + std::to_string(wrist->totalFrames()) +
+                                                         "; the " + child + " shows frame " + std::to_string(shown));
+  }
+  wrist->gotoAndStop(shown);
+}
+
+}  // namespace
+
 void HandPose::showWrist(engine::MovieClip& pose, const int& handField, const int* bandField) {
-  if (auto hand = engine::Element<engine::MovieClip>(pose, "hand").find()) hand->gotoAndStop(handField);
-  if (!bandField) return;
-  if (auto band = engine::Element<engine::MovieClip>(pose, "band").find()) band->gotoAndStop(*bandField);
+  wristTo(pose, "hand", handField);
+  if (bandField) wristTo(pose, "band", *bandField);
 }
 
 engine::ClassUses HandPose::handUses(const std::vector<int>& frames, bool withBand) {

@@ -43,7 +43,8 @@ class NeedBubble : public engine::MovieClip {
 // A pose that shows a character's wrist: on each of its frames `frames` it moves its child `hand`
 // to the frame held in the character's hand field of the shared state (1 bare, 2 wearing the
 // friendship band), so a friend who has been given a band wears it in every such pose. Given a
-// band field (Dalla's), its child `band` follows that field on the same frames.
+// band field (Dalla's), its child `band` follows that field on the same frames. A field outside
+// the child's frames is reported and the child shows its nearest frame.
 class HandPose : public engine::MovieClip {
  public:
   HandPose(const int& handField, const std::vector<int>& frames, const int* bandField = nullptr);

@@ -85,24 +85,8 @@ engine::ClassUses Mc_step4bg_1_1511::uses() {
   return {{.frame = 59}, {.labels = {"fr_cnt"}}};
 }
 
-wendolaughcopy3_1560::wendolaughcopy3_1560() {
-  for (int frame : {1, 3, 5}) {
-    addFrameScript(frame, [this] {
-      auto hand = engine::Element<MovieClip>(*this, "hand").find();
-      if (!hand) return;
-      const int wanted = Quillaby::wendoHand;
-      const int shown = std::clamp(wanted, 1, hand->totalFrames());
-      if (shown != wanted) {
-        engine::Runtime::current().reportErrorOnce(
-            "wendolaughcopy3_1560/hand/" + std::to_string(wanted),
-            "wendolaughcopy3_1560: the hand frame " + std::to_string(wanted) + " is outside 1.." +
-                std::to_string(hand->totalFrames()) + "; the hand shows frame " + std::to_string(shown));
-      }
-      hand->gotoAndStop(shown);
-    });
-  }
-}
+wendolaughcopy3_1560::wendolaughcopy3_1560() : HandPose(Quillaby::wendoHand, {1, 3, 5}) {}
 
 engine::ClassUses wendolaughcopy3_1560::uses() {
-  return {{.path = "hand", .frame = 1}, {.path = "hand", .frame = 3}, {.path = "hand", .frame = 5}};
+  return handUses({1, 3, 5});
 }

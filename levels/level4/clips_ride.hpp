@@ -60,7 +60,7 @@ class Mc_step4bg_1_1511 : public ScenePose<Step9_Quillaby> {
 
 // Wendo's laugh beside the ride: on frames 1, 3 and 5 her hand shows the band frame of the
 // shared state (clamped to the hand's frames, and reported when out of them).
-class wendolaughcopy3_1560 : public engine::MovieClip {
+class wendolaughcopy3_1560 : public HandPose {
  public:
   wendolaughcopy3_1560();
   static engine::ClassUses uses();

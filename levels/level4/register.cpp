@@ -2,6 +2,8 @@
 
 #include "levels/level4/clips_bus.hpp"
 #include "levels/level4/clips_ride.hpp"
+#include "levels/level4/clips_stall.hpp"
+#include "levels/level4/step10.hpp"
 #include "levels/level4/step8.hpp"
 #include "levels/level4/step9.hpp"
 
@@ -71,6 +73,71 @@ void registerClasses(engine::AssetLibrary& library) {
     library.registerClass<StillClip>(std::string("RdSeated") + who);
     library.registerClass<StillClip>(std::string("RdStanding") + who);
   }
+
+  // The food stall and its clips.
+  library.registerClass<Step10_Quillaby>("Step10_Quillaby");
+  library.registerClass<hintbubbleallstep4mini_1679>("hintbubbleallstep4mini_1679");
+  library.registerClass<food_panel_1677>("food_panel_1677");
+  library.registerClass<heart_6_1681>("heart_6_1681");
+  library.registerClass<burger_1_1663>("burger_1_1663");
+  library.registerClass<Mc_Frocream_1668>("Mc_Frocream_1668");
+  library.registerClass<mc_softdrinkmachine_1660>("mc_softdrinkmachine_1660");
+  library.registerClass<Mc_teacherstandingstep4mini_1573>("Mc_teacherstandingstep4mini_1573");
+  library.registerClass<pmyin_1601>("pmyin_1601");
+  library.registerClass<orikoin_1616>("orikoin_1616");
+  library.registerClass<StallArrival<6>>("StRuffoCome");
+  library.registerClass<StallArrival<6>>("StWendoCome");
+  library.registerClass<StallArrival<7>>("StDallaCome");
+  library.registerClass<StallArrival<8>>("StTeacherCome");
+  library.registerClass<pomsygocopy_1598>("pomsygocopy_1598");
+  library.registerClass<orikogo_1609>("orikogo_1609");
+  library.registerClass<orikogocopy_1612>("orikogocopy_1612");
+  library.registerClass<StallDeparture<6>>("StPomsyAngry");
+  for (const char* who : {"Ruffo", "Wendo", "Dalla", "Teacher"}) {
+    library.registerClass<StallDeparture<8>>(std::string("St") + who + "Go");
+    library.registerClass<StallDeparture<8>>(std::string("St") + who + "Angry");
+  }
+  library.registerClass<Babynormalthanks_1599>("Babynormalthanks_1599");
+  library.registerClass<Babynormalthankscopy_1600>("Babynormalthankscopy_1600");
+  library.registerClass<Mc_Ulbrorthanks_1651>("Mc_Ulbrorthanks_1651");
+  library.registerClass<Mc_Ulbrorthankscopy_1652>("Mc_Ulbrorthankscopy_1652");
+  library.registerClass<Japni_normalwiththasnks_1614>("Japni_normalwiththasnks_1614");
+  library.registerClass<Japni_normalwithyummy_1615>("Japni_normalwithyummy_1615");
+  library.registerClass<wendonormalthanks_1626>("wendonormalthanks_1626");
+  library.registerClass<wendonormalyummy_1627>("wendonormalyummy_1627");
+  library.registerClass<teffathanks_1636>("teffathanks_1636");
+  library.registerClass<teffathankscopy_1638>("teffathankscopy_1638");
+  library.registerClass<Tchr_Stndnormalwithfoodcopy_1592>("Tchr_Stndnormalwithfoodcopy_1592");
+  library.registerClass<Tchr_Stndnormalwithfoodcopy2_1593>("Tchr_Stndnormalwithfoodcopy2_1593");
+  // Every customer walks off with the food in the same pose clip.
+  library.registerClass<Babynormalwithfood_1596>("Babynormalwithfood_1596");
+  for (const char* who : {"Ruffo", "Oriko", "Wendo", "Dalla", "Teacher"})
+    library.registerClass<Babynormalwithfood_1596>(std::string("St") + who + "WithFood");
+  library.registerClass<cupcake_1copy4_1688>("cupcake_1copy4_1688");
+  library.registerClass<softdrinkglasscopy3_1689>("softdrinkglasscopy3_1689");
+  // The children's poses at the stall that show a wrist.
+  library.registerClass<Japni_sobbingcopy7_1613>("Japni_sobbingcopy7_1613");
+  for (const char* pose : {"Normal", "Watch", "Tense", "Sobbing"}) {
+    const std::string p = pose;
+    library.registerClass<StallWrist<&Quillaby::pomsyHand>>("StPomsy" + p);
+    library.registerClass<StallWrist<&Quillaby::ruffoHand>>("StRuffo" + p);
+    library.registerClass<StallWrist<&Quillaby::wendoHand>>("StWendo" + p);
+    library.registerClass<StallDallaWrist>("StDalla" + p);
+    if (p != "Sobbing") library.registerClass<StallWrist<&Quillaby::orikoHand>>("StOriko" + p);
+  }
+  // The customers (one frame per label), the trays, the drag images, the muffin on the plate,
+  // the pictures of the orders, the meter, the hint hand and the wrists stand on the frame the
+  // scene or a clip sends them to.
+  for (const char* who : {"Pomsy", "Ruffo", "Oriko", "Wendo", "Dalla"}) {
+    library.registerClass<StillClip>(std::string("St") + who);
+    library.registerClass<StillClip>(std::string("St") + who + "Wrist");
+  }
+  for (const char* tray : {"Bun1", "Lettuce", "Patti", "Sauce", "Bun2", "Muffin", "Cream", "Glass"})
+    library.registerClass<StillClip>(std::string("StTray") + tray);
+  for (const char* image : {"Bun1", "Lettuce", "Patti", "Sauce", "Bun2", "Cream", "Muffin", "Glass", "Burger"})
+    library.registerClass<StillClip>(std::string("StDrag") + image);
+  for (const char* still : {"StPlateMuffin", "StHeldFood", "StOrderHint", "StOrderCard", "StPatience", "StHintHand"})
+    library.registerClass<StillClip>(still);
 }
 
 }  // namespace level4

@@ -90,12 +90,6 @@ void Step9_Quillaby::setScreen() {
   // The carnival ambience loops from the start (only in the game: a scene built alone, by the
   // asset checker say, has no sound controller).
   if (Quillaby::soundController) sound().playSound(SC::SOUND_CARNIVALAMB);
-  // (0 is the shared state's start value, before any level has run: the bar's first frame.)
-  if (Quillaby::barFrame < 0 || Quillaby::barFrame > gameBar->totalFrames()) {
-    engine::Runtime::current().reportError("Step9_Quillaby: the bar frame " + std::to_string(Quillaby::barFrame) +
-                                           " handed over is outside 1.." + std::to_string(gameBar->totalFrames()) +
-                                           "; the bar stands at the nearest end");
-  }
   resumeLevel();  // the clock, the bar (clamped) and the score from the bus trip
   arr.clear();
   for (const auto& name : seated()) {
@@ -105,13 +99,7 @@ void Step9_Quillaby::setScreen() {
     figure->setMouseChildren(false);
     arr.push_back(figure);
   }
-  // The children ride bare-handed, whatever the level before gave them.
-  Quillaby::orikoHand = 1;
-  Quillaby::wendoHand = 1;
-  Quillaby::pomsyHand = 1;
-  Quillaby::dallaHand = 1;
-  Quillaby::ruffoHand = 1;
-  Quillaby::dallaBand = 1;
+  bandsOff();  // the children ride bare-handed, whatever the level before gave them
   getGameTime(levelTime);
 }
 

@@ -130,6 +130,26 @@ const std::vector<SceneArt>& scenes() {
         {7, "hitpomsy", {"Pomsy"}},
         {8, "hitwendo", {"Wendo"}}},
        {{"bubbleH", "Pomsy", {}}, {"bubbleT", "teacher", {}}}},
+      // The food stall: the customers stand at one place in turn; the hint hand points at the
+      // plate, the machine and the trays, and the order bubble (whoever asks) clears them all.
+      {"Step10_Quillaby",
+       {{"Pomsy", {"pomsy.hit"}},
+        {"Ruffo", {"ruffo.hit"}},
+        {"Oriko", {"oriko.hit"}},
+        {"Wendo", {"wendo.hit"}},
+        {"Dalla", {"dalla.hit"}},
+        {"teacher", {"teacher.hit"}}},
+       {{2, "hitPlate", {}},
+        {3, "hitMachine", {}},
+        {4, "bun1", {}},
+        {5, "lettuce", {}},
+        {6, "patti", {}},
+        {7, "sauce", {}},
+        {8, "bun2", {}},
+        {9, "muffin", {}},
+        {10, "cream", {}},
+        {11, "glass", {}}},
+       {{"bubble", "the customer at the stall", {}}}},
       // The party room's placements that take taps (the friends coming in, Pomsy by the wall and
       // Wendo never do). Frames 4 and 6 are never shown; they point at the fan and the switch.
       {"Step4_Quillaby",

@@ -110,7 +110,8 @@ TEST_F(Bus, TheFirstVisitGivesPomsyHerBalloonAndHandsOver100PointsAndBarFrame8To
   EXPECT_TRUE(Quillaby::isPlayed1);
   EXPECT_FALSE(Quillaby::isPlayed);
   EXPECT_EQ(Quillaby::currentLevel, 10);
-  EXPECT_THAT(world.soundsPlayed(mark), ElementsAre("SOUND_CLICK", "SOUND_LAUGH"));
+  // (The last is the food stall's ambience, once the stall stands.)
+  EXPECT_THAT(world.soundsPlayed(mark), ElementsAre("SOUND_CLICK", "SOUND_LAUGH", "SOUND_NATURE"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_BUSAMMB"));
   EXPECT_THAT(world.errors(), IsEmpty());
 }

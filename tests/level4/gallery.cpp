@@ -1,6 +1,7 @@
-// level4_gallery FOLDER: a picture of each stage of the bus trip's three visits and of the carnival
-// ride, made on the headless host with the real controller and the shipped art. Each visit and the
-// ride are entered with the figures the stretch before hands over.
+// level4_gallery FOLDER: a picture of each stage of the bus trip's three visits, of the food stall
+// and of the carnival ride, made on the headless host with the real controller and the shipped
+// art. Each visit, the stall and the ride are entered with the figures the stretch before hands
+// over.
 //
 // Exit status: 0 when every picture was written, 1 when a stage was not reached or a picture
 // could not be written (the message says which), 2 for a bad command line.
@@ -13,10 +14,12 @@
 
 #include "bus_player.hpp"
 #include "ride_player.hpp"
+#include "stall_player.hpp"
 
 namespace fs = std::filesystem;
 using level4_tests::BusPlayer;
 using level4_tests::RidePlayer;
+using level4_tests::StallPlayer;
 
 namespace {
 
@@ -28,17 +31,26 @@ void ensure(bool ok, const char* stage) {
   throw Failed();
 }
 
-void bus(BusPlayer& p, const fs::path& out) {
-  auto& host = p.world.host;
-  auto& world = p.world;
-  auto until = [&](const std::function<bool()>& done, const char* stage, int limit = 1500) {
+// Waits for a stage and takes its picture, the pointer where the player's finger is.
+struct Camera {
+  level4_tests::Level4World& world;
+  fs::path out;
+  void until(const std::function<bool()>& done, const char* stage, int limit) {
     ensure(world.tickUntil(done, limit) >= 0, stage);
+  }
+  void shoot(double x, double y, int frames, const char* file) {
+    world.host.move(x, y);
+    world.host.tick(frames);
+    world.host.screenshot(out / file);
+  }
+};
+
+void bus(BusPlayer& p, const fs::path& out) {
+  Camera camera{p.world, out};
+  auto until = [&](const std::function<bool()>& done, const char* stage, int limit = 1500) {
+    camera.until(done, stage, limit);
   };
-  auto shoot = [&](double x, double y, int frames, const char* file) {
-    host.move(x, y);
-    host.tick(frames);
-    host.screenshot(out / file);
-  };
+  auto shoot = [&](double x, double y, int frames, const char* file) { camera.shoot(x, y, frames, file); };
   const std::string pomsy = Step8_Quillaby::figureOf(Who::H);
 
   // Visit 1: the balloon, then the food stall comes into view.
@@ -98,15 +110,11 @@ void bus(BusPlayer& p, const fs::path& out) {
 
 void ride(RidePlayer& p, const fs::path& out) {
   auto& host = p.world.host;
-  auto& world = p.world;
+  Camera camera{p.world, out};
   auto until = [&](const std::function<bool()>& done, const char* stage, int limit = 600) {
-    ensure(world.tickUntil(done, limit) >= 0, stage);
+    camera.until(done, stage, limit);
   };
-  auto shoot = [&](double x, double y, int frames, const char* file) {
-    host.move(x, y);
-    host.tick(frames);
-    host.screenshot(out / file);
-  };
+  auto shoot = [&](double x, double y, int frames, const char* file) { camera.shoot(x, y, frames, file); };
 
   p.enter(400, 74, 2800);
   ensure(p.scene != nullptr, "the ride is built");
@@ -132,6 +140,66 @@ void ride(RidePlayer& p, const fs::path& out) {
   ensure(Quillaby::totalScore4 == 3100 && Quillaby::barFrame == 80, "3,100 points and bar frame 80");
 }
 
+// The stall with every draw the first: Dalla's burger, Pomsy's drink, Ruffo's muffin; Oriko
+// runs out of patience.
+void stall(StallPlayer& p, const fs::path& out) {
+  Camera camera{p.world, out};
+  auto until = [&](const std::function<bool()>& done, const char* stage, int limit = 600) {
+    camera.until(done, stage, limit);
+  };
+  auto shoot = [&](double x, double y, int frames, const char* file) { camera.shoot(x, y, frames, file); };
+  p.enter(500, 8, 100, level4_tests::seedDrawing({0, 0, 0, 0, 0, 0, 0}));
+  ensure(p.scene != nullptr, "the stall is built");
+  until([&] { return p.scene->currentCust && p.label(p.customer()) == "comeAnim"; }, "Dalla comes");
+  shoot(300, 420, 3, "stall-01-dalla-comes.png");
+  p.waitForOrder();
+  shoot(300, 420, 52, "stall-02-dalla-orders-a-burger.png");
+  p.put("bun1", "hitPlate");
+  p.put("lettuce", "hitPlate");
+  p.tap("patti");
+  shoot(440, 260, 3, "stall-03-the-patty-carried.png");
+  p.tap("hitPlate");
+  p.put("sauce", "hitPlate");
+  shoot(600, 420, 20, "stall-04-the-sauce-goes-on.png");
+  p.waitForPicks();
+  p.put("bun2", "hitPlate");
+  p.waitForPicks();
+  p.tap("hitPlate");
+  shoot(150, 330, 3, "stall-05-the-burger-to-dalla.png");
+  p.tap(p.customer() + ".hit");
+  shoot(300, 420, 10, "stall-06-dalla-says-thank-you.png");
+  p.waitForDeparture();
+  p.waitForOrder();
+  p.put("glass", "hitMachine");
+  shoot(600, 420, 30, "stall-07-the-drink-pours.png");
+  p.waitForPicks();
+  p.serve("drink");
+  p.waitForDeparture();
+  p.waitForOrder();
+  p.put("muffin", "hitPlate");
+  p.put("cream", "hitPlate");
+  shoot(600, 420, 12, "stall-08-the-muffin-is-frosted.png");
+  p.waitForPicks();
+  p.serve("muffin");
+  shoot(300, 420, 8, "stall-09-ruffo-yummy.png");
+  p.waitForDeparture();
+  p.waitForOrder();
+  ensure(p.customer() == "oriko", "Oriko orders");
+  // Oriko waits: the hearts go, she looks at her watch, tenses and sobs, then leaves cross.
+  until([&] { return p.label("oriko") == "tense"; }, "Oriko tenses", 900);
+  shoot(300, 420, 2, "stall-10-oriko-tenses.png");
+  until([&] { return p.label("oriko") == "sobbing"; }, "Oriko sobs", 400);
+  shoot(300, 420, 6, "stall-11-oriko-sobs.png");
+  until([&] { return p.label("oriko") == "angryAnim"; }, "Oriko leaves cross", 300);
+  shoot(300, 420, 2, "stall-12-oriko-leaves-cross.png");
+  for (int i = 0; i < 2; ++i) {
+    p.waitForDeparture();
+    p.serveNext();
+  }
+  until([&] { return p.handedBack(); }, "the hand-back");
+  ensure(Quillaby::totalScore4 == 550 && Quillaby::barFrame == 26, "550 points and bar frame 26");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +213,10 @@ int main(int argc, char** argv) {
     {
       BusPlayer player;
       bus(player, out);
+    }
+    {
+      StallPlayer player;
+      stall(player, out);
     }
     RidePlayer player;
     ride(player, out);

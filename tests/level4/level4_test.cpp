@@ -14,6 +14,7 @@
 #include "bus_player.hpp"
 #include "engine/runtime.hpp"
 #include "ride_player.hpp"
+#include "stall_player.hpp"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -34,7 +35,7 @@ void PrintTo(const Draws& d, std::ostream* os) { *os << d.name; }
 
 class Level4 : public ::testing::TestWithParam<Draws> {
  protected:
-  Level4() : world(GetParam().seed), bus(world), ride(world) {
+  Level4() : world(GetParam().seed), bus(world), stall(world), ride(world) {
     world.host.runtime().random().pin(GetParam().pinned);
   }
   // The figures of the level as they stand in the shared state.
@@ -60,6 +61,7 @@ class Level4 : public ::testing::TestWithParam<Draws> {
 
   Level4World world;
   BusPlayer bus;
+  StallPlayer stall;
   RidePlayer ride;
 };
 
@@ -79,7 +81,9 @@ TEST_P(Level4, FromTheCardsStartToTheWinScreenWith7150PointsAndThreeStars) {
   EXPECT_EQ(saved().score, 100);
   EXPECT_EQ(saved().bar, 8);
   EXPECT_EQ(Quillaby::currentLevel, 10);
-  world.until([&] { return world.scene<Step8_Quillaby>() != nullptr; }, 4000, "the food stall's hand-back");
+  ASSERT_TRUE(stall.take());
+  EXPECT_EQ(stall.scene->gameScore, 100);
+  stall.playThrough();
   EXPECT_EQ(saved().score, 700);
   EXPECT_EQ(saved().bar, 32);
 

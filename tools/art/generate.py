@@ -23,7 +23,7 @@ from artlib import repo_root, write_files  # noqa: E402
 
 GENERATORS = ["characters", "hud", "menus", "clips", "level1_classroom", "professions", "level2_sunrise",
               "level2_flowercard", "level2_partyroom", "level3_bands", "level3_celebration", "level4_ride",
-              "level4_bus"]
+              "level4_bus", "level4_stall"]
 
 def all_files():
     files = {}

@@ -1,0 +1,168 @@
+#include "levels/level4/clips_stall.hpp"
+
+#include "engine/runtime.hpp"
+#include "levels/level4/step10.hpp"
+#include "sound/sound_controller.hpp"
+
+using engine::MovieClip;
+
+namespace {
+
+const std::vector<std::string> kOrders = {"burger", "drink", "muffin"};
+
+// The child `mc` of `clip` to the label of the scene's current order. An order the picture
+// lacks (or no order, once the customer has left) is reported and the picture stays put.
+void showOrder(MovieClip& clip, const Step10_Quillaby* scene) {
+  if (!scene) return;
+  auto mc = engine::Element<MovieClip>(clip, "mc").find();
+  if (!mc) return;
+  const std::string& order = scene->currentOrder;
+  if (order.empty() || !mc->hasLabel(order)) {
+    engine::Runtime::current().reportErrorOnce(
+        clip.symbolName() + "/order/" + order,
+        clip.symbolName() + ": the food shown has no label \"" + order + "\"; it stays at " + mc->currentLabel());
+    return;
+  }
+  mc->gotoAndStop(order);
+}
+
+}  // namespace
+
+hintbubbleallstep4mini_1679::hintbubbleallstep4mini_1679() {
+  stopOn(1);
+  stopAndCall(3, &Step10_Quillaby::actHint);
+}
+
+engine::ClassUses hintbubbleallstep4mini_1679::uses() {
+  return {{.frame = 3}, {.path = "hint", .frame = 1, .labels = kOrders}};
+}
+
+food_panel_1677::food_panel_1677() {
+  stopOn(1);
+  keyOn(2, "appear1");
+  stopAndCall(7, &Step10_Quillaby::hudCame);
+  stopAndCall(10, &Step10_Quillaby::hudGone);
+}
+
+engine::ClassUses food_panel_1677::uses() {
+  return {{.frame = 10}, {.path = "mc", .frame = 1, .labels = kOrders}, {.path = "mc", .frame = 10}};
+}
+
+heart_6_1681::heart_6_1681() {
+  stopOn(1);
+  keyOn(3, "appear2");
+  stopAndCall(6, &Step10_Quillaby::heartCame);
+  stopAndCall(10, &Step10_Quillaby::heartGone);
+}
+
+engine::ClassUses heart_6_1681::uses() {
+  return {{.frame = 10},
+          {.path = "heart", .frame = 1, .labels = {"fr_watch", "fr_tense", "fr_sob", "end"}},
+          {.path = "heart", .frame = 10}};
+}
+
+burger_1_1663::burger_1_1663() {
+  stopOn(1);
+  stopAndCall(45, &Step10_Quillaby::sauceDone);
+}
+
+engine::ClassUses burger_1_1663::uses() {
+  return {{.frame = 46}, {.labels = {"Dlettuce", "Dpatti", "Dsauce", "Dbun2", "ready"}}};
+}
+
+Mc_Frocream_1668::Mc_Frocream_1668() {
+  stopAndCall(26, &Step10_Quillaby::creamDone);
+}
+
+engine::ClassUses Mc_Frocream_1668::uses() {
+  return {{.frame = 26}, {.labels = {"end"}}};
+}
+
+mc_softdrinkmachine_1660::mc_softdrinkmachine_1660() {
+  stopOn(1);
+  keyOn(3, "cold");
+  addFrameScript(57, [this] {
+    if (scene() && Quillaby::soundController) Quillaby::soundController->stopSound(SoundController_Quillaby::SOUND_COLDDRINK);
+  });
+  stopAndCall(58, &Step10_Quillaby::drinkDone);
+  stopOn(59);
+}
+
+engine::ClassUses mc_softdrinkmachine_1660::uses() {
+  return {{.frame = 59}, {.labels = {"ready"}}};
+}
+
+Mc_teacherstandingstep4mini_1573::Mc_teacherstandingstep4mini_1573() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseChildren(false);
+  });
+}
+
+engine::ClassUses Mc_teacherstandingstep4mini_1573::uses() {
+  return {{.path = "hit", .frame = 1}};
+}
+
+template <int Last>
+StallArrival<Last>::StallArrival() {
+  this->stopAndCall(Last, &Step10_Quillaby::custCame);
+}
+
+template <int Last>
+StallDeparture<Last>::StallDeparture() {
+  this->stopAndCall(Last, &Step10_Quillaby::checkPeople);
+}
+
+template <char Letter, int Voice, bool Yummy>
+StallThanks<Letter, Voice, Yummy>::StallThanks() {
+  this->addFrameScript(1, [this] { showOrder(*this, this->scene()); });
+  this->keyOn(Voice, std::string(1, Letter) + (Yummy ? "Yummy" : "Thank"));
+  this->stopAndHolderTo(25, "goAnim");
+}
+
+// The clips the stall's art places.
+template class StallArrival<5>;
+template class StallArrival<6>;
+template class StallArrival<7>;
+template class StallArrival<8>;
+template class StallDeparture<6>;
+template class StallDeparture<7>;
+template class StallDeparture<8>;
+template class StallThanks<'h', 4, false>;
+template class StallThanks<'h', 5, true>;
+template class StallThanks<'j', 4, false>;
+template class StallThanks<'j', 4, true>;
+template class StallThanks<'a', 4, false>;
+template class StallThanks<'a', 4, true>;
+template class StallThanks<'k', 4, false>;
+template class StallThanks<'k', 4, true>;
+template class StallThanks<'m', 3, false>;
+template class StallThanks<'m', 4, true>;
+template class StallThanks<'t', 5, false>;
+template class StallThanks<'t', 5, true>;
+
+Babynormalwithfood_1596::Babynormalwithfood_1596() {
+  addFrameScript(1, [this] {
+    auto* up = parent();
+    for (int level = 1; up && level < 3; ++level) up = up->parent();
+    showOrder(*this, dynamic_cast<Step10_Quillaby*>(up));
+  });
+}
+
+engine::ClassUses Babynormalwithfood_1596::uses() {
+  return {{.path = "mc", .frame = 1, .labels = kOrders}};
+}
+
+Japni_sobbingcopy7_1613::Japni_sobbingcopy7_1613() : HandPose(Quillaby::orikoHand, {1, 11, 20}) {}
+
+engine::ClassUses Japni_sobbingcopy7_1613::uses() {
+  return handUses({1, 11, 20});
+}
+
+StallPicture::StallPicture() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseEnabled(false);
+    setMouseChildren(false);
+  });
+}
