@@ -2,8 +2,8 @@
 
 The classroom decorated for Quillaby (bunting, "Happy Quillaby!" on the blackboard, the window
 with the birds' perch, the door, the table with the box of chits, the phone and the craft basket,
-the music system on its cabinet, four disco lights), the class standing in the room and seated in
-a circle on the floor round a rug, the budgie and the cockatoo Pibbo with every flight of the rose
+the music system on its cabinet, four disco lights), the class standing in the room and sitting
+cross-legged on floor cushions in a circle round the rug, the budgie and the cockatoo Pibbo with every flight of the rose
 deliveries, the phone call with Quenna in its close-up, and the scene's second frame: the dice
 game's close-up on the green table (the die, the four dice faces, the four glasses on their
 dotted mats, the turn card).
@@ -432,8 +432,6 @@ def teacher_pose(place, label):
     if label == "letsDiag":  # "Let us play a game!"
         return talk_pose(44, 4, 40, arms=90)
     if label == "pickChitAnim":  # her hand into the box by her side, out with a chit
-        lx, ly = local("teacher2", BOX1_AT[0], BOX1_AT[1] - 30)
-        del lx, ly
         return Pose(13, [(1, dict(armR=10, lean=0)), (5, dict(armR=-40, lean=-8)), (9, dict(armR=-40, lean=-8)),
                          (13, dict(armR=120, lean=0))], [(1, 9, "faceLookR"), (10, 13, "faceHappy")],
                     [Extra("l3ChitBlank", 10, 13, "handR", [(10, 0, -10, 0.8, 1)], upright=True)])
@@ -960,12 +958,6 @@ def bird_symbols():
                 spans.append(sp)
         return labels, spans
 
-    def place_of(label):
-        for who in at:
-            if label.endswith(who) or label.startswith(f"{who}Rose") or label.startswith(f"go{who.capitalize()}"):
-                return who
-        return None
-
     budgie_labels = ["normal", "comeAnim", "orikoRoseAnim", "goDallaAnim", "dallaRoseAnim", "fr_dalla", "goPomsyAnim",
                      "pomsyRoseAnim", "fr_pomsy", "goRuffoAnim", "ruffoRoseAnim", "fr_ruffo", "goWendoAnim",
                      "wendoRoseAnim", "fr_wendo", "goBack", "wendoAnim", "blank"]
@@ -1016,7 +1008,6 @@ def bird_symbols():
         span("pose", symbol="L3PibboPerch" if label == "normal" else "gotowendoout_1099",
              x=PIBBO_ON_WENDO[0] if label == "normal" else None, y=PIBBO_ON_WENDO[1] if label == "normal" else None,
              mouse_children=False)]))
-    del place_of
     return s
 
 
@@ -1353,7 +1344,6 @@ def prop_drawings():
         "l3MusicHit": drawing(rect(-46, -50, 92, 54, fill=HIDE)),
         "l3Note": drawing(note_items()),
         "l3Note2": drawing(note_items("#ef476f")),
-        "l3NotesPic": drawing(note_items(), [dict(it) for it in note_items("#ef476f")]),
         "l3Roses": drawing(roses_items()),
         "l3RoseHeld": drawing(rose_held()),
         "l3Cushion": drawing(ellipse(0, -8, 50, 14, fill="#ff9f1c", stroke="#c2410c", width=3),
@@ -1364,7 +1354,6 @@ def prop_drawings():
                             ellipse(0, 0, 14, 4, fill="#c77dff")),
         "l3Sparkle": drawing(polygon(star_points(0, 0, 12, 4, n=6), fill="#ffd23f", stroke="#e07a00", width=1.5)),
         "l3Dim": drawing(rect(0, 0, 800, 480, fill="#1d2b53", alpha=0.55)),
-        "l3BoxLid": drawing(rect(-27, -4, 54, 8, r=2, fill="#ff85a1", stroke=INK, width=2)),
     }
     for i, col in enumerate(["#ff4d6d", "#ffd23f", "#3cc46b", "#3a86ff"], start=1):
         d[f"l3LightOff{i}"] = drawing(light_items(False, col))
@@ -1430,14 +1419,12 @@ def prop_symbols():
                 {"frame": 8, "x": 0, "y": -40, "tween": "out"}, {"frame": 16, "x": 16, "y": -70, "rotation": 40,
                                                                  "alpha": 0.2}])),
             layer("tap", span(frames=[1, 20], drawing="l3BoxHit"))], frames=20),
-        "L3Light": None,
     }
     for i in range(1, 5):
         s[f"L3Light{i}"] = symbol([layer("lamp", still(frames=1, drawing=f"l3LightOff{i}"),
                                          *[still(frames=f, drawing=f"l3LightOn{1 + (i + f) % 4}" if f % 2 else
                                                  f"l3LightOn{i}", rotation=(-14 if (f // 2) % 2 else 14))
                                            for f in range(2, 9)])], frames=8)
-    del s["L3Light"]
     # The class carried to the circle and back: the teacher and the five children, small.
     s["L3DragClass"] = symbol([
         layer("teacher", span(frames=1, symbol="TeacherFigure", x=-66, y=64, scale=0.42)),
