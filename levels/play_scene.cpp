@@ -237,6 +237,7 @@ void PlayScene::pauseButtonTapped(bool refused) {
   showHand = false;
   if (refused || Quillaby::Paused) return;
   btnPause->gotoAndStop(2);
+  Quillaby::pauseFlag = true;
   controller().pauseGame();
   Quillaby::Paused = true;
   showHand = true;

@@ -433,13 +433,19 @@ TEST_P(BusGift, TheClueTheAnswerTheBoxAndTheToyOfTheFirstChild) {
   EXPECT_EQ(figure(Who::T), "normal");
   EXPECT_TRUE(scene->T.isWaiting);
   for (const auto& other : Step8_Quillaby::children()) {
-    if (other.who != kid->who) EXPECT_EQ(figure(other.who), c.othersKeepLooking ? "viewGift" : "normal") << other.name;
+    if (other.who != kid->who) {
+      EXPECT_EQ(figure(other.who), c.othersKeepLooking ? "viewGift" : "normal") << other.name;
+    }
   }
   const std::string picture = std::string(Step8_Quillaby::kInBus) + "." + c.picture;
   world.until([&] { return element(picture).visible(); }, 60, "the toy is played with");
   EXPECT_EQ(figure(kid->who), "normal");
-  if (*c.toySound) EXPECT_THAT(world.soundsPlayed(mark), Contains(c.toySound));
-  if (c.toyLoops) EXPECT_THAT(world.soundsStopped(mark), Contains(c.toySound)) << "the toy's loop ends with it";
+  if (*c.toySound) {
+    EXPECT_THAT(world.soundsPlayed(mark), Contains(c.toySound));
+  }
+  if (c.toyLoops) {
+    EXPECT_THAT(world.soundsStopped(mark), Contains(c.toySound)) << "the toy's loop ends with it";
+  }
   EXPECT_EQ(scene->arr2.size(), 3u) << "the next gift is drawn";
   EXPECT_EQ(scene->state(kid->who).loopCnt, 0);
   EXPECT_THAT(world.errors(), IsEmpty());

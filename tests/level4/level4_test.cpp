@@ -96,7 +96,9 @@ TEST_P(Level4, FromTheCardsStartToTheWinScreenWith7150PointsAndThreeStars) {
   EXPECT_EQ(gifts.front(), "clickMe");
   const auto giftOrder = served(gifts, "gift:");
   EXPECT_EQ(std::set<std::string>(giftOrder.begin(), giftOrder.end()).size(), 5u) << "each child one gift";
-  if (GetParam().pinned) EXPECT_EQ(giftOrder, expectedOrder());
+  if (GetParam().pinned) {
+    EXPECT_EQ(giftOrder, expectedOrder());
+  }
   EXPECT_EQ(gifts.size(), 1u + 5u * 3u) << "per child: the clue, the box, the gift";
   EXPECT_EQ(saved().score, 2800);
   EXPECT_EQ(saved().bar, 74);
@@ -112,7 +114,9 @@ TEST_P(Level4, FromTheCardsStartToTheWinScreenWith7150PointsAndThreeStars) {
   const auto bands = bus.playVisit();
   const auto bandOrder = served(bands, "ears:");
   EXPECT_EQ(std::set<std::string>(bandOrder.begin(), bandOrder.end()).size(), 5u) << "each child one band";
-  if (GetParam().pinned) EXPECT_EQ(bandOrder, expectedOrder());
+  if (GetParam().pinned) {
+    EXPECT_EQ(bandOrder, expectedOrder());
+  }
   ASSERT_TRUE(bus.scene->levelPop);
   EXPECT_EQ(bus.scene->gameScore, 3600);
   EXPECT_EQ(bus.clip("gameBar").currentFrame(), 100);

@@ -241,6 +241,7 @@ TEST_F(Stall, TheMeterStepsEvery10TicksFromTheMomentItIsInAndNotWhilePaused) {
   EXPECT_EQ(clip("heartMc.heart").currentFrame(), 2);
   tap("btnPause");
   ASSERT_TRUE(Quillaby::Paused);
+  EXPECT_TRUE(Quillaby::pauseFlag);
   const int seconds = scene->levelTime, frames = scene->tempTime;
   world.host.tick(100);
   EXPECT_EQ(clip("heartMc.heart").currentFrame(), 2);
