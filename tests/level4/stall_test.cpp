@@ -396,6 +396,50 @@ TEST_F(Stall, AfterTheTopBunPicksStayRefusedUntilTheThirdTick) {
   EXPECT_FALSE(element("hitPlate").mouseEnabled());
 }
 
+// A step that runs by itself (the sauce, the frosting, the pouring): no pick until it is done,
+// then the next step's hint.
+struct Block {
+  const char* what;
+  std::size_t list;  // the order list: its first order is the one made
+  std::vector<std::string> puts;
+  std::string hintAfter;
+};
+
+void PrintTo(const Block& b, std::ostream* os) { *os << b.what; }
+
+class StallPickBlock : public Stall, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(StallPickBlock, NoIngredientCanBePickedWhileAStepRunsByItself) {
+  const Block& b = GetParam();
+  ASSERT_TRUE(enter(500, 8, 100, seedDrawing({b.list})));
+  waitForOrder();
+  for (std::size_t i = 0; i + 1 < b.puts.size(); i += 2) put(b.puts[i], b.puts[i + 1]);
+  ASSERT_FALSE(scene->canPick);
+  std::vector<int> trays;
+  for (const auto& ing : S::ingredients()) trays.push_back(clip(ing).currentFrame());
+  world.host.tick(5);
+  for (const auto& ing : S::ingredients()) {
+    tap(ing);
+    EXPECT_FALSE(scene->dragObject) << ing;
+  }
+  std::vector<int> after;
+  for (const auto& ing : S::ingredients()) after.push_back(clip(ing).currentFrame());
+  EXPECT_EQ(after, trays) << "no tray gave anything";
+  waitForPicks();
+  EXPECT_EQ(clip("hand1").currentFrame(), 1);
+  world.host.tick(S::kHintDelay);
+  EXPECT_EQ(label("hand1"), b.hintAfter);
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StallPickBlock,
+    ::testing::Values(Block{"the sauce", 0, {"bun1", "hitPlate", "lettuce", "hitPlate", "patti", "hitPlate", "sauce",
+                                            "hitPlate"}, "bun2"},
+                      Block{"the frosting", 4, {"muffin", "hitPlate", "cream", "hitPlate"}, "plate"},
+                      Block{"the pouring", 3, {"glass", "hitMachine"}, "drink"}),
+    caseName<Block>);
+
 struct WrongDrop {
   const char* what;
   std::vector<std::string> before;  // taps that set the case up (pairs: an ingredient, a place)
