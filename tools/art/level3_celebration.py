@@ -92,7 +92,7 @@ PIBBO_ON_WENDO = (538, 358)
 # at. The hand bobs 4 to 16 units short of the point.
 HAND = {
     2: ((724, 346, 180), "hitTable"),
-    3: ((64, 262, 180), "doorMc"),
+    3: ((64, 306, 180), "doorMc"),  # low on the door, clear of the knocking over it
     4: ((BUDGIE_HOME[0], BUDGIE_HOME[1] + 10, 180), "budgie"),
     5: ((BUDGIE_AT["dalla"][0], BUDGIE_AT["dalla"][1] + 10, 180), "budgie"),
     6: ((BUDGIE_AT["pomsy"][0], BUDGIE_AT["pomsy"][1] + 10, 180), "budgie"),
@@ -1465,7 +1465,7 @@ def scene_symbol():
         *stacked("craft basket", still("objMc", frames=both, symbol="L3CraftBasket", x=BASKET_AT[0], y=BASKET_AT[1])),
         *stacked("door", span("doorMc", frames=both, symbol="L3Door", mouse_children=False)),
         *stacked("knocking", still("knockMc", frames=both, symbol="L2KnockHolder", x=DOOR[0] + DOOR[2] / 2,
-                                   y=DOOR[1] + 90, scale=1.7)),
+                                   y=DOOR[1] + 56, scale=1.7)),
         *stacked("lights", *[still(f"light{i}", frames=both, symbol=f"L3Light{i}", x=x, y=y)
                              for i, (x, y) in enumerate(LIGHTS, start=1)]),
         *stacked("music system", span("musicSystem", frames=both, symbol="L3MusicSystem", x=MUSIC_AT[0], y=MUSIC_AT[1],
