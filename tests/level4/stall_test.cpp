@@ -115,7 +115,10 @@ TEST_P(StallDraws, FromTheBusTripsHandOffToItsHandBackWith600PointsAnd24BarFrame
     world.host.tick();  // the thanks clip's first frame
     EXPECT_EQ(label(who), order == "muffin" ? "yummyAnim" : "thanksAnim");
     EXPECT_EQ(label(who + ".pose.mc"), order) << who << " holds the order";
-    if (i < 5) waitForDeparture();
+    if (i == 5) break;
+    waitForDeparture();
+    // The next customer is called on the 10th tick after the departure's end.
+    EXPECT_EQ(world.until([&] { return scene->currentCust != nullptr; }, 20, "the next is called"), 10);
   }
   EXPECT_THAT(came, UnorderedElementsAreArray(S::customers())) << "each comes once";
   if (d.pinned) {
