@@ -923,7 +923,9 @@ head_pic = hud.head_picture
 
 
 def tap_on(things, x=18, y=20):
-    return things + [("drawing", hud.HINT_HAND, x, y, 0.5, -40), ("drawing", "btTapRings", x - 4, y - 14, 0.7, 0)]
+    """Tap here: a finger whose tip is at (x, y), pointing up and to the left, with the rings of a
+    tap about its tip."""
+    return things + [("drawing", hud.HINT_HAND, x, y, 0.42, -40), ("drawing", "btTapRings", x - 3, y - 2, 0.6, -40)]
 
 
 def give(ref, who, s=1.0, y=10):
@@ -933,11 +935,11 @@ def give(ref, who, s=1.0, y=10):
 HINTS = {
     "H": {"wantBalloon": [("drawing", "btBunch", -26, 16, 0.62, 0), ("drawing", "btArrow", 2, -4, 0.5, 0)]
           + head_pic("pomsy", 30, -4, 0.34),
-          "openBox": tap_on([("drawing", "btBoxBase", -6, 20, 1.1, 0), ("drawing", "btBoxLid", -6, -22, 1.1, 0)])},
+          "openBox": tap_on([("drawing", "btBoxBase", -10, 18, 1.1, 0), ("drawing", "btBoxLid", -10, -24, 1.1, 0)], 12, 8)},
     "T": {
-        "clickMe": tap_on([("drawing", "btGiftPic", -30, 16, 0.9, 0)] + head_pic("teacher", 8, -12, 0.32), 30, 24),
-        "saeDiag": tap_on([("drawing", "btGiftPic", -32, 16, 0.9, 0), ("drawing", "btQuestion", -32, -22, 1.0, 0)]
-                          + head_pic("teacher", 8, -12, 0.32), 30, 24),
+        "clickMe": tap_on([("drawing", "btGiftPic", -36, 16, 0.9, 0)] + head_pic("teacher", -2, -16, 0.32), 14, 2),
+        "saeDiag": tap_on([("drawing", "btGiftPic", -36, 16, 0.9, 0), ("drawing", "btQuestion", -36, -24, 1.0, 0)]
+                          + head_pic("teacher", -2, -16, 0.32), 14, 2),
         "giveGift": [("drawing", "btGiftPic", -26, 14, 0.9, 0), ("drawing", "btArrow", 2, -4, 0.5, 0),
                      ("drawing", "btQuestion", 30, 4, 1.0, 0)],
         "giveEars": [("drawing", "earBand", -28, 14, 0.5, 0), ("drawing", "btArrow", -2, -4, 0.45, 0)]
@@ -946,7 +948,7 @@ HINTS = {
     },
 }
 for _letter, _who in (("J", "ruffo"), ("M", "dalla"), ("K", "wendo"), ("A", "oriko")):
-    HINTS[_letter] = {"clickMe": tap_on(head_pic(_who, -10, -4, 0.36), 24, 20)}
+    HINTS[_letter] = {"clickMe": tap_on(head_pic(_who, -8, -10, 0.36), 12, 8)}
 
 
 def bubble_symbol(letter):
