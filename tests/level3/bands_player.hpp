@@ -1,8 +1,8 @@
 #pragma once
 // The band-making mini game on the headless host with the real controller and the game's art,
-// played as a child would: entered from the celebration with its figures, taps on the real art,
-// and ticks until the next thing can be done. The celebration it hands back to is a stand-in
-// that records how it was built.
+// played as a child would: entered from the celebration with its figures (or handed over by it),
+// taps on the real art, and ticks until the next thing can be done. It hands back to the real
+// celebration.
 
 #include <gtest/gtest.h>
 
@@ -15,27 +15,16 @@
 #include "levels/asset_faults.hpp"
 #include "game/quillaby.hpp"
 #include "game/step.hpp"
+#include "levels/level3/step6.hpp"
 #include "levels/level3/step7.hpp"
 #include "levels/level_world.hpp"
 
 namespace level3_tests {
 
-// The celebration, as far as the mini game sees it: built, with what the shared state held then.
-class CelebrationStandIn : public Step_Quillaby {
- public:
-  CelebrationStandIn()
-      : builtReturning(Quillaby::isPlayed), lTime(Quillaby::lTime), barFrame(Quillaby::barFrame),
-        score(Quillaby::totalScore3) {}
-  bool builtReturning;
-  int lTime, barFrame, score;
-};
-
+// Level 3 with the game's own classes and art.
 class Level3World : public levels_tests::LevelWorld {
  public:
-  explicit Level3World(std::uint64_t seed = 1)
-      : LevelWorld(
-            {QUILLABY_ASSETS_DIR},
-            [](engine::AssetLibrary& lib) { lib.registerClass<CelebrationStandIn>("Step6_Quillaby"); }, seed) {}
+  explicit Level3World(std::uint64_t seed = 1) : LevelWorld({QUILLABY_ASSETS_DIR}, {}, seed) {}
 
   std::vector<std::string> assetFaults(const std::vector<std::string>& names) {
     return levels_tests::assetFaults(host.library(), names);

@@ -69,11 +69,11 @@ TEST_P(BandsSeeds, FourBandsAndTwoFoodBreaksHandBack800PointsAndBarFrame25) {
 
   const auto mark = p.world.mark();
   p.world.until([&] { return p.left(); }, 400, "the hand-back");
-  const auto celebration = p.world.scene<CelebrationStandIn>();
+  const auto celebration = p.world.scene<Step6_Quillaby>();
   ASSERT_TRUE(celebration);
-  EXPECT_TRUE(celebration->builtReturning);
-  EXPECT_EQ(celebration->score, 800);
-  EXPECT_EQ(celebration->barFrame, 25);
+  EXPECT_EQ(celebration->visit(), 1) << "the celebration's return visit";
+  EXPECT_EQ(celebration->gameScore, 800);
+  EXPECT_EQ(engine::Element<engine::MovieClip>(*celebration, "gameBar")->currentFrame(), 25);
   EXPECT_EQ(Quillaby::totalScore3, 800);
   EXPECT_EQ(Quillaby::barFrame, 25);
   EXPECT_EQ(Quillaby::currentLevel, 6);
@@ -219,7 +219,7 @@ TEST_P(BandsTimeOut, TheLastSecondEndsTheTickInTheLoseScreen) {
   world.host.tick(1);
   EXPECT_EQ(world.game->GameState, "lose");
   EXPECT_FALSE(world.scene<Step7_Quillaby>());
-  EXPECT_FALSE(world.scene<CelebrationStandIn>()) << "no hand-back after the time-out";
+  EXPECT_FALSE(world.scene<Step6_Quillaby>()) << "no hand-back after the time-out";
   EXPECT_EQ(Quillaby::totalScore3, 500);
   EXPECT_EQ(Quillaby::lTime, 100);
   EXPECT_TRUE(scene->endGame);
