@@ -68,15 +68,16 @@ using level3::CelebPose;
 using level3::CelebWrist;
 
 // A pose that only shows the wrist, on its frames.
-#define QUILLABY_WRIST_POSE(Name, who, band, ...)                         \
-  Name::Name() : CelebWrist(level3::who(), {__VA_ARGS__}) {}               \
-  engine::ClassUses Name::uses() {                                         \
-    return HandPose::handUses({__VA_ARGS__}, band);                        \
+#define QUILLABY_WRIST_POSE(Name, who, band, ...)            \
+  Name::Name() : CelebWrist(level3::who(), {__VA_ARGS__}) {} \
+  engine::ClassUses Name::uses() {                           \
+    return HandPose::handUses({__VA_ARGS__}, band);          \
   }
 
 namespace {
 
-const std::vector<std::string> kPomsyNeeds = {"clickMe", "pickMe", "tellWendo", "clickBox", "keepBoxAside", "pickAll"};
+const std::vector<std::string> kPomsyNeeds = {"clickMe",  "pickMe",       "tellWendo",
+                                              "clickBox", "keepBoxAside", "pickAll"};
 
 }  // namespace
 
@@ -206,7 +207,6 @@ Birdflyin_1068::Birdflyin_1068() {
 birdflytodog_step01_1079::birdflytodog_step01_1079() {
   addFrameScript(30, [this] { holderTo("normal"); });
 }
-
 
 // ---------------------------------------------------------------- the roses
 
@@ -444,7 +444,6 @@ Babyhappyqlbytherphoncopy_1142::Babyhappyqlbytherphoncopy_1142() {
 Japni_happyqlbyphon_1147::Japni_happyqlbyphon_1147() {
   stopAndHolderTo(25, "normal");
 }
-
 
 // ---------------------------------------------------------------- the circle and the dice
 

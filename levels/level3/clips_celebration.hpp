@@ -130,13 +130,13 @@ class hintbubbletpmycfgfgcopy4_1184 : public level3::CelebBubble {
   };
 
 // ---------------------------------------------------------------- the opening, bands and wish
-QUILLABY_CELEB_CLIP_USES(BabyDilogeuser_878, level3::CelebPose)  // pomsy1 "bandDiag"
-QUILLABY_CELEB_CLIP(Japni_thankupmy_942, level3::CelebPose)      // oriko1 "thankDiag"
-QUILLABY_CELEB_CLIP_USES(teffathink_920, level3::CelebPose)      // dalla1 "thinkAnim"
-QUILLABY_CELEB_CLIP(teffanormalhairband_922, level3::CelebPose)  // dalla1 "bandAnim"
-QUILLABY_CELEB_CLIP(BabyFbanddalla_879, level3::CelebPose)       // pomsy1 "bandAnim"
-QUILLABY_CELEB_CLIP(Babyhappyqlby_889, level3::CelebPose)        // pomsy1 "wishAnim"
-QUILLABY_CELEB_CLIP(teacher_going_outVX_983, level3::CelebPose)  // teacher1 "comeAnim"
+QUILLABY_CELEB_CLIP_USES(BabyDilogeuser_878, level3::CelebPose)         // pomsy1 "bandDiag"
+QUILLABY_CELEB_CLIP(Japni_thankupmy_942, level3::CelebPose)             // oriko1 "thankDiag"
+QUILLABY_CELEB_CLIP_USES(teffathink_920, level3::CelebPose)             // dalla1 "thinkAnim"
+QUILLABY_CELEB_CLIP(teffanormalhairband_922, level3::CelebPose)         // dalla1 "bandAnim"
+QUILLABY_CELEB_CLIP(BabyFbanddalla_879, level3::CelebPose)              // pomsy1 "bandAnim"
+QUILLABY_CELEB_CLIP(Babyhappyqlby_889, level3::CelebPose)               // pomsy1 "wishAnim"
+QUILLABY_CELEB_CLIP(teacher_going_outVX_983, level3::CelebPose)         // teacher1 "comeAnim"
 QUILLABY_CELEB_CLIP(Tchr_Stndstep1_happyqlbyVX_979, level3::CelebPose)  // teacher1 "wishDiag"
 QUILLABY_CELEB_CLIP_USES(Babyhappyqlbyther_890, level3::CelebPose)      // pomsy1 "wishTeacherAnim"
 QUILLABY_CELEB_CLIP_USES(Mc_Ulbroqlbytcher_850, level3::CelebPose)      // ruffo1 "wishTeacherAnim"
@@ -154,31 +154,31 @@ QUILLABY_CELEB_CLIP_USES(teffasobbingst_918, level3::CelebWrist)        // Dalla
 QUILLABY_CELEB_CLIP_USES(Birdonly_rosedrop_1069, level3::CelebPose)
 // The budgie flying in place, with the rose picture in its beak.
 QUILLABY_CELEB_CLIP_USES(Birdonly_fly_1055, level3::CelebPose)
-QUILLABY_CELEB_CLIP(flyoriko_1080, level3::CelebPose)              // pibbo "orikoFlyAnim"
-QUILLABY_CELEB_CLIP_USES(Japni_rose_945, level3::CelebPose)        // oriko1 "roseAnim"
-QUILLABY_CELEB_CLIP(Birdflytopibbo_1070, level3::CelebPose)        // budgie "goDallaAnim"
-QUILLABY_CELEB_CLIP(gotodalla_1082, level3::CelebPose)             // pibbo "goDallaAnim"
-QUILLABY_CELEB_CLIP_USES(teffarose_924, level3::CelebPose)         // dalla1 "roseAnim"
-QUILLABY_CELEB_CLIP(Birdflytopmy_1071, level3::CelebPose)          // budgie "goPomsyAnim"
-QUILLABY_CELEB_CLIP(gotopmy_1083, level3::CelebPose)               // pibbo "goPomsyAnim"
-QUILLABY_CELEB_CLIP_USES(Babyrose_891, level3::CelebPose)          // pomsy1 "roseAnim"
-QUILLABY_CELEB_CLIP(Birdflytoruffo_1072, level3::CelebPose)        // budgie "goRuffoAnim"
-QUILLABY_CELEB_CLIP(gotoruffo_1084, level3::CelebPose)             // pibbo "goRuffoAnim"
-QUILLABY_CELEB_CLIP_USES(Mc_Ulbrorose_851, level3::CelebPose)      // ruffo1 "roseAnim"
-QUILLABY_CELEB_CLIP(Birdflytowendo_1073, level3::CelebPose)        // budgie "goWendoAnim"
-QUILLABY_CELEB_CLIP(gotowendo_1085, level3::CelebPose)             // pibbo "goWendoAnim"
-QUILLABY_CELEB_CLIP_USES(wendorose_955, level3::CelebPose)         // wendo1 "roseAnim"
-QUILLABY_CELEB_CLIP(gotowendocopy_1086, level3::CelebPose)         // pibbo "goTeacherAnim"
-QUILLABY_CELEB_CLIP(Tchr_StndroseVX_980, level3::CelebPose)        // teacher1 "roseAnim"
-QUILLABY_CELEB_CLIP_USES(Babythanxbaggi_892, level3::CelebPose)    // pomsy1 "thanksAnim"
-QUILLABY_CELEB_CLIP(gotowendocopy2_1087, level3::CelebPose)        // pibbo "goBack"
-QUILLABY_CELEB_CLIP(Birdflyreturn_1074, level3::CelebPose)         // budgie "goBack"
+QUILLABY_CELEB_CLIP(flyoriko_1080, level3::CelebPose)                // pibbo "orikoFlyAnim"
+QUILLABY_CELEB_CLIP_USES(Japni_rose_945, level3::CelebPose)          // oriko1 "roseAnim"
+QUILLABY_CELEB_CLIP(Birdflytopibbo_1070, level3::CelebPose)          // budgie "goDallaAnim"
+QUILLABY_CELEB_CLIP(gotodalla_1082, level3::CelebPose)               // pibbo "goDallaAnim"
+QUILLABY_CELEB_CLIP_USES(teffarose_924, level3::CelebPose)           // dalla1 "roseAnim"
+QUILLABY_CELEB_CLIP(Birdflytopmy_1071, level3::CelebPose)            // budgie "goPomsyAnim"
+QUILLABY_CELEB_CLIP(gotopmy_1083, level3::CelebPose)                 // pibbo "goPomsyAnim"
+QUILLABY_CELEB_CLIP_USES(Babyrose_891, level3::CelebPose)            // pomsy1 "roseAnim"
+QUILLABY_CELEB_CLIP(Birdflytoruffo_1072, level3::CelebPose)          // budgie "goRuffoAnim"
+QUILLABY_CELEB_CLIP(gotoruffo_1084, level3::CelebPose)               // pibbo "goRuffoAnim"
+QUILLABY_CELEB_CLIP_USES(Mc_Ulbrorose_851, level3::CelebPose)        // ruffo1 "roseAnim"
+QUILLABY_CELEB_CLIP(Birdflytowendo_1073, level3::CelebPose)          // budgie "goWendoAnim"
+QUILLABY_CELEB_CLIP(gotowendo_1085, level3::CelebPose)               // pibbo "goWendoAnim"
+QUILLABY_CELEB_CLIP_USES(wendorose_955, level3::CelebPose)           // wendo1 "roseAnim"
+QUILLABY_CELEB_CLIP(gotowendocopy_1086, level3::CelebPose)           // pibbo "goTeacherAnim"
+QUILLABY_CELEB_CLIP(Tchr_StndroseVX_980, level3::CelebPose)          // teacher1 "roseAnim"
+QUILLABY_CELEB_CLIP_USES(Babythanxbaggi_892, level3::CelebPose)      // pomsy1 "thanksAnim"
+QUILLABY_CELEB_CLIP(gotowendocopy2_1087, level3::CelebPose)          // pibbo "goBack"
+QUILLABY_CELEB_CLIP(Birdflyreturn_1074, level3::CelebPose)           // budgie "goBack"
 QUILLABY_CELEB_CLIP_USES(Babystepmeetmypets_893, level3::CelebPose)  // pomsy1 "meetDiag"
-QUILLABY_CELEB_CLIP_USES(wendohipibbo_957, level3::CelebPose)      // wendo1 "hiDiag"
-QUILLABY_CELEB_CLIP(Birdflywendoshoulder_1076, level3::CelebPose)  // budgie "wendoAnim"
-QUILLABY_CELEB_CLIP(gotowendohand_1088, level3::CelebPose)         // pibbo "wendoAnim"
-QUILLABY_CELEB_CLIP(Birdflyout_1092, level3::CelebPose)            // budgie1 "outAnim"
-QUILLABY_CELEB_CLIP(gotowendoout_1099, level3::CelebPose)          // pibbo1 "outAnim"
+QUILLABY_CELEB_CLIP_USES(wendohipibbo_957, level3::CelebPose)        // wendo1 "hiDiag"
+QUILLABY_CELEB_CLIP(Birdflywendoshoulder_1076, level3::CelebPose)    // budgie "wendoAnim"
+QUILLABY_CELEB_CLIP(gotowendohand_1088, level3::CelebPose)           // pibbo "wendoAnim"
+QUILLABY_CELEB_CLIP(Birdflyout_1092, level3::CelebPose)              // budgie1 "outAnim"
+QUILLABY_CELEB_CLIP(gotowendoout_1099, level3::CelebPose)            // pibbo1 "outAnim"
 // The phone close-up: zoom in to frame 10, zoom out to 16.
 QUILLABY_CELEB_CLIP_USES(Mc_phon_1121, level3::CelebPose)
 QUILLABY_CELEB_CLIP(J_step2Happqb_1135, level3::CelebPose)              // lirra's face "diagAnim"
@@ -190,13 +190,13 @@ QUILLABY_CELEB_CLIP_USES(Mc_Ulbrolaughrose_849, level3::CelebWrist)     // Ruffo
 QUILLABY_CELEB_CLIP_USES(wendolaughrose_953, level3::CelebWrist)        // Wendo laughing with the rose
 
 // ---------------------------------------------------------------- the circle, dice, dance, end
-QUILLABY_CELEB_CLIP(Tchr_Stndstep1_letsVX_1051, level3::CelebPose)  // teacher2 "letsDiag"
-QUILLABY_CELEB_CLIP(boxshke_1052, level3::CelebPose)                // box1: the shake
-QUILLABY_CELEB_CLIP_USES(Mc_dice_1206, level3::CelebPose)           // dice: rest, throw, spin
-QUILLABY_CELEB_CLIP(dicedrop1_1208, level3::CelebPose)              // the throw
-QUILLABY_CELEB_CLIP(dicerotret_1210, level3::CelebPose)             // the spin
-QUILLABY_CELEB_CLIP_USES(glasssssss_1200, level3::CelebPose)        // glass1 to glass4
-QUILLABY_CELEB_CLIP(Tchr_SittingpickchitVX_1046, level3::CelebPose)  // teacher2 "pickChitAnim"
+QUILLABY_CELEB_CLIP(Tchr_Stndstep1_letsVX_1051, level3::CelebPose)          // teacher2 "letsDiag"
+QUILLABY_CELEB_CLIP(boxshke_1052, level3::CelebPose)                        // box1: the shake
+QUILLABY_CELEB_CLIP_USES(Mc_dice_1206, level3::CelebPose)                   // dice: rest, throw, spin
+QUILLABY_CELEB_CLIP(dicedrop1_1208, level3::CelebPose)                      // the throw
+QUILLABY_CELEB_CLIP(dicerotret_1210, level3::CelebPose)                     // the spin
+QUILLABY_CELEB_CLIP_USES(glasssssss_1200, level3::CelebPose)                // glass1 to glass4
+QUILLABY_CELEB_CLIP(Tchr_SittingpickchitVX_1046, level3::CelebPose)         // teacher2 "pickChitAnim"
 QUILLABY_CELEB_CLIP_USES(Tchr_SittingchitdailogVX_1048, level3::CelebPose)  // teacher2 "praiseAnim"
 QUILLABY_CELEB_CLIP_USES(teffaclapstep_2wow_1009, level3::CelebPose)        // dalla2 "wowAnim"
 QUILLABY_CELEB_CLIP_USES(wendothnku_1034, level3::CelebPose)                // wendo2 "thankAnim"
@@ -208,7 +208,7 @@ QUILLABY_CELEB_CLIP_USES(Babydancecopy_894, level3::CelebWrist)             // t
 QUILLABY_CELEB_CLIP_USES(Mc_Ulbrodance_867, level3::CelebWrist)
 QUILLABY_CELEB_CLIP_USES(wendodance_959, level3::CelebWrist)
 QUILLABY_CELEB_CLIP_USES(teffadance_926, level3::CelebWrist)
-QUILLABY_CELEB_CLIP_USES(Mc_Ulbroyeah_868, level3::CelebWrist)  // Ruffo's cheer
+QUILLABY_CELEB_CLIP_USES(Mc_Ulbroyeah_868, level3::CelebWrist)        // Ruffo's cheer
 QUILLABY_CELEB_CLIP_USES(Japni_clapsitting_1020, level3::CelebWrist)  // the circle
 QUILLABY_CELEB_CLIP_USES(Japni_happysitting_1016, level3::CelebWrist)
 QUILLABY_CELEB_CLIP_USES(Japni_normalwatchsitting_1017, level3::CelebWrist)

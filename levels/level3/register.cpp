@@ -103,13 +103,13 @@ void registerCelebration(engine::AssetLibrary& library) {
 #undef QUILLABY_CLASS
   library.registerClass<level3::L3PhoneCaption>("L3PhoneCaption");
   // The placements, the props and the pictures that the scene moves by label or frame.
-  for (const char* placement : {"Pomsy1", "Pomsy2", "Pomsy3", "Oriko1", "Oriko2", "Dalla1", "Dalla2", "Ruffo1",
-                                "Ruffo2", "Wendo1", "Wendo2", "Teacher1", "Teacher2", "Budgie", "Pibbo", "Budgie1",
-                                "Pibbo1"})
+  for (const char* placement :
+       {"Pomsy1", "Pomsy2", "Pomsy3", "Oriko1", "Oriko2", "Dalla1", "Dalla2", "Ruffo1", "Ruffo2", "Wendo1",
+        "Wendo2", "Teacher1", "Teacher2", "Budgie", "Pibbo", "Budgie1", "Pibbo1"})
     library.registerClass<StillClip>(std::string("L3") + placement + "_Quillaby");
-  for (const char* still : {"L3Door", "L3Mobile", "L3MusicSystem", "L3Light", "L3Captions", "L3TurnCard",
-                            "L3DiceWobble", "L3Hand", "L3Band", "L3Beak", "L3ChitText", "L3HintH", "L3HintK",
-                            "L3HintJ", "L3HintM", "L3HintA", "L3HintT", "L3HintHand"})
+  for (const char* still : {"L3Door", "L3Mobile", "L3MusicSystem", "L3Light1", "L3Light2", "L3Light3",
+                            "L3Light4", "L3Captions", "L3TurnCard", "L3DiceWobble", "L3Beak", "L3ChitText",
+                            "L3HintH", "L3HintK", "L3HintJ", "L3HintM", "L3HintA", "L3HintT", "L3HintHand"})
     library.registerClass<StillClip>(still);
   for (const char* who : {"lirra", "pomsy", "ruffo", "oriko", "dalla", "wendo"}) {
     library.registerClass<StillClip>(std::string("L3PhoneTile_") + who);
@@ -117,28 +117,31 @@ void registerCelebration(engine::AssetLibrary& library) {
   }
   // The children's other poses, standing ("L3PomsyNormal") and seated ("L3PomsySitNormal"): each
   // shows its wrist with the band frames on its first frame.
-  const auto poses = [&]<level3::Wrist (*who)()>(const char* name, std::initializer_list<const char*> labels) {
+  const auto poses = [&]<level3::Wrist (*who)()>(const char* name,
+                                                 std::initializer_list<const char*> labels) {
     for (const char* label : labels) {
       library.registerClass<level3::ChildPose<who>>(std::string("L3") + name + label);
     }
   };
   poses.operator()<level3::pomsyWrist>(
-      "Pomsy", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Watch1", "Tense1", "Sobbing1", "Clap", "EndLaugh",
-                "Laugh1", "LookMam", "LookOriko", "SitNormal", "SitWatch", "SitTense", "SitSobbing", "SitClap",
-                "SitLaugh", "SitLookDalla", "SitLookMam", "SitLookWendo"});
+      "Pomsy", {"Normal",    "Watch",        "Tense",      "Sobbing",     "Normal1",    "Watch1",
+                "Tense1",    "Sobbing1",     "Clap",       "EndLaugh",    "Laugh1",     "LookMam",
+                "LookOriko", "SitNormal",    "SitWatch",   "SitTense",    "SitSobbing", "SitClap",
+                "SitLaugh",  "SitLookDalla", "SitLookMam", "SitLookWendo"});
   poses.operator()<level3::orikoWrist>(
-      "Oriko", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Watch1", "Tense1", "Sobbing1", "Clap", "DanceAnim",
-                "Laugh", "Laugh1", "LookMam", "LookOriko", "YeahAnim", "SitTense", "SitSobbing", "SitLaugh",
-                "SitLookMam"});
+      "Oriko", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Watch1", "Tense1", "Sobbing1", "Clap",
+                "DanceAnim", "Laugh", "Laugh1", "LookMam", "LookOriko", "YeahAnim", "SitTense", "SitSobbing",
+                "SitLaugh", "SitLookMam"});
   poses.operator()<level3::dallaWrist>(
-      "Dalla", {"Normal", "Watch", "Tense", "Normal1", "Laugh", "Laugh1", "LookMam", "LookOriko", "Ties", "Wishes",
-                "YeahAnim", "SitNormal", "SitWatch", "SitTense", "SitClap", "SitLaugh", "SitLookMam"});
+      "Dalla",
+      {"Normal", "Watch", "Tense", "Normal1", "Laugh", "Laugh1", "LookMam", "LookOriko", "Ties", "Wishes",
+       "YeahAnim", "SitNormal", "SitWatch", "SitTense", "SitClap", "SitLaugh", "SitLookMam"});
   poses.operator()<level3::ruffoWrist>(
-      "Ruffo", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Clap", "Laugh", "LookMam", "LookOriko", "SitNormal",
-                "SitWatch", "SitTense", "SitSobbing", "SitLaugh", "SitLookMam"});
-  poses.operator()<level3::wendoWrist>(
-      "Wendo", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Clap", "Laugh", "LookMam", "LookOriko", "YeahAnim",
+      "Ruffo", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Clap", "Laugh", "LookMam", "LookOriko",
                 "SitNormal", "SitWatch", "SitTense", "SitSobbing", "SitLaugh", "SitLookMam"});
+  poses.operator()<level3::wendoWrist>(
+      "Wendo", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Clap", "Laugh", "LookMam", "LookOriko",
+                "YeahAnim", "SitNormal", "SitWatch", "SitTense", "SitSobbing", "SitLaugh", "SitLookMam"});
 }
 
 }  // namespace
@@ -186,10 +189,11 @@ void registerClasses(engine::AssetLibrary& library) {
     library.registerClass<level3::Picture>(picture);
   for (const char* picture : {"dragbandcopy_1276", "drglettercopy_1277"})
     library.registerClass<level3::DeafPicture>(picture);
-  for (const char* still : {"PbPomsyFigure", "PbPomsyFriend", "PbOrikoFigure", "PbWendoFigure", "PbDallaFigure",
-                            "PbRuffoFigure", "PbFriendBand", "PbLetters", "PbFood", "PbJuice", "PbCandy",
-                            "PbPlainBand1", "PbPlainBand2", "PbPlainBand3", "PbPlainBand4", "PbDragBand", "PbDragLetter",
-                            "PbDragShape", "PbHint", "PbHintHand", "PbWristHand", "PbWristBand"})
+  for (const char* still :
+       {"PbPomsyFigure", "PbPomsyFriend", "PbOrikoFigure", "PbWendoFigure", "PbDallaFigure", "PbRuffoFigure",
+        "PbFriendBand",  "PbLetters",     "PbFood",        "PbJuice",       "PbCandy",       "PbPlainBand1",
+        "PbPlainBand2",  "PbPlainBand3",  "PbPlainBand4",  "PbDragBand",    "PbDragLetter",  "PbDragShape",
+        "PbHint",        "PbHintHand",    "PbWristHand",   "PbWristBand"})
     library.registerClass<StillClip>(still);
   // Each piece on a band and on the letters panel stands on the frame the scene sends it to.
   for (const char* band : {"fr_1", "fr_2", "fr_3", "fr_4"}) {

@@ -15,8 +15,9 @@ namespace {
 
 // The placements blanked by both set-ups: Pomsy at the table, the circle, the teacher and the
 // birds.
-constexpr std::array<const char*, 12> kBlankAtStart = {"pomsy2", "pomsy3", "wendo2", "oriko2", "ruffo2", "dalla2",
-                                                       "teacher1", "teacher2", "pibbo", "budgie", "budgie1", "pibbo1"};
+constexpr std::array<const char*, 12> kBlankAtStart = {"pomsy2", "pomsy3", "wendo2",   "oriko2",
+                                                       "ruffo2", "dalla2", "teacher1", "teacher2",
+                                                       "pibbo",  "budgie", "budgie1",  "pibbo1"};
 
 // The six rose deliveries, by the budgie's need: the hint hand's frame of that need, where the
 // budgie flies first, and whether Pibbo leaves the scene (the drop follows at once).
@@ -35,7 +36,7 @@ constexpr std::array<Delivery, 6> kDeliveries = {{
 }};
 
 const Step6_Quillaby::DiceRow kDice[] = {
-    {"pomsy", "dice4", "glass4", 1},  {"wendo", "dice4", "glass4", 1}, {"dalla", "dice3", "glass3", 6},
+    {"pomsy", "dice4", "glass4", 1},  {"wendo", "dice4", "glass4", 1},  {"dalla", "dice3", "glass3", 6},
     {"oriko", "dice2", "glass2", 13}, {"ruffo", "dice1", "glass1", 20},
 };
 
@@ -43,14 +44,15 @@ const Step6_Quillaby::DiceRow kDice[] = {
 MoodTable withRoseCycle(Who w) {
   const moods::Keys k = moods::keysOf(w);
   return moods::before(moods::fourMoods(w), {{"normal1", "watch1", k.watch},
-                                              {"watch1", "tense1", k.tense},
-                                              {"tense1", "sobbing1", k.sob},
-                                              {"sobbing1", "tense1", k.tense}});
+                                             {"watch1", "tense1", k.tense},
+                                             {"tense1", "sobbing1", k.sob},
+                                             {"sobbing1", "tense1", k.tense}});
 }
 MoodTable withRosePenalty(Who w) {
   const moods::Keys k = moods::keysOf(w);
-  return moods::before(moods::penalty(w),
-                       {{"normal1", "tense1", k.tense}, {"watch1", "tense1", k.tense}, {"tense1", "sobbing1", k.sob}});
+  return moods::before(
+      moods::penalty(w),
+      {{"normal1", "tense1", k.tense}, {"watch1", "tense1", k.tense}, {"tense1", "sobbing1", k.sob}});
 }
 
 MainScene::Params celebrationParams() {
@@ -81,7 +83,9 @@ MainScene::Params celebrationParams() {
     return std::vector<LoopSound>{{sob, {"sobbing"}, viaKey}, {watch, {"watch"}, ""}, {tensed, tense, ""}};
   };
   p.loopStoppers = {
-      {Who::H, {"Dpomsy", "Djodi"}, moodSounds(SC::SOUND_SOB, SC::SOUND_WATCH, SC::SOUND_TENSED, "stopSob", false)},
+      {Who::H,
+       {"Dpomsy", "Djodi"},
+       moodSounds(SC::SOUND_SOB, SC::SOUND_WATCH, SC::SOUND_TENSED, "stopSob", false)},
       {Who::M, {}, moodSounds(SC::SOUND_SOBM, SC::SOUND_WATCHM, SC::SOUND_TENSEDM, "", false)},
       {Who::J, {}, moodSounds(SC::SOUND_SOBJ, SC::SOUND_WATCHJ, SC::SOUND_TENSEDJ, "", true)},
       {Who::A, {}, moodSounds(SC::SOUND_SOBA, SC::SOUND_WATCHA, SC::SOUND_TENSEDA, "", true)},
@@ -145,8 +149,8 @@ engine::ClassUses Step6_Quillaby::uses() {
       {.labels = {"room", "closeUp"}},
       {.path = "pomsy1",
        .labels = with({"normal1", "watch1", "tense1", "sobbing1", "laugh", "laugh1", "endLaugh", "bandDiag",
-                       "lookOriko", "bandAnim", "wishAnim", "lookMam", "wishTeacherAnim", "roseAnim", "thanksAnim",
-                       "meetDiag", "danceAnim", "yeahAnim"})},
+                       "lookOriko", "bandAnim", "wishAnim", "lookMam", "wishTeacherAnim", "roseAnim",
+                       "thanksAnim", "meetDiag", "danceAnim", "yeahAnim"})},
       {.path = "pomsy2", .labels = with({})},
       {.path = "pomsy3", .labels = with({"lookMam", "clap", "laugh", "lookDalla", "lookWendo", "danceDiag"})},
       {.path = "oriko1",
@@ -159,24 +163,25 @@ engine::ClassUses Step6_Quillaby::uses() {
        .labels = with({"normal1", "laugh", "laugh1", "lookOriko", "lookMam", "wishTeacherAnim", "roseAnim",
                        "danceAnim", "yeahAnim"})},
       {.path = "wendo1",
-       .labels = with({"normal1", "normal2", "laugh", "laugh1", "lookOriko", "lookMam", "wishTeacherAnim", "roseAnim",
-                       "hiDiag", "danceAnim", "yeahAnim"})},
+       .labels = with({"normal1", "normal2", "laugh", "laugh1", "lookOriko", "lookMam", "wishTeacherAnim",
+                       "roseAnim", "hiDiag", "danceAnim", "yeahAnim"})},
       {.path = "teacher1",
-       .labels = {"normal", "tense", "normal1", "normal2", "tense2", "comeAnim", "wishDiag", "roseAnim", "laugh1",
-                  "danceAnim", "arrangeDiag", "laugh", "blank"}},
+       .labels = {"normal", "tense", "normal1", "normal2", "tense2", "comeAnim", "wishDiag", "roseAnim",
+                  "laugh1", "danceAnim", "arrangeDiag", "laugh", "blank"}},
       {.path = "wendo2", .labels = with({"lookMam", "clap", "thankAnim"})},
       {.path = "ruffo2", .labels = with({"lookMam", "clap"})},
       {.path = "oriko2", .labels = with({"lookMam", "clap"})},
       {.path = "dalla2", .labels = with({"lookMam", "clap", "wowAnim"})},
-      {.path = "teacher2", .labels = {"normal", "tense", "letsDiag", "pickChitAnim", "praiseAnim", "lookKids", "blank"}},
+      {.path = "teacher2",
+       .labels = {"normal", "tense", "letsDiag", "pickChitAnim", "praiseAnim", "lookKids", "blank"}},
       {.path = "budgie",
-       .labels = {"normal", "comeAnim", "orikoRoseAnim", "goDallaAnim", "dallaRoseAnim", "fr_dalla", "goPomsyAnim",
-                  "pomsyRoseAnim", "fr_pomsy", "goRuffoAnim", "ruffoRoseAnim", "fr_ruffo", "goWendoAnim",
-                  "wendoRoseAnim", "fr_wendo", "goBack", "wendoAnim", "blank"}},
+       .labels = {"normal", "comeAnim", "orikoRoseAnim", "goDallaAnim", "dallaRoseAnim", "fr_dalla",
+                  "goPomsyAnim", "pomsyRoseAnim", "fr_pomsy", "goRuffoAnim", "ruffoRoseAnim", "fr_ruffo",
+                  "goWendoAnim", "wendoRoseAnim", "fr_wendo", "goBack", "wendoAnim", "blank"}},
       {.path = "pibbo",
        .labels = {"normal", "comeAnim", "orikoFlyAnim", "fr_oriko", "goDallaAnim", "fr_dalla", "goPomsyAnim",
-                  "fr_pomsy", "goRuffoAnim", "fr_ruffo", "goWendoAnim", "fr_wendo", "goTeacherAnim", "fr_teacher",
-                  "goBack", "wendoAnim", "blank"}},
+                  "fr_pomsy", "goRuffoAnim", "fr_ruffo", "goWendoAnim", "fr_wendo", "goTeacherAnim",
+                  "fr_teacher", "goBack", "wendoAnim", "blank"}},
       {.path = "budgie1", .labels = {"pamper", "outAnim", "blank"}},
       {.path = "pibbo1", .labels = {"normal", "outAnim", "blank"}},
       {.path = "bubbleH", .labels = {"canAct"}},
@@ -238,19 +243,19 @@ engine::ClassUses Step6_Quillaby::uses() {
 void Step6_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
   keys.merge(moods::effects());
   keys.insert({
-      {"tLaugh", {SC::SOUND_TLAUGH}},   {"click", {SC::SOUND_CLICK}},      {"drop", {SC::SOUND_DROP}},
-      {"talk", {SC::SOUND_TALK}},       {"appear", {SC::SOUND_APPEAR}},    {"gClap", {SC::SOUND_GCLAP}},
-      {"cam", {SC::SOUND_CAM}},         {"photo", {SC::SOUND_PHOTO}},      {"swish", {SC::SOUND_SWISH}},
-      {"knock", {SC::SOUND_KNOCK}},     {"thanks", {SC::SOUND_THANKS}},    {"allWish", {SC::SOUND_WISH}},
-      {"aThanx", {SC::SOUND_ATHANX}},   {"mqb", {SC::SOUND_MQB}},          {"tqb", {SC::SOUND_TQB}},
-      {"kHi", {SC::SOUND_KHI}},         {"ring", {SC::SOUND_RING}},        {"rqb", {SC::SOUND_RQB}},
-      {"rDiag", {SC::SOUND_RMISS}},     {"aqb1", {SC::SOUND_AQB1}},        {"ppl", {SC::SOUND_ALLMISS}},
-      {"tDiag", {SC::SOUND_TDIAG}},     {"yeah", {SC::SOUND_CHEER}},       {"hDiag", {SC::SOUND_HDIAG}},
-      {"cdShake", {SC::SOUND_SHAKE}},   {"shake", {SC::SOUND_SHAKE}},      {"cdPop", {SC::SOUND_POPAPPEAR}},
-      {"pop1", {SC::SOUND_POP1}},       {"pomsy", {SC::SOUND_TPOMSY}},     {"wendo", {SC::SOUND_TWENDO1}},
-      {"ruffo", {SC::SOUND_TRUFFO}},    {"dalla", {SC::SOUND_TDALLA}},     {"oriko", {SC::SOUND_TORIKO}},
-      {"mWow", {SC::SOUND_MWOW}},       {"kThanx", {SC::SOUND_KTHANKS}},   {"dice", {SC::SOUND_DICE}},
-      {"dice1", {SC::SOUND_DICE1}},     {"budgie", {SC::SOUND_BUDGIE}},    {"pibbo", {SC::SOUND_PIBBO}},
+      {"tLaugh", {SC::SOUND_TLAUGH}}, {"click", {SC::SOUND_CLICK}},    {"drop", {SC::SOUND_DROP}},
+      {"talk", {SC::SOUND_TALK}},     {"appear", {SC::SOUND_APPEAR}},  {"gClap", {SC::SOUND_GCLAP}},
+      {"cam", {SC::SOUND_CAM}},       {"photo", {SC::SOUND_PHOTO}},    {"swish", {SC::SOUND_SWISH}},
+      {"knock", {SC::SOUND_KNOCK}},   {"thanks", {SC::SOUND_THANKS}},  {"allWish", {SC::SOUND_WISH}},
+      {"aThanx", {SC::SOUND_ATHANX}}, {"mqb", {SC::SOUND_MQB}},        {"tqb", {SC::SOUND_TQB}},
+      {"kHi", {SC::SOUND_KHI}},       {"ring", {SC::SOUND_RING}},      {"rqb", {SC::SOUND_RQB}},
+      {"rDiag", {SC::SOUND_RMISS}},   {"aqb1", {SC::SOUND_AQB1}},      {"ppl", {SC::SOUND_ALLMISS}},
+      {"tDiag", {SC::SOUND_TDIAG}},   {"yeah", {SC::SOUND_CHEER}},     {"hDiag", {SC::SOUND_HDIAG}},
+      {"cdShake", {SC::SOUND_SHAKE}}, {"shake", {SC::SOUND_SHAKE}},    {"cdPop", {SC::SOUND_POPAPPEAR}},
+      {"pop1", {SC::SOUND_POP1}},     {"pomsy", {SC::SOUND_TPOMSY}},   {"wendo", {SC::SOUND_TWENDO1}},
+      {"ruffo", {SC::SOUND_TRUFFO}},  {"dalla", {SC::SOUND_TDALLA}},   {"oriko", {SC::SOUND_TORIKO}},
+      {"mWow", {SC::SOUND_MWOW}},     {"kThanx", {SC::SOUND_KTHANKS}}, {"dice", {SC::SOUND_DICE}},
+      {"dice1", {SC::SOUND_DICE1}},   {"budgie", {SC::SOUND_BUDGIE}},  {"pibbo", {SC::SOUND_PIBBO}},
   });
 }
 
@@ -933,7 +938,8 @@ void Step6_Quillaby::lirraTurn() {
 
 void Step6_Quillaby::allSaeNow() {
   phoneSilent("lirra");
-  for (const char* who : kOnThePhone) phoneSpeaks(who, std::string(who) == "pomsy" ? "diagAnim1" : "diagAnim");
+  for (const char* who : kOnThePhone)
+    phoneSpeaks(who, std::string(who) == "pomsy" ? "diagAnim1" : "diagAnim");
   caption(4);
 }
 
@@ -1003,8 +1009,8 @@ void Step6_Quillaby::glassTapped() {
 void Step6_Quillaby::backToTheCircle() {
   gotoAndStop(kRoomFrame);
   // The room keeps what it was; it is laid out for the circle all the same.
-  for (const char* name : {"pomsy2", "pomsy1", "wendo1", "oriko1", "ruffo1", "dalla1", "teacher1", "pibbo", "budgie",
-                           "pibbo1", "budgie1"}) {
+  for (const char* name : {"pomsy2", "pomsy1", "wendo1", "oriko1", "ruffo1", "dalla1", "teacher1", "pibbo",
+                           "budgie", "pibbo1", "budgie1"}) {
     auto figure = clip(name).get();
     figure->gotoAndStop("blank");
     figure->setMouseEnabled(false);

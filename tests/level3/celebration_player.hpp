@@ -133,8 +133,8 @@ class Level3Player : public BandsPlayer {
       }
       world.host.tick();
     }
-    EXPECT_TRUE(done()) << "not done after " << limit << " ticks; last need met: "
-                        << (met.empty() ? "none" : met.back());
+    EXPECT_TRUE(done()) << "not done after " << limit
+                        << " ticks; last need met: " << (met.empty() ? "none" : met.back());
     return met;
   }
 
@@ -153,7 +153,7 @@ class Level3Player : public BandsPlayer {
   }
 
   std::shared_ptr<Step6_Quillaby> room;
-  std::set<std::string> reached;  // what the celebration's taps reached with nothing carried
+  std::set<std::string> reached;       // what the celebration's taps reached with nothing carried
   std::function<void()> whileCarried;  // runs between the pick and the drop of each carry
 };
 

@@ -19,8 +19,8 @@
 
 #include "celebration_player.hpp"
 #include "engine/random.hpp"
-#include "sound/sound_controller.hpp"
 #include "levels/level3/clips_celebration.hpp"
+#include "sound/sound_controller.hpp"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -41,7 +41,9 @@ struct Profile {
   double fraction;
   std::vector<std::string> turns;  // the dice turns it gives
 };
-void PrintTo(const Profile& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Profile& p, std::ostream* os) {
+  *os << p.name;
+}
 
 class Level3Profiles : public Celebration, public ::testing::WithParamInterface<Profile> {};
 
@@ -79,7 +81,8 @@ TEST_P(Level3Profiles, FromTheCardToTheLevel4CardWith7950PointsAndThreeStars) {
     closeUps.push_back(room->randAct);
     EXPECT_TRUE(roomElement("dice").visible());
     EXPECT_EQ(roomClip("dice").currentFrame(), 1);
-    for (const char* die : {"dice1", "dice2", "dice3", "dice4"}) EXPECT_FALSE(roomElement(die).visible()) << die;
+    for (const char* die : {"dice1", "dice2", "dice3", "dice4"})
+      EXPECT_FALSE(roomElement(die).visible()) << die;
     for (const char* glass : {"popMc.glass1", "popMc.glass2", "popMc.glass3", "popMc.glass4"})
       EXPECT_EQ(roomClip(glass).currentFrame(), 1) << glass;
     EXPECT_EQ(roomClip("doorMc").currentFrame(), 2) << "the door stays open";
@@ -112,8 +115,9 @@ TEST_P(Level3Profiles, FromTheCardToTheLevel4CardWith7950PointsAndThreeStars) {
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_DANCE", "MUSIC_INGAME4"));
 
   // Every tap target of the story took its own tap on the real art, with nothing over it.
-  for (const char* target : {"pomsy1", "oriko1", "dalla1", "doorMc", "budgie", "mobile", "hitAll", "box", "box1",
-                             "dice", "glass1", "glass2", "glass3", "glass4", "musicSystem", "teacher1"})
+  for (const char* target :
+       {"pomsy1", "oriko1", "dalla1", "doorMc", "budgie", "mobile", "hitAll", "box", "box1", "dice", "glass1",
+        "glass2", "glass3", "glass4", "musicSystem", "teacher1"})
     EXPECT_THAT(reached, Contains(target));
 
   // Next: the Level 4 card.
@@ -128,8 +132,9 @@ TEST_P(Level3Profiles, FromTheCardToTheLevel4CardWith7950PointsAndThreeStars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, Level3Profiles,
-    ::testing::Values(Profile{"every_draw_first", 0.0, {"dalla", "pomsy", "wendo", "ruffo", "oriko"}},
-                      Profile{"every_draw_last", engine::Random::kBelowOne, {"oriko", "ruffo", "wendo", "pomsy", "dalla"}}),
+    ::testing::Values(
+        Profile{"every_draw_first", 0.0, {"dalla", "pomsy", "wendo", "ruffo", "oriko"}},
+        Profile{"every_draw_last", engine::Random::kBelowOne, {"oriko", "ruffo", "wendo", "pomsy", "dalla"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Celebration, ReplayFromThePanelStartsAFreshFirstVisitAndKeepsTheBands) {
@@ -204,19 +209,20 @@ TEST_F(Celebration, EachChildsTurnRestsTheSpinOnItsFaceAndShakesItsGlass) {
   // Every turn in the order the draws give: from the tap on the die to the glass's need, and
   // which die shows and which glass shakes then.
   int throwAt = -1;
-  playRoomUntil([&] { return asks(Who::H, "keepBoxAside"); }, 20000, [&] {
-    if (room->H.nextAction == "clickDice") throwAt = static_cast<int>(world.host.tickCount());
-    if (room->H.nextAction.rfind("glass", 0) == 0 && room->currentFrame() == Step6_Quillaby::kCloseUpFrame &&
-        !seen.count(room->randAct)) {
-      Seen s{"", room->H.nextAction, static_cast<int>(world.host.tickCount()) - throwAt};
-      for (const char* die : {"dice1", "dice2", "dice3", "dice4"})
-        if (roomElement(die).visible()) s.die += die;
-      EXPECT_FALSE(roomElement("dice").visible());
-      EXPECT_EQ(roomClip("popMc." + room->H.nextAction).isPlaying(), true);
-      EXPECT_EQ(room->H.loopCnt, 0);
-      seen[room->randAct] = s;
-    }
-  });
+  playRoomUntil([&] { return asks(Who::H, "keepBoxAside"); }, 20000,
+                [&] {
+                  if (room->H.nextAction == "clickDice") throwAt = static_cast<int>(world.host.tickCount());
+                  if (room->H.nextAction.rfind("glass", 0) == 0 &&
+                      room->currentFrame() == Step6_Quillaby::kCloseUpFrame && !seen.count(room->randAct)) {
+                    Seen s{"", room->H.nextAction, static_cast<int>(world.host.tickCount()) - throwAt};
+                    for (const char* die : {"dice1", "dice2", "dice3", "dice4"})
+                      if (roomElement(die).visible()) s.die += die;
+                    EXPECT_FALSE(roomElement("dice").visible());
+                    EXPECT_EQ(roomClip("popMc." + room->H.nextAction).isPlaying(), true);
+                    EXPECT_EQ(room->H.loopCnt, 0);
+                    seen[room->randAct] = s;
+                  }
+                });
   ASSERT_EQ(seen.size(), 5u) << "each child draws once";
   for (const auto& child : Step6_Quillaby::diceTurns()) {
     const auto* row = Step6_Quillaby::diceRow(child);
@@ -252,7 +258,9 @@ struct Countdown {
   std::function<void(Level3Player&)> prepare;
   std::function<bool(Level3Player&)> done;
 };
-void PrintTo(const Countdown& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Countdown& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Countdowns : public Celebration, public ::testing::WithParamInterface<Countdown> {};
 
@@ -272,22 +280,43 @@ TEST_P(Countdowns, ActOnTheirExactTick) {
 INSTANTIATE_TEST_SUITE_P(
     Flags, Countdowns,
     ::testing::Values(
-        Countdown{"knock_opens_the_door_step", &Step6_Quillaby::knockFlag, 10, {},
-                  [](Level3Player& p) { return p.step("openDoor") && p.roomClip("hand1").currentFrame() == 3; }},
-        Countdown{"ring_asks_for_the_phone", &Step6_Quillaby::ringFlag, 5, {},
-                  [](Level3Player& p) { return p.step("pickPhone") && p.roomClip("hand1").currentFrame() == 10; }},
-        Countdown{"music_asks_for_the_music_system", &Step6_Quillaby::musicFlag, 5, {},
-                  [](Level3Player& p) { return p.step("clickMusic") && p.roomClip("hand1").currentFrame() == 15; }},
+        Countdown{
+            "knock_opens_the_door_step",
+            &Step6_Quillaby::knockFlag,
+            10,
+            {},
+            [](Level3Player& p) { return p.step("openDoor") && p.roomClip("hand1").currentFrame() == 3; }},
+        Countdown{
+            "ring_asks_for_the_phone",
+            &Step6_Quillaby::ringFlag,
+            5,
+            {},
+            [](Level3Player& p) { return p.step("pickPhone") && p.roomClip("hand1").currentFrame() == 10; }},
+        Countdown{
+            "music_asks_for_the_music_system",
+            &Step6_Quillaby::musicFlag,
+            5,
+            {},
+            [](Level3Player& p) { return p.step("clickMusic") && p.roomClip("hand1").currentFrame() == 15; }},
         Countdown{"zoom_lets_the_friend_speak", &Step6_Quillaby::zoomFlag, 5,
                   [](Level3Player& p) { p.roomClip("phootZoom").gotoAndStop(10); },
                   [](Level3Player& p) { return p.roomClip("phootZoom.lirra").currentFrame() == 2; }},
-        Countdown{"photo_laughs_on_tick_10", &Step6_Quillaby::photoFlag, 10, {},
+        Countdown{"photo_laughs_on_tick_10",
+                  &Step6_Quillaby::photoFlag,
+                  10,
+                  {},
                   [](Level3Player& p) { return p.roomClip("pomsy1").currentLabel() == "laugh1"; }},
-        Countdown{"photo_is_taken_on_tick_30", &Step6_Quillaby::photoFlag, 30, {},
+        Countdown{"photo_is_taken_on_tick_30",
+                  &Step6_Quillaby::photoFlag,
+                  30,
+                  {},
                   [](Level3Player& p) {
                     return p.roomClip("photoAnim").currentFrame() == 2 && Quillaby::photoFrameNo == 4;
                   }},
-        Countdown{"dance_photo_on_tick_10", &Step6_Quillaby::danceFlag, 10, {},
+        Countdown{"dance_photo_on_tick_10",
+                  &Step6_Quillaby::danceFlag,
+                  10,
+                  {},
                   [](Level3Player& p) {
                     return p.roomClip("photoAnim").currentFrame() == 2 && Quillaby::photoFrameNo == 5;
                   }}),
@@ -420,7 +449,9 @@ struct TimeOutCase {
   const char* name;
   std::function<Check(Level3Player&)> setUp;
 };
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimeOuts : public Celebration, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -458,7 +489,8 @@ Check holdEndsNow(Level3Player& p, const char* label, const char* movedFigure) {
   p.room->happyCnt = 19;
   const auto figure = engine::Element<engine::MovieClip>(*p.room, movedFigure).get();
   const std::string before = figure->currentLabel();
-  return [figure, before] { EXPECT_EQ(figure->currentLabel(), before) << "the hold's follow-up did not run"; };
+  return
+      [figure, before] { EXPECT_EQ(figure->currentLabel(), before) << "the hold's follow-up did not run"; };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,28 +535,29 @@ struct KeyRow {
   const char* sound;
 };
 constexpr KeyRow kPlays[] = {
-    {"sob", "SOUND_SOB"},         {"kSob", "SOUND_SOBK"},         {"jSob", "SOUND_SOBJ"},
-    {"mSob", "SOUND_SOBM"},       {"aSob", "SOUND_SOBA"},         {"watch", "SOUND_WATCH"},
-    {"kWatch", "SOUND_WATCHK"},   {"jWatch", "SOUND_WATCHJ"},     {"mWatch", "SOUND_WATCHM"},
-    {"aWatch", "SOUND_WATCHA"},   {"tense", "SOUND_TENSED"},      {"kTense", "SOUND_TENSEDK"},
-    {"jTense", "SOUND_TENSEDJ"},  {"mTense", "SOUND_TENSEDM"},    {"aTense", "SOUND_TENSEDA"},
-    {"laugh", "SOUND_LAUGH"},     {"kLaugh", "SOUND_LAUGHK"},     {"jLaugh", "SOUND_LAUGHJ"},
-    {"mLaugh", "SOUND_LAUGHM"},   {"aLaugh", "SOUND_LAUGHA"},     {"tLaugh", "SOUND_TLAUGH"},
-    {"talk", "SOUND_TALK"},       {"click", "SOUND_CLICK"},       {"drop", "SOUND_DROP"},
-    {"appear", "SOUND_APPEAR"},   {"gClap", "SOUND_GCLAP"},       {"cam", "SOUND_CAM"},
-    {"photo", "SOUND_PHOTO"},     {"swish", "SOUND_SWISH"},       {"knock", "SOUND_KNOCK"},
-    {"thanks", "SOUND_THANKS"},   {"allWish", "SOUND_WISH"},      {"aThanx", "SOUND_ATHANX"},
-    {"mqb", "SOUND_MQB"},         {"tqb", "SOUND_TQB"},           {"kHi", "SOUND_KHI"},
-    {"ring", "SOUND_RING"},       {"rqb", "SOUND_RQB"},           {"rDiag", "SOUND_RMISS"},
-    {"aqb1", "SOUND_AQB1"},       {"ppl", "SOUND_ALLMISS"},       {"tDiag", "SOUND_TDIAG"},
-    {"yeah", "SOUND_CHEER"},      {"hDiag", "SOUND_HDIAG"},       {"cdShake", "SOUND_SHAKE"},
-    {"shake", "SOUND_SHAKE"},     {"cdPop", "SOUND_POPAPPEAR"},   {"pop1", "SOUND_POP1"},
-    {"pomsy", "SOUND_TPOMSY"},    {"wendo", "SOUND_TWENDO1"},     {"ruffo", "SOUND_TRUFFO"},
-    {"dalla", "SOUND_TDALLA"},    {"oriko", "SOUND_TORIKO"},      {"mWow", "SOUND_MWOW"},
-    {"kThanx", "SOUND_KTHANKS"},  {"dice", "SOUND_DICE"},         {"dice1", "SOUND_DICE1"},
-    {"budgie", "SOUND_BUDGIE"},   {"pibbo", "SOUND_PIBBO"},
+    {"sob", "SOUND_SOB"},        {"kSob", "SOUND_SOBK"},       {"jSob", "SOUND_SOBJ"},
+    {"mSob", "SOUND_SOBM"},      {"aSob", "SOUND_SOBA"},       {"watch", "SOUND_WATCH"},
+    {"kWatch", "SOUND_WATCHK"},  {"jWatch", "SOUND_WATCHJ"},   {"mWatch", "SOUND_WATCHM"},
+    {"aWatch", "SOUND_WATCHA"},  {"tense", "SOUND_TENSED"},    {"kTense", "SOUND_TENSEDK"},
+    {"jTense", "SOUND_TENSEDJ"}, {"mTense", "SOUND_TENSEDM"},  {"aTense", "SOUND_TENSEDA"},
+    {"laugh", "SOUND_LAUGH"},    {"kLaugh", "SOUND_LAUGHK"},   {"jLaugh", "SOUND_LAUGHJ"},
+    {"mLaugh", "SOUND_LAUGHM"},  {"aLaugh", "SOUND_LAUGHA"},   {"tLaugh", "SOUND_TLAUGH"},
+    {"talk", "SOUND_TALK"},      {"click", "SOUND_CLICK"},     {"drop", "SOUND_DROP"},
+    {"appear", "SOUND_APPEAR"},  {"gClap", "SOUND_GCLAP"},     {"cam", "SOUND_CAM"},
+    {"photo", "SOUND_PHOTO"},    {"swish", "SOUND_SWISH"},     {"knock", "SOUND_KNOCK"},
+    {"thanks", "SOUND_THANKS"},  {"allWish", "SOUND_WISH"},    {"aThanx", "SOUND_ATHANX"},
+    {"mqb", "SOUND_MQB"},        {"tqb", "SOUND_TQB"},         {"kHi", "SOUND_KHI"},
+    {"ring", "SOUND_RING"},      {"rqb", "SOUND_RQB"},         {"rDiag", "SOUND_RMISS"},
+    {"aqb1", "SOUND_AQB1"},      {"ppl", "SOUND_ALLMISS"},     {"tDiag", "SOUND_TDIAG"},
+    {"yeah", "SOUND_CHEER"},     {"hDiag", "SOUND_HDIAG"},     {"cdShake", "SOUND_SHAKE"},
+    {"shake", "SOUND_SHAKE"},    {"cdPop", "SOUND_POPAPPEAR"}, {"pop1", "SOUND_POP1"},
+    {"pomsy", "SOUND_TPOMSY"},   {"wendo", "SOUND_TWENDO1"},   {"ruffo", "SOUND_TRUFFO"},
+    {"dalla", "SOUND_TDALLA"},   {"oriko", "SOUND_TORIKO"},    {"mWow", "SOUND_MWOW"},
+    {"kThanx", "SOUND_KTHANKS"}, {"dice", "SOUND_DICE"},       {"dice1", "SOUND_DICE1"},
+    {"budgie", "SOUND_BUDGIE"},  {"pibbo", "SOUND_PIBBO"},
 };
-constexpr KeyRow kStops[] = {{"stopSob", "SOUND_SOB"}, {"stopLaugh", "SOUND_LAUGH"}, {"stopTalk", "SOUND_TALK"}};
+constexpr KeyRow kStops[] = {
+    {"stopSob", "SOUND_SOB"}, {"stopLaugh", "SOUND_LAUGH"}, {"stopTalk", "SOUND_TALK"}};
 
 TEST_F(Celebration, EachOfThe62EffectKeysPlaysOrStopsItsSoundAndNoneOnceTheLevelIsOver) {
   static_assert(std::size(kPlays) + std::size(kStops) == 62);
@@ -537,7 +570,9 @@ TEST_F(Celebration, EachOfThe62EffectKeysPlaysOrStopsItsSoundAndNoneOnceTheLevel
   }
   for (const auto& row : kStops) {
     Quillaby::soundController->stopAllSoundEffects();
-    room->playEffects(row.key == std::string("stopSob") ? "sob" : row.key == std::string("stopLaugh") ? "laugh" : "talk");
+    room->playEffects(row.key == std::string("stopSob")     ? "sob"
+                      : row.key == std::string("stopLaugh") ? "laugh"
+                                                            : "talk");
     const auto mark = world.mark();
     room->playEffects(row.key);
     EXPECT_THAT(world.soundsStopped(mark), ElementsAre(row.sound)) << row.key;
@@ -557,9 +592,9 @@ TEST_F(Celebration, EachOfThe62EffectKeysPlaysOrStopsItsSoundAndNoneOnceTheLevel
 // ---------------------------------------------------------------- the art
 
 TEST_F(Celebration, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(world.assetFaults({"Step6_Quillaby", "L3", "Baby", "Japni", "teffa", "wendo", "Mc_", "Tchr", "Bird",
-                                 "goto", "fly", "hintbubbletpmy", "glass", "dice", "boxshke", "musicshake", "J_step2",
-                                 "teacher_going"}),
+  EXPECT_THAT(world.assetFaults({"Step6_Quillaby", "L3", "Baby", "Japni", "teffa", "wendo", "Mc_", "Tchr",
+                                 "Bird", "goto", "fly", "hintbubbletpmy", "glass", "dice", "boxshke",
+                                 "musicshake", "J_step2", "teacher_going"}),
               IsEmpty());
 }
 

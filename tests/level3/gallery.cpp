@@ -49,7 +49,8 @@ void bands(BandsPlayer& p, const fs::path& out) {
     for (int i = 0; i < band; ++i) {
       host.tap("Next");
       if (band == 1 && i == 0) shoot(560, 300, 3, "02-bands-carousel-turns.png");
-      until([&] { return p.ready() && p.clip("bandMc.bandMc1").currentFrameLabel().size() == 4; }, "the carousel");
+      until([&] { return p.ready() && p.clip("bandMc.bandMc1").currentFrameLabel().size() == 4; },
+            "the carousel");
     }
     host.tap("hitBand");
     if (band == 0) shoot(460, 380, 4, "03-bands-plain-band-held.png");
@@ -59,13 +60,14 @@ void bands(BandsPlayer& p, const fs::path& out) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
       host.tap("popMc.letterMc." + pieces[k]);
       if (k == 3 && band < 3) {
-        const std::string file = "0" + std::to_string(4 + band) + "-bands-decorating-" + std::to_string(band + 1) +
-                                 ".png";
+        const std::string file =
+            "0" + std::to_string(4 + band) + "-bands-decorating-" + std::to_string(band + 1) + ".png";
         shoot(470, 392, 3, file.c_str());
       }
       host.tap("hitPlace");
     }
-    until([&] { return p.ready() && s.nextActionH == "wantBand" && p.stands("bubbleH", "canAct"); }, "a friend asks");
+    until([&] { return p.ready() && s.nextActionH == "wantBand" && p.stands("bubbleH", "canAct"); },
+          "a friend asks");
     const std::string who = s.friendName;
     if (band == 0) shoot(400, 300, 30, "07-bands-friend-asks.png");
     host.tap("hitPlace");
@@ -78,8 +80,11 @@ void bands(BandsPlayer& p, const fs::path& out) {
     }
     until([&] { return p.clip(who).currentLabel() == "goAnim"; }, "the friend leaves");
     if (band == 3) shoot(400, 300, 2, "10-bands-leaves-wearing-it.png");
-    until([&] { return s.isHappy || (p.ready() && (p.stands("bandMc", "canAct") || p.stands("foodMc", "end"))); },
-          "what comes next");
+    until(
+        [&] {
+          return s.isHappy || (p.ready() && (p.stands("bandMc", "canAct") || p.stands("foodMc", "end")));
+        },
+        "what comes next");
     if (p.stands("foodMc", "end")) {
       const bool juice = s.nextActionH == "wantJuice";
       host.tap("hitFood");
@@ -131,24 +136,30 @@ void celebration(Level3Player& p, const fs::path& out) {
       {"celebration-12-rose-for-the-teacher.png", at("teacher1", "roseAnim"), 6},
       {"celebration-13-pomsy-tells-wendo.png", [](Level3Player& q) { return q.asks(Who::H, "tellWendo"); }},
       {"celebration-14-pets-on-wendo.png", [](Level3Player& q) { return q.room->photoFlag; }, 12},
-      {"celebration-15-photo.png", [](Level3Player& q) { return q.roomClip("photoAnim").currentFrame() == 2; }, 6},
+      {"celebration-15-photo.png",
+       [](Level3Player& q) { return q.roomClip("photoAnim").currentFrame() == 2; }, 6},
       {"celebration-16-the-phone-rings.png", [](Level3Player& q) { return q.step("pickPhone"); }},
       {"celebration-17-the-friend-on-the-phone.png", at("phootZoom.lirra.mc", "diagAnim"), 14},
       {"celebration-18-the-children-answer.png", at("phootZoom.pomsy.mc", "diagAnim1"), 14},
       {"celebration-19-teacher-asks-to-sit.png", [](Level3Player& q) { return q.asks(Who::T, "pickUs"); }},
       {"celebration-20-class-carried.png", carrying("Djodi"), 2},
       {"celebration-21-box-for-the-teacher.png", carrying("Dbox"), 2},
-      {"celebration-22-whose-turn.png", [](Level3Player& q) { return q.room->H.nextAction.empty() &&
-                                                                     q.asks(Who::M, "clickBox"); }},
-      {"celebration-23-box-shakes.png", [](Level3Player& q) { return q.roomClip("box1").currentFrame() == 10; }},
+      {"celebration-22-whose-turn.png",
+       [](Level3Player& q) { return q.room->H.nextAction.empty() && q.asks(Who::M, "clickBox"); }},
+      {"celebration-23-box-shakes.png",
+       [](Level3Player& q) { return q.roomClip("box1").currentFrame() == 10; }},
       {"celebration-24-dice-close-up.png", [](Level3Player& q) { return q.step("clickDice"); }},
-      {"celebration-25-the-throw.png", [](Level3Player& q) { return q.room->currentFrame() == 2 &&
-                                                                    q.roomClip("dice").currentFrame() == 2; }, 8},
-      {"celebration-26-glass-shakes.png", [](Level3Player& q) { return q.room->currentFrame() == 2 &&
-                                                                       q.room->H.nextAction.rfind("glass", 0) == 0; }},
+      {"celebration-25-the-throw.png",
+       [](Level3Player& q) { return q.room->currentFrame() == 2 && q.roomClip("dice").currentFrame() == 2; },
+       8},
+      {"celebration-26-glass-shakes.png",
+       [](Level3Player& q) {
+         return q.room->currentFrame() == 2 && q.room->H.nextAction.rfind("glass", 0) == 0;
+       }},
       {"celebration-27-the-chit.png", at("teacher2", "praiseAnim"), 10},
       {"celebration-28-applause.png", at("pomsy3", "clap"), 6},
-      {"celebration-29-put-the-box-aside.png", [](Level3Player& q) { return q.asks(Who::H, "keepBoxAside"); }},
+      {"celebration-29-put-the-box-aside.png",
+       [](Level3Player& q) { return q.asks(Who::H, "keepBoxAside"); }},
       {"celebration-30-lets-dance.png", [](Level3Player& q) { return q.asks(Who::H, "pickAll"); }},
       {"celebration-31-music-system.png", [](Level3Player& q) { return q.step("clickMusic"); }},
       {"celebration-32-dance.png", [](Level3Player& q) { return q.room->danceFlag; }, 6},
