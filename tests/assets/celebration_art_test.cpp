@@ -53,24 +53,29 @@ class CelebrationArt : public ::testing::Test {
 };
 
 const std::vector<std::string>& placements() {
-  static const std::vector<std::string> names = {"pomsy1", "pomsy2", "pomsy3",  "wendo1",  "wendo2",  "ruffo1",  "ruffo2",
-                                                 "oriko1", "oriko2", "dalla1", "dalla2", "teacher1", "teacher2"};
+  static const std::vector<std::string> names = {"pomsy1", "pomsy2",   "pomsy3",  "wendo1", "wendo2",
+                                                 "ruffo1", "ruffo2",   "oriko1",  "oriko2", "dalla1",
+                                                 "dalla2", "teacher1", "teacher2"};
   return names;
 }
 
 TEST_F(CelebrationArt, HoldsEveryElementTheSceneUsesOnBothFrames) {
   std::vector<std::string> both = placements();
   for (const char* name :
-       {"bubbleH", "bubbleK", "bubbleJ", "bubbleM", "bubbleA", "bubbleT", "hand1", "bigHand", "gameBar", "scoreText",
-        "txtTime", "btnPause", "levelUp", "circleLogo", "photoAnim", "soundPannel", "Dpomsy", "Djodi", "Dbox",
-        "hitTable", "hitAll", "hitBox", "hitBox1", "hitBand", "doorMc", "knockMc", "budgie", "pibbo", "budgie1", "pibbo1",
-        "mobile", "phootZoom", "box", "box1", "roses", "objMc", "musicSystem", "light1", "light2", "light3", "light4"})
+       {"bubbleH",   "bubbleK",     "bubbleJ",   "bubbleM",   "bubbleA",  "bubbleT",  "hand1",
+        "bigHand",   "gameBar",     "scoreText", "txtTime",   "btnPause", "levelUp",  "circleLogo",
+        "photoAnim", "soundPannel", "Dpomsy",    "Djodi",     "Dbox",     "hitTable", "hitAll",
+        "hitBox",    "hitBox1",     "hitBand",   "doorMc",    "knockMc",  "budgie",   "pibbo",
+        "budgie1",   "pibbo1",      "mobile",    "phootZoom", "box",      "box1",     "roses",
+        "objMc",     "musicSystem", "light1",    "light2",    "light3",   "light4"})
     both.emplace_back(name);
-  const std::vector<std::string> closeUp = {"closeUp", "dice", "dice1", "dice2", "dice3", "dice4", "popMc",
-                                            "popMc.glass1", "popMc.glass2", "popMc.glass3", "popMc.glass4", "popMc1"};
+  const std::vector<std::string> closeUp = {"closeUp",      "dice",         "dice1",        "dice2",
+                                            "dice3",        "dice4",        "popMc",        "popMc.glass1",
+                                            "popMc.glass2", "popMc.glass3", "popMc.glass4", "popMc1"};
   EXPECT_EQ(scene->totalFrames(), 2);
   for (const auto& name : both) EXPECT_TRUE(engine::findByPath(*scene, name)) << name << " on frame 1";
-  for (const auto& name : closeUp) EXPECT_FALSE(engine::findByPath(*scene, name)) << name << " shows in the room";
+  for (const auto& name : closeUp)
+    EXPECT_FALSE(engine::findByPath(*scene, name)) << name << " shows in the room";
   // The room keeps its state across the close-up: the same objects on frame 2, where they were moved.
   auto door = clip("doorMc");
   door->gotoAndStop(2);
@@ -83,21 +88,24 @@ TEST_F(CelebrationArt, HoldsEveryElementTheSceneUsesOnBothFrames) {
   EXPECT_EQ(clip("doorMc"), door);
   EXPECT_EQ(clip("doorMc")->currentFrame(), 2);
   EXPECT_EQ(clip("bubbleH")->x(), 494);
-  for (const auto& name : closeUp) EXPECT_FALSE(engine::findByPath(*scene, name)) << name << " stays in the room";
+  for (const auto& name : closeUp)
+    EXPECT_FALSE(engine::findByPath(*scene, name)) << name << " stays in the room";
 }
 
 TEST_F(CelebrationArt, EveryPlacementHasTheLabelsTheSceneMovesItTo) {
   const std::vector<std::string> moods = {"normal", "watch", "tense", "sobbing", "blank"};
   const std::vector<std::string> moods1 = {"normal1", "watch1", "tense1", "sobbing1"};
-  const std::vector<std::string> standing = {"lookOriko", "lookMam", "wishTeacherAnim", "roseAnim", "normal1",
-                                             "laugh1",    "danceAnim", "yeahAnim",      "laugh",    "clap"};
+  const std::vector<std::string> standing = {"lookOriko", "lookMam", "wishTeacherAnim", "roseAnim",
+                                             "normal1",   "laugh1",  "danceAnim",       "yeahAnim",
+                                             "laugh",     "clap"};
   const std::vector<std::string> seated = {"lookMam", "clap", "laugh"};
   auto with = [](std::vector<std::string> v, const std::vector<std::string>& more) {
     v.insert(v.end(), more.begin(), more.end());
     return v;
   };
   const std::vector<std::pair<std::string, std::vector<std::string>>> table = {
-      {"pomsy1", with(with(standing, moods1), {"bandDiag", "bandAnim", "wishAnim", "thanksAnim", "meetDiag", "endLaugh"})},
+      {"pomsy1", with(with(standing, moods1),
+                      {"bandDiag", "bandAnim", "wishAnim", "thanksAnim", "meetDiag", "endLaugh"})},
       {"pomsy2", {}},
       {"pomsy3", with(seated, {"lookDalla", "lookWendo", "danceDiag"})},
       {"oriko1", with(with(standing, moods1), {"thankDiag"})},
@@ -118,8 +126,9 @@ TEST_F(CelebrationArt, EveryPlacementHasTheLabelsTheSceneMovesItTo) {
     EXPECT_TRUE(c->childList().empty()) << name << " shows nothing at \"blank\"";
   }
   const std::vector<std::pair<std::string, std::vector<std::string>>> teachers = {
-      {"teacher1", {"normal", "tense", "normal1", "normal2", "tense2", "comeAnim", "wishDiag", "roseAnim", "laugh1",
-                    "danceAnim", "arrangeDiag", "laugh", "blank"}},
+      {"teacher1",
+       {"normal", "tense", "normal1", "normal2", "tense2", "comeAnim", "wishDiag", "roseAnim", "laugh1",
+        "danceAnim", "arrangeDiag", "laugh", "blank"}},
       {"teacher2", {"normal", "tense", "letsDiag", "pickChitAnim", "praiseAnim", "lookKids", "blank"}}};
   for (const auto& [name, labels] : teachers) {
     auto c = clip(name);
@@ -212,7 +221,8 @@ TEST_F(CelebrationArt, UnderEachStoryLabelPlaysItsClassLongEnoughForItsActions) 
     EXPECT_EQ(pose->symbolName(), n.symbol);
     EXPECT_GE(pose->totalFrames(), n.lastActionFrame);
   }
-  for (const char* drop : {"orikoRoseAnim", "dallaRoseAnim", "pomsyRoseAnim", "ruffoRoseAnim", "wendoRoseAnim"}) {
+  for (const char* drop :
+       {"orikoRoseAnim", "dallaRoseAnim", "pomsyRoseAnim", "ruffoRoseAnim", "wendoRoseAnim"}) {
     auto pose = poseUnder("budgie", drop);
     ASSERT_TRUE(pose) << drop;
     EXPECT_EQ(pose->symbolName(), "Birdonly_rosedrop_1069") << drop;
@@ -232,7 +242,8 @@ TEST_F(CelebrationArt, UnderEachStoryLabelPlaysItsClassLongEnoughForItsActions) 
   auto praise = poseUnder("teacher2", "praiseAnim");
   auto chit = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*praise, "txtMc"));
   ASSERT_TRUE(chit);
-  for (const char* who : {"dalla", "pomsy", "wendo", "ruffo", "oriko"}) EXPECT_TRUE(chit->hasLabel(who)) << who;
+  for (const char* who : {"dalla", "pomsy", "wendo", "ruffo", "oriko"})
+    EXPECT_TRUE(chit->hasLabel(who)) << who;
 }
 
 TEST_F(CelebrationArt, EveryPoseOfAChildShowsTheBandOnTheWrist) {
@@ -275,7 +286,9 @@ TEST_F(CelebrationArt, EveryPoseOfAChildShowsTheBandOnTheWrist) {
 
 TEST_F(CelebrationArt, BubblesStandAtCanActAndShowEveryNeed) {
   const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> table = {
-      {"bubbleH", "hintbubbletpmy3_1166", {"clickMe", "pickMe", "tellWendo", "clickBox", "keepBoxAside", "pickAll"}},
+      {"bubbleH",
+       "hintbubbletpmy3_1166",
+       {"clickMe", "pickMe", "tellWendo", "clickBox", "keepBoxAside", "pickAll"}},
       {"bubbleK", "hintbubbletpmycfgfgcopy3_1183", {"clickBox"}},
       {"bubbleJ", "hintbubbletpmycfgfgcopy2_1181", {"clickBox"}},
       {"bubbleM", "hintbubbletpmycfgfgcopy_1182", {"wantBand", "clickBox"}},
@@ -302,8 +315,8 @@ TEST_F(CelebrationArt, BubblesStandAtCanActAndShowEveryNeed) {
 
 TEST_F(CelebrationArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
   const std::vector<std::pair<std::string, int>> frames = {
-      {"hand1", 15},   {"doorMc", 2},   {"knockMc", 2}, {"mobile", 2}, {"phootZoom", 16}, {"box1", 20},
-      {"musicSystem", 2}, {"light1", 2}, {"light2", 2}, {"light3", 2}, {"light4", 2}, {"gameBar", 100}};
+      {"hand1", 15},      {"doorMc", 2}, {"knockMc", 2}, {"mobile", 2}, {"phootZoom", 16}, {"box1", 20},
+      {"musicSystem", 2}, {"light1", 2}, {"light2", 2},  {"light3", 2}, {"light4", 2},     {"gameBar", 100}};
   for (const auto& [name, n] : frames) {
     auto c = clip(name);
     ASSERT_TRUE(c);
@@ -334,7 +347,8 @@ TEST_F(CelebrationArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
     auto mc = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*figure, "mc"));
     ASSERT_TRUE(mc);
     figure->gotoAndStop(2);
-    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*figure, "mc")), mc) << "mc is made anew";
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*figure, "mc")), mc)
+        << "mc is made anew";
     EXPECT_TRUE(mc->hasLabel("normal"));
     EXPECT_TRUE(mc->hasLabel("diagAnim"));
     const bool second = std::string(who) == "lirra" || std::string(who) == "pomsy";
@@ -365,8 +379,8 @@ TEST_F(CelebrationArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
   EXPECT_EQ(dice->symbolName(), "Mc_dice_1206");
   EXPECT_EQ(dice->totalFrames(), 3);
   EXPECT_TRUE(engine::findByPath(*dice, "mc"));
-  for (const auto& [f, cls, last] : std::vector<std::tuple<int, std::string, int>>{{2, "dicedrop1_1208", 27},
-                                                                                   {3, "dicerotret_1210", 20}}) {
+  for (const auto& [f, cls, last] : std::vector<std::tuple<int, std::string, int>>{
+           {2, "dicedrop1_1208", 27}, {3, "dicerotret_1210", 20}}) {
     dice->gotoAndStop(f);
     ASSERT_EQ(dice->childList().size(), 2u) << "frame " << f;  // the clip and its tap area
     auto inner = std::dynamic_pointer_cast<MovieClip>(dice->childList()[0]);
@@ -385,7 +399,8 @@ TEST_F(CelebrationArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
     EXPECT_TRUE(element("dice" + std::to_string(k)));
   }
   auto card = clip("popMc1");
-  for (const char* who : {"dalla", "pomsy", "wendo", "ruffo", "oriko"}) EXPECT_TRUE(card->hasLabel(who)) << who;
+  for (const char* who : {"dalla", "pomsy", "wendo", "ruffo", "oriko"})
+    EXPECT_TRUE(card->hasLabel(who)) << who;
 }
 
 // The scene as the story has it at one moment: the placements standing at a label (every other
@@ -417,29 +432,103 @@ TEST_F(CelebrationArt, NothingThatTakesThePointerCoversATapTarget) {
   };
   const std::vector<Moment> table = {
       {"the first visit", all("normal", room), "blank", "", {}, {}, room},
-      {"Pomsy carried to the table", all("normal", {"oriko1", "dalla1", "ruffo1", "wendo1"}), "blank", "hitTable", {}, {},
+      {"Pomsy carried to the table",
+       all("normal", {"oriko1", "dalla1", "ruffo1", "wendo1"}),
+       "blank",
+       "hitTable",
+       {},
+       {},
        {"hitTable"}},
       {"the knock at the door", all("normal", room), "blank", "", {}, {{"knockMc", 2}}, {"doorMc"}},
-      {"the birds have come", withTeacher("normal", "normal"), "normal", "", {}, {{"doorMc", 2}},
+      {"the birds have come",
+       withTeacher("normal", "normal"),
+       "normal",
+       "",
+       {},
+       {{"doorMc", 2}},
        {"budgie", "teacher1", "pomsy1"}},
-      {"the budgie by Dalla", withTeacher("normal1", "normal"), "fr_dalla", "", {}, {{"doorMc", 2}}, {"budgie"}},
-      {"the budgie by Pomsy", withTeacher("normal1", "normal"), "fr_pomsy", "", {}, {{"doorMc", 2}}, {"budgie"}},
-      {"the budgie by Ruffo", withTeacher("normal1", "normal"), "fr_ruffo", "", {}, {{"doorMc", 2}}, {"budgie"}},
-      {"the budgie by Wendo", withTeacher("normal1", "normal"), "fr_wendo", "", {}, {{"doorMc", 2}}, {"budgie"}},
-      {"the phone rings", withTeacher("normal1", "normal2"), "blank", "", {}, {{"doorMc", 2}, {"mobile", 2}},
+      {"the budgie by Dalla",
+       withTeacher("normal1", "normal"),
+       "fr_dalla",
+       "",
+       {},
+       {{"doorMc", 2}},
+       {"budgie"}},
+      {"the budgie by Pomsy",
+       withTeacher("normal1", "normal"),
+       "fr_pomsy",
+       "",
+       {},
+       {{"doorMc", 2}},
+       {"budgie"}},
+      {"the budgie by Ruffo",
+       withTeacher("normal1", "normal"),
+       "fr_ruffo",
+       "",
+       {},
+       {{"doorMc", 2}},
+       {"budgie"}},
+      {"the budgie by Wendo",
+       withTeacher("normal1", "normal"),
+       "fr_wendo",
+       "",
+       {},
+       {{"doorMc", 2}},
+       {"budgie"}},
+      {"the phone rings",
+       withTeacher("normal1", "normal2"),
+       "blank",
+       "",
+       {},
+       {{"doorMc", 2}, {"mobile", 2}},
        {"mobile", "pomsy1"}},
-      {"the class to the circle", withTeacher("normal1", "normal2"), "blank", "hitAll", {}, {{"doorMc", 2}}, {"hitAll"}},
+      {"the class to the circle",
+       withTeacher("normal1", "normal2"),
+       "blank",
+       "hitAll",
+       {},
+       {{"doorMc", 2}},
+       {"hitAll"}},
       {"the box for the teacher", all("normal", circle), "blank", "", {"roses"}, {{"doorMc", 2}}, {"box"}},
       {"the box carried", all("normal", circle), "blank", "hitBox", {"roses"}, {{"doorMc", 2}}, {"hitBox"}},
-      {"the game of turns", all("normal", circle), "blank", "", {"roses", "box1"}, {{"doorMc", 2}},
+      {"the game of turns",
+       all("normal", circle),
+       "blank",
+       "",
+       {"roses", "box1"},
+       {{"doorMc", 2}},
        {"box1", "pomsy3", "wendo2", "ruffo2", "oriko2", "dalla2", "teacher2"}},
-      {"the box put aside", all("normal", circle), "blank", "hitBox1", {"roses"}, {{"doorMc", 2}}, {"hitBox1"}},
-      {"the class back to the room", all("normal", circle), "blank", "hitAll", {"roses"}, {{"doorMc", 2}}, {"hitAll"}},
-      {"the music system", withTeacher("normal", "normal"), "blank", "", {"roses"}, {{"doorMc", 2}},
+      {"the box put aside",
+       all("normal", circle),
+       "blank",
+       "hitBox1",
+       {"roses"},
+       {{"doorMc", 2}},
+       {"hitBox1"}},
+      {"the class back to the room",
+       all("normal", circle),
+       "blank",
+       "hitAll",
+       {"roses"},
+       {{"doorMc", 2}},
+       {"hitAll"}},
+      {"the music system",
+       withTeacher("normal", "normal"),
+       "blank",
+       "",
+       {"roses"},
+       {{"doorMc", 2}},
        {"musicSystem", "teacher1", "oriko1", "dalla1", "ruffo1", "wendo1"}},
       {"the band's place (never switched on)", all("normal", room), "blank", "hitBand", {}, {}, {"hitBand"}},
       {"the die", all("normal", circle), "blank", "", {"roses"}, {}, {"dice"}, 2},
-      {"the glasses", all("normal", circle), "blank", "", {"roses"}, {}, {"glass1", "glass2", "glass3", "glass4"}, 2},
+      {"the glasses",
+       all("normal", circle),
+       "blank",
+       "",
+       {"roses"},
+       {},
+       {"glass1", "glass2", "glass3", "glass4"},
+       2},
   };
   const std::vector<std::string> hits = {"hitTable", "hitAll", "hitBox", "hitBox1", "hitBand"};
   for (const auto& m : table) {
@@ -473,8 +562,9 @@ TEST_F(CelebrationArt, NothingThatTakesThePointerCoversATapTarget) {
       const engine::Rect r = e->getBounds(nullptr);
       const engine::Point middle{r.x + r.width / 2, r.y + r.height / 2};
       auto got = engine::findPointerTarget(*scene, middle);
-      EXPECT_TRUE(got && got->name() == t) << "a tap in the middle of " << path << " (" << middle.x << ", " << middle.y
-                                           << ") reports " << (got ? "\"" + got->name() + "\"" : std::string("nothing"));
+      EXPECT_TRUE(got && got->name() == t)
+          << "a tap in the middle of " << path << " (" << middle.x << ", " << middle.y << ") reports "
+          << (got ? "\"" + got->name() + "\"" : std::string("nothing"));
     }
   }
 }
