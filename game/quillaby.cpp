@@ -1,5 +1,7 @@
 #include "game/quillaby.hpp"
 
+#include <cstdlib>
+
 #include "engine/audio.hpp"
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
@@ -104,6 +106,18 @@ void Quillaby::Main() {
 
   // initialise(): the keyboard focus is the stage's already; on to the title screen.
   createWelcome();
+  // A developer's start (QUILLABY_CARD=N in the environment, N a level 1 to 4): level N's card
+  // in place of the title screen, as if the levels before it had been played.
+  if (const char* card = std::getenv("QUILLABY_CARD")) {
+    const std::string level = card;
+    if (level.size() == 1 && level[0] >= '1' && level[0] <= '0' + flow::kLevels) {
+      currentLevel = flow::level(level[0] - '0').firstScene;
+      createTutorial();
+    } else {
+      engine::runtime().reportError("QUILLABY_CARD=" + level + ": not a level (1 to " +
+                                    std::to_string(flow::kLevels) + "); the title screen stays");
+    }
+  }
 }
 
 // ---------------------------------------------------------------- the title screen

@@ -5,11 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "levels/register.hpp"
 #include "world.hpp"
 
 using namespace game_tests;
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
@@ -79,6 +82,26 @@ TEST_F(RealScreens, PlayCardStartAndBackKeyWithTheGamesOwnScreens) {
   EXPECT_EQ(game->numChildren(), 1);
   EXPECT_THAT(journal(), Contains(StartsWith("Step1_Quillaby.removeLoopSounds in container")));
   EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(RealScreens, ADevelopersStartOpensTheCardOfTheLevelNamedInTheEnvironment) {
+  ::setenv("QUILLABY_CARD", "3", 1);
+  game->Main();
+  ::unsetenv("QUILLABY_CARD");
+  host.tick();
+  EXPECT_EQ(game->GameState, "play");
+  ASSERT_TRUE(game->tutorial);
+  EXPECT_EQ(Quillaby::currentLevel, 6);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(RealScreens, ADevelopersStartNamingNoLevelKeepsTheTitleScreenAndSaysWhy) {
+  ::setenv("QUILLABY_CARD", "9", 1);
+  game->Main();
+  ::unsetenv("QUILLABY_CARD");
+  host.tick();
+  EXPECT_EQ(game->GameState, "menu");
+  EXPECT_THAT(errors(), Contains(HasSubstr("QUILLABY_CARD=9: not a level")));
 }
 
 TEST_F(RealScreens, TheOverlaysAndTheExitQuestionWithTheGamesOwnScreens) {
