@@ -123,14 +123,7 @@ Japni_thankupmy_942::Japni_thankupmy_942() : CelebPose(level3::orikoWrist()) {
 teffathink_920::teffathink_920() : CelebPose(level3::dallaWrist()) {
   wristOn({1});
   // Dalla thinks three times over before she asks.
-  addFrameScript(13, [this] {
-    auto* s = scene();
-    if (!s) return;
-    if (++s->M.loopCnt < Scene::kThinkPasses) return;
-    stop();
-    s->M.loopCnt = 0;
-    s->dallaThinkDone();
-  });
+  countPasses(13, Who::M, Scene::kThinkPasses, &Scene::dallaThinkDone);
 }
 engine::ClassUses teffathink_920::uses() {
   return wristUses({1}, true);

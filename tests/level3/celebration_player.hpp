@@ -123,19 +123,13 @@ class Level3Player : public BandsPlayer {
   // in order. `beforeEach`, when given, runs just before each need is met.
   std::vector<std::string> playRoomUntil(const std::function<bool()>& done, int limit = 12000,
                                          const std::function<void()>& beforeEach = {}) {
-    std::vector<std::string> met;
-    for (int n = 0; n < limit && !done(); ++n) {
-      if (beforeEach) beforeEach();
-      const std::string need = meetANeed();
-      if (!need.empty()) {
-        met.push_back(need);
-        continue;
-      }
-      world.host.tick();
-    }
-    EXPECT_TRUE(done()) << "not done after " << limit
-                        << " ticks; last need met: " << (met.empty() ? "none" : met.back());
-    return met;
+    return world.playUntil(
+        done,
+        [&] {
+          if (beforeEach) beforeEach();
+          return meetANeed();
+        },
+        limit);
   }
 
   // The band game, handed over by the celebration: four bands and the food breaks, up to the

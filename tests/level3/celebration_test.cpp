@@ -196,6 +196,23 @@ TEST_F(Celebration, PomsyAnswersOnlyOnceHerBubbleStandsAndStaysCarriedUntilTheTa
   EXPECT_THAT(world.soundsPlayed(mark), Contains("SOUND_SWISH")) << "heard as the band game starts";
 }
 
+TEST_F(Celebration, DallaThinksThreePassesBeforeHerBubbleIsAsked) {
+  enterRoom(true, 600, 25, 800);
+  roomClip("dalla1").gotoAndStop("thinkAnim");
+  int passes = 0, last = 0;
+  world.until(
+      [&] {
+        if (room->M.loopCnt > last) ++passes;
+        last = room->M.loopCnt;
+        return room->M.nextAction == "wantBand";
+      },
+      200, "Dalla asks");
+  EXPECT_EQ(passes, 2) << "two passes counted, the third ends it";
+  EXPECT_EQ(room->M.loopCnt, 0);
+  EXPECT_TRUE(room->M.showBubble);
+  EXPECT_EQ(roomClip("dalla1").currentLabel(), "normal");
+}
+
 // ---------------------------------------------------------------- the dice table
 
 TEST_F(Celebration, EachChildsTurnRestsTheSpinOnItsFaceAndShakesItsGlass) {
