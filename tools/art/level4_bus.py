@@ -42,7 +42,7 @@ import hud  # noqa: E402
 import rig  # noqa: E402
 from artlib import (circle, drawing, ellipse, fmt, heart_path, layer, linear, path, polygon, rect,  # noqa: E402
                     span, star_points, symbol, text, write_files)
-from rig import RIGS, Extra, Pose, breathe, clap_angle, compose, faces_around, key, last_key, talk, tf, with_blink  # noqa: E402
+from rig import Extra, Pose, breathe, clap_angle, compose, faces_around, key, last_key, talk, tf, with_blink  # noqa: E402
 
 INK = ch.INK
 WHITE = "#ffffff"
@@ -77,7 +77,6 @@ HITS = {
     "hitdalla": (322, 234, 68, 116),
     "hitwendo": (410, 234, 68, 116),
 }
-HIT_OF = {k: f"hit{k}" for k in KIDS}
 
 # The hint hand: (fingertip x, y, rotation) per frame; 180 points down from above, -90 points
 # left from the right. The hand bobs 4 to 16 units short of the point.
@@ -706,10 +705,6 @@ def pose_photo(who, n=20):
                 [(1, n, "faceLaugh")])
 
 
-def cheer(n=16):
-    return rig.cheer_pose(n)
-
-
 def final_laugh(who, n=12):
     p = rig.everyday_poses(who, {})["laugh"]
     p.extras = list(p.extras) + rig.confetti(n, -240 if who != "pomsy" else -200, 70)
@@ -768,7 +763,7 @@ def kid_poses(who):
         "viewGift": view_gift(who),
         "viewOut": view_out(who),
         "posAnim": pose_photo(who),
-        "cheerAnim": cheer(),
+        "cheerAnim": rig.cheer_pose(16),
         "finalLaugh": final_laugh(who),
         "giftAnim": gift_poses()[who],
     })
