@@ -6,7 +6,8 @@
 
 namespace shell {
 
-ClassLoader::ClassLoader(std::filesystem::path applicationDir) : applicationDir_(std::move(applicationDir)) {}
+ClassLoader::ClassLoader(std::filesystem::path applicationDir, engine::ModuleEntry linked)
+    : applicationDir_(std::move(applicationDir)), linked_(linked) {}
 
 bool ClassLoader::addEventListener(const std::string& type, engine::ListenerKey key, Handler fn) {
   const bool present = std::any_of(handlers_.begin(), handlers_.end(),
@@ -44,7 +45,8 @@ void ClassLoader::complete() {
   rt.ticker().remove(this, {this, 0});
   ClassLoaderEvent event;
   try {
-    module_ = engine::LoadedModule::open(request_, rt.library());
+    module_ = linked_ ? engine::LoadedModule::linked(request_, linked_, rt.library())
+                      : engine::LoadedModule::open(request_, rt.library());
     event.type = CLASS_LOADED;
   } catch (const engine::ModuleError& e) {
     module_.reset();

@@ -34,7 +34,9 @@ class ClassLoader : public std::enable_shared_from_this<ClassLoader> {
   using Handler = std::function<void(const ClassLoaderEvent&)>;
 
   // `applicationDir` is the folder that module file names are relative to.
-  explicit ClassLoader(std::filesystem::path applicationDir);
+  // With `linked`, the game is linked into the program: a load runs that entry in place of
+  // opening the file (the outcome still comes on the next tick).
+  explicit ClassLoader(std::filesystem::path applicationDir, engine::ModuleEntry linked = nullptr);
   ClassLoader(const ClassLoader&) = delete;
   ClassLoader& operator=(const ClassLoader&) = delete;
 
@@ -70,6 +72,7 @@ class ClassLoader : public std::enable_shared_from_this<ClassLoader> {
   };
 
   std::filesystem::path applicationDir_;
+  engine::ModuleEntry linked_ = nullptr;
   std::string fileName_;
   std::filesystem::path request_;
   bool loading_ = false;

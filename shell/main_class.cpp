@@ -50,6 +50,7 @@ bool MainClass::tallScreen(int screenWidth, int screenHeight) {
 void MainClass::startUp(const ShellOptions& options) {
   engine::Runtime& rt = engine::runtime();
   moduleDir_ = options.moduleDir;
+  linkedGame_ = options.linkedGame;
   stage_ = rt.stagePtr();
 
   // 1. Analytics: one screen view at start, when this build's system has a tracker.
@@ -120,7 +121,7 @@ void MainClass::loadSwf() {
   // nothing.
   if (loadedObject || (loader && loader->loading())) return;
   engine::Runtime& rt = engine::runtime();
-  loader = std::make_shared<ClassLoader>(moduleDir_);
+  loader = std::make_shared<ClassLoader>(moduleDir_, linkedGame_);
   std::weak_ptr<engine::DisplayObject> self = weak_from_this();
   loader->addEventListener(ClassLoader::LOAD_ERROR, {this, kLoadError}, [self](const ClassLoaderEvent& e) {
     if (auto shell = std::static_pointer_cast<MainClass>(self.lock())) shell->loadErrorHandler(e);

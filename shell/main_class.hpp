@@ -32,6 +32,9 @@ struct ShellOptions {
   // The folder the game module is loaded from: the executable's own folder in the game.
   std::filesystem::path moduleDir;
   ShellSettings settings;
+  // The game module's entry when the game is linked into the program (tests that play the
+  // whole game from the preloader); nullptr in the game, which opens the module's file.
+  engine::ModuleEntry linkedGame = nullptr;
 };
 
 class MainClass : public engine::MovieClip, public ShellView {
@@ -91,6 +94,7 @@ class MainClass : public engine::MovieClip, public ShellView {
   void onActivate();
 
   std::filesystem::path moduleDir_;
+  engine::ModuleEntry linkedGame_ = nullptr;
   engine::Rect view_;
   GameEntry* game_ = nullptr;  // loadedObject as the game
   std::weak_ptr<engine::Stage> stage_;

@@ -53,6 +53,14 @@ class LevelWorld : public test_support::GameWorld {
     startController();
   }
 
+  // The game's art and the tones, without a controller: the run starts in the game's own shell,
+  // whose preloader builds the controller (the whole game's run sets `game` once it stands).
+  struct FromTheShell {};
+  LevelWorld(FromTheShell, std::uint64_t seed) : GameWorld(seed) {
+    for (const auto& a : allArt()) host.loadAssets(a);
+    addTones();
+  }
+
   [[nodiscard]] bool cursorVisible() { return host.platform().cursorVisible; }
 
   // Ticks one at a time until `done` holds; a failure names `what` after `limit` ticks.

@@ -70,6 +70,11 @@ class LoadedModule {
   // again gives the same library and runs its entry again (for a new runtime's library).
   // Throws ModuleError.
   static std::shared_ptr<LoadedModule> open(const std::filesystem::path& path, AssetLibrary& library);
+  // A module linked into the program itself (a test that plays the whole game from its shell):
+  // its entry runs as opening the file `path` would run it, and nothing is opened. Throws
+  // ModuleError when the entry fails.
+  static std::shared_ptr<LoadedModule> linked(const std::filesystem::path& path, ModuleEntry entry,
+                                              AssetLibrary& library);
 
   LoadedModule(const LoadedModule&) = delete;
   LoadedModule& operator=(const LoadedModule&) = delete;

@@ -123,9 +123,16 @@ std::shared_ptr<LoadedModule> LoadedModule::open(const std::filesystem::path& pa
   static_assert(sizeof(entry) == sizeof(symbol), "a function pointer fits a data pointer on this system");
   std::memcpy(&entry, &symbol, sizeof(entry));
 
+  auto module = linked(path, entry, library);
+  module->handle_ = handle;
+  return module;
+}
+
+std::shared_ptr<LoadedModule> LoadedModule::linked(const std::filesystem::path& path, ModuleEntry entry,
+                                                   AssetLibrary& library) {
+  const std::string where = "the module " + path.string();
   std::shared_ptr<LoadedModule> module(new LoadedModule());
   module->path_ = path;
-  module->handle_ = handle;
   try {
     entry(module->classes_, library);
   } catch (const std::exception& e) {

@@ -1,0 +1,147 @@
+// The whole game in one run on one world, as a child plays it: the shell's preloader and its
+// start button (the game linked into this test stands in for the module file, so the test reads
+// the run's state), the title screen, then every level from its card to its panel's Next, each
+// level one function of the table below. After the last level the run ends on the win screen
+// with the sum of the four levels' scores and the whole part of the mean of their ranks; while
+// a level's scenes are still missing, the run stops on that level's card with the scores so far.
+//
+// A level is added by writing its function (Start on its card, its scenes, its panel; it
+// records the level's score and rank) and appending it to kLevels.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/module.hpp"
+#include "game/level_flow.hpp"
+#include "level1/classroom_player.hpp"
+#include "level2/level2_player.hpp"
+#include "shell/preloader.hpp"
+#include "shell/shell.hpp"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The game module's entry, linked into this test.
+extern "C" void quillaby_module_register(engine::ModuleClasses& classes, engine::AssetLibrary& library);
+
+namespace {
+
+// What a level left when its panel's Next was tapped.
+struct LevelDone {
+  int score;    // the level's score slot: its points and time bonus
+  double rank;  // its star slot: 1 best
+};
+
+class WholeGame : public ::testing::Test {
+ protected:
+  WholeGame() : world(levels_tests::LevelWorld::FromTheShell{}, 7) {}
+
+  // The shell's preloader plays, its start button is tapped, the game stands on the title screen.
+  void fromThePreloader() {
+    shell::ShellOptions options;
+    options.linkedGame = &quillaby_module_register;
+    options.settings.analyticsTrackingIds["android"] = "QB-TEST";
+    world.host.start([&](engine::Runtime& rt) { shellMain = shell::startWith(rt, options); });
+    using StartClip = shell::Sorvik_preloader_BarDisplay_sg_gfxprecopy_64;
+    world.until([&] { return engine::Element<StartClip>(*shellMain->bar, "bar")->armed(); }, 300,
+                "the preloader's start button");
+    EXPECT_EQ(world.host.tap("start2")->name(), "start2");
+    world.until([&] { return shellMain->game() != nullptr; }, 10, "the game is built");
+    world.game = std::dynamic_pointer_cast<Quillaby>(shellMain->loadedObject);
+    ASSERT_TRUE(world.game) << "the shell built the game's controller";
+    EXPECT_EQ(shellMain->GameState, "play");
+  }
+
+  // Next on the panel of `level`: the score and rank it stored, and the card of the next level.
+  void next(int level, const std::string& button = "levelUp.scoreBox.btnNext") {
+    const int score = flow::scoreSlot(level);
+    const double rank = flow::starSlot(level);
+    const auto mark = world.mark();
+    EXPECT_EQ(world.host.tap(button)->name(), "btnNext");
+    done.push_back({score, rank});
+    const int nextCard = flow::level(level).next;
+    if (nextCard != 0) {
+      EXPECT_EQ(world.game->GameState, "play");
+      ASSERT_TRUE(world.game->tutorial);
+      EXPECT_EQ(world.game->tutorial->currentFrame(), nextCard) << "the card after Level " << level;
+      const int music = flow::cardMusic(nextCard);
+      EXPECT_THAT(world.musicPlayed(mark),
+                  ElementsAre(SoundController_Quillaby::kMusics[static_cast<std::size_t>(music)].constant));
+    }
+  }
+
+  // ------------------------------------------------------------ the levels, one function each
+
+  void level1() {
+    level1_tests::ClassroomPlayer child(world);
+    ASSERT_NO_FATAL_FAILURE(child.enterClassroom());
+    ASSERT_NO_FATAL_FAILURE(child.firstHalf());
+    EXPECT_EQ(child.tapIn("paper1"), "paper1");
+    EXPECT_EQ(Quillaby::totalScore1, 1400);
+    ASSERT_NO_FATAL_FAILURE(child.professions());
+    ASSERT_NO_FATAL_FAILURE(child.secondHalf());
+    EXPECT_EQ(world.host.print("levelScore"), "levelScore \"2700\"");
+    child.waitUntil([] { return Quillaby::starFlag; }, 200);
+    ASSERT_NO_FATAL_FAILURE(next(1, "btnNext"));
+  }
+
+  void level2() {
+    level2_tests::Level2Player child(world);
+    ASSERT_NO_FATAL_FAILURE(child.play());
+    child.panel();
+    ASSERT_NO_FATAL_FAILURE(next(2));
+  }
+
+  // Levels 3 and 4 go here as their scenes land, and into kLevels after level2.
+  using Level = void (WholeGame::*)();
+  static inline const std::vector<Level> kLevels = {&WholeGame::level1, &WholeGame::level2};
+
+  levels_tests::LevelWorld world;
+  std::shared_ptr<shell::MainClass> shellMain;
+  std::vector<LevelDone> done;
+};
+
+TEST_F(WholeGame, FromThePreloaderThroughEveryLevelThatStands) {
+  ASSERT_NO_FATAL_FAILURE(fromThePreloader());
+  world.host.tick();
+  ASSERT_EQ(world.game->GameState, "menu") << "the title screen";
+  for (const Level level : kLevels) {
+    ASSERT_NO_FATAL_FAILURE((this->*level)());
+    ASSERT_THAT(world.errors(), IsEmpty()) << "after Level " << done.size();
+  }
+
+  // Each level's score stays in its slot for the end of the run.
+  for (std::size_t n = 0; n < done.size(); ++n) {
+    EXPECT_EQ(flow::scoreSlot(static_cast<int>(n) + 1), done[n].score) << "Level " << n + 1;
+    EXPECT_GT(done[n].score, 0);
+    EXPECT_GE(done[n].rank, 1);
+    EXPECT_LE(done[n].rank, 3);
+  }
+  const int total = std::accumulate(done.begin(), done.end(), 0, [](int sum, const LevelDone& d) { return sum + d.score; });
+  RecordProperty("scoreOfTheRun", total);
+  if (done.size() < static_cast<std::size_t>(flow::kLevels)) {
+    // The run stops on the card of the first level not yet built.
+    EXPECT_EQ(world.game->GameState, "play");
+    EXPECT_EQ(Quillaby::currentLevel, flow::level(static_cast<int>(done.size())).next);
+    return;
+  }
+  // The win screen: the sum of the four scores and the whole part of the mean of the four ranks.
+  double ranks = 0;
+  for (const auto& d : done) ranks += d.rank;
+  const int starRate = static_cast<int>(ranks / 4);
+  EXPECT_EQ(world.game->GameState, "win");
+  world.host.tick();
+  EXPECT_EQ(world.host.print("finalScore"), "finalScore \"" + std::to_string(total) + "\"");
+  EXPECT_EQ(Quillaby::star, starRate);
+  world.until([] { return Quillaby::starFlag; }, 200, "the win screen's stars");
+  const auto stars = std::dynamic_pointer_cast<engine::MovieClip>(world.host.find("mySmiley"));
+  ASSERT_TRUE(stars);
+  EXPECT_EQ(stars->currentFrame(), starRate == 1 ? 18 : starRate == 2 ? 12 : 7);
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+}  // namespace
