@@ -362,7 +362,7 @@ void Step8_Quillaby::pickTable(const std::string& name) {
   } else if (name == "hitGift1") {
     const Child* kid = child(randAct);
     if (T.nextAction != "giveGift" || !kid) return;
-    // The opened gift goes on the pointer; the box closes; its owner is shown.
+    // The gift goes on the pointer, the box stands open and empty, and the hand shows its owner.
     setInput("hitGift1", false);
     updateScoreBar();
     hand1->gotoAndStop(1);
