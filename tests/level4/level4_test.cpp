@@ -121,6 +121,7 @@ TEST_P(Level4, FromTheCardsStartToTheWinScreenWith7150PointsAndThreeStars) {
   EXPECT_EQ(bus.scene->gameScore, 3600);
   EXPECT_EQ(bus.clip("gameBar").currentFrame(), 100);
   EXPECT_GE(bus.scene->levelTime, 360);
+  RecordProperty("secondsLeftAtThePanel", bus.scene->levelTime);
   EXPECT_EQ(bus.scene->bonusScore, 3550);
   EXPECT_EQ(Quillaby::totalScore4, 7150);
   EXPECT_EQ(Quillaby::star4, 1) << "three stars";
