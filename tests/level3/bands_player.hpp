@@ -36,7 +36,9 @@ constexpr double kMissX = 420, kMissY = 250;
 
 class BandsPlayer {
  public:
-  explicit BandsPlayer(std::uint64_t seed = 1) : world(seed) {}
+  explicit BandsPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level3World>(seed)), world(*owned_) {}
+  // On a run's world, where the scenes before it hand over to it.
+  explicit BandsPlayer(levels_tests::LevelWorld& shared) : world(shared) {}
 
   // The celebration hands over with the level's figures.
   std::shared_ptr<Step7_Quillaby> enter(int secondsLeft = 500, int barFrame = 13, int score = 200) {
@@ -129,7 +131,11 @@ class BandsPlayer {
     return true;
   }
 
-  Level3World world;
+ private:
+  std::unique_ptr<Level3World> owned_;  // the world of its own, if any
+
+ public:
+  levels_tests::LevelWorld& world;
   std::shared_ptr<Step7_Quillaby> scene;
 };
 

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BandsTimeOut,
 // ---------------------------------------------------------------- the art
 
 TEST_F(Bands, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(world.assetFaults({"Step7_Quillaby", "Baby", "Pb", "Mc_oriko", "Mc_tray", "band", "Japni", "teffa",
+  EXPECT_THAT(levels_tests::assetFaults(world.host.library(), {"Step7_Quillaby", "Baby", "Pb", "Mc_oriko", "Mc_tray", "band", "Japni", "teffa",
                                  "hintbubbletpmy2copy", "txtbox", "drgletter"}),
               IsEmpty());
 }

@@ -21,6 +21,7 @@ namespace level3_tests {
 class Level3Player : public BandsPlayer {
  public:
   explicit Level3Player(std::uint64_t seed = 1) : BandsPlayer(seed) {}
+  explicit Level3Player(levels_tests::LevelWorld& shared) : BandsPlayer(shared) {}
 
   // The Level 3 card at frame 6 (Level 2's Next), then its Start.
   void fromTheCard() {

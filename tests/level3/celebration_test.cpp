@@ -609,7 +609,7 @@ TEST_F(Celebration, EachOfThe62EffectKeysPlaysOrStopsItsSoundAndNoneOnceTheLevel
 // ---------------------------------------------------------------- the art
 
 TEST_F(Celebration, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(world.assetFaults({"Step6_Quillaby", "L3", "Baby", "Japni", "teffa", "wendo", "Mc_", "Tchr",
+  EXPECT_THAT(levels_tests::assetFaults(world.host.library(), {"Step6_Quillaby", "L3", "Baby", "Japni", "teffa", "wendo", "Mc_", "Tchr",
                                  "Bird", "goto", "fly", "hintbubbletpmy", "glass", "dice", "boxshke",
                                  "musicshake", "J_step2", "teacher_going"}),
               IsEmpty());

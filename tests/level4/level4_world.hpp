@@ -21,6 +21,8 @@ class Level4World : public levels_tests::LevelWorld {
  public:
   explicit Level4World(std::uint64_t seed = 1)
       : LevelWorld({QUILLABY_ASSETS_DIR}, {}, seed) {}
+  // The art and the tones, the controller to come from the game's own shell (the whole game's run).
+  Level4World(LevelWorld::FromTheShell tag, std::uint64_t seed) : LevelWorld(tag, seed) {}
 
   // The asset checker's faults that name one of `names`.
   std::vector<std::string> assetFaults(const std::vector<std::string>& names) {

@@ -2,11 +2,11 @@
 // start button (the game linked into this test stands in for the module file, so the test reads
 // the run's state), the title screen, then every level from its card to its panel's Next, each
 // level one function of the table below. After the last level the run ends on the win screen
-// with the sum of the four levels' scores and the whole part of the mean of their ranks; while
-// a level's scenes are still missing, the run stops on that level's card with the scores so far.
+// with the sum of the four levels' scores and the whole part of the mean of their ranks. Also a
+// run whose clock runs out in Level 2, after Level 1 is done.
 //
-// A level is added by writing its function (Start on its card, its scenes, its panel; it
-// records the level's score and rank) and appending it to kLevels.
+// A level is one function (Start on its card, its scenes, its panel and Next, which records the
+// level's score and rank), listed in kLevels.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +19,10 @@
 #include "game/level_flow.hpp"
 #include "level1/classroom_player.hpp"
 #include "level2/level2_player.hpp"
+#include "level3/celebration_player.hpp"
+#include "level4/bus_player.hpp"
+#include "level4/ride_player.hpp"
+#include "level4/stall_player.hpp"
 #include "shell/preloader.hpp"
 #include "shell/shell.hpp"
 
@@ -39,6 +43,12 @@ struct LevelDone {
 class WholeGame : public ::testing::Test {
  protected:
   WholeGame() : world(levels_tests::LevelWorld::FromTheShell{}, 7) {}
+
+  // Start on the card the level before opened.
+  void start() {
+    world.host.waitFor("btnStart");
+    EXPECT_EQ(world.host.tap("btnStart")->name(), "btnStart");
+  }
 
   // The shell's preloader plays, its start button is tapped, the game stands on the title screen.
   void fromThePreloader() {
@@ -96,16 +106,52 @@ class WholeGame : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(next(2));
   }
 
-  // Levels 3 and 4 go here as their scenes land, and into kLevels after level2.
-  using Level = void (WholeGame::*)();
-  static inline const std::vector<Level> kLevels = {&WholeGame::level1, &WholeGame::level2};
+  void level3() {
+    level3_tests::Level3Player child(world);
+    ASSERT_NO_FATAL_FAILURE(start());
+    child.room = world.scene<Step6_Quillaby>();
+    ASSERT_TRUE(child.room) << "the celebration";
+    child.playRoomUntil([&] { return child.roomLeft(); }, 3000);
+    EXPECT_EQ(Quillaby::totalScore3, 200);
+    ASSERT_NO_FATAL_FAILURE(child.playTheBandGame());
+    EXPECT_EQ(child.room->gameScore, 800);
+    child.playRoomUntil([&] { return child.atPanel(); }, 20000);
+    EXPECT_EQ(world.host.print("levelUp.scoreBox.levelScore"), "levelUp.scoreBox.levelScore \"4000\"");
+    ASSERT_NO_FATAL_FAILURE(next(3));
+  }
 
-  levels_tests::LevelWorld world;
+  void level4() {
+    level4_tests::BusPlayer bus(world);
+    level4_tests::StallPlayer stall(world);
+    level4_tests::RidePlayer ride(world);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(bus.take()) << "the bus trip";
+    bus.playVisit();
+    ASSERT_TRUE(stall.take()) << "the food stall";
+    stall.playThrough();
+    ASSERT_TRUE(bus.take());
+    bus.playVisit();
+    ASSERT_TRUE(ride.take()) << "the carnival ride";
+    ride.playThrough();
+    ASSERT_TRUE(bus.take());
+    bus.playVisit();
+    ASSERT_TRUE(bus.scene->levelPop) << "the panel";
+    EXPECT_EQ(bus.scene->gameScore, 3600);
+    world.until([] { return Quillaby::starFlag; }, 200, "the stars are shown");
+    ASSERT_NO_FATAL_FAILURE(next(4));
+  }
+
+  // Each level of the run in order; a level is added by appending its function.
+  using Level = void (WholeGame::*)();
+  static inline const std::vector<Level> kLevels = {&WholeGame::level1, &WholeGame::level2, &WholeGame::level3,
+                                                    &WholeGame::level4};
+
+  level4_tests::Level4World world;
   std::shared_ptr<shell::MainClass> shellMain;
   std::vector<LevelDone> done;
 };
 
-TEST_F(WholeGame, FromThePreloaderThroughEveryLevelThatStands) {
+TEST_F(WholeGame, FromThePreloaderThroughTheFourLevelsToTheWinScreen) {
   ASSERT_NO_FATAL_FAILURE(fromThePreloader());
   world.host.tick();
   ASSERT_EQ(world.game->GameState, "menu") << "the title screen";
@@ -123,12 +169,7 @@ TEST_F(WholeGame, FromThePreloaderThroughEveryLevelThatStands) {
   }
   const int total = std::accumulate(done.begin(), done.end(), 0, [](int sum, const LevelDone& d) { return sum + d.score; });
   RecordProperty("scoreOfTheRun", total);
-  if (done.size() < static_cast<std::size_t>(flow::kLevels)) {
-    // The run stops on the card of the first level not yet built.
-    EXPECT_EQ(world.game->GameState, "play");
-    EXPECT_EQ(Quillaby::currentLevel, flow::level(static_cast<int>(done.size())).next);
-    return;
-  }
+  ASSERT_EQ(done.size(), static_cast<std::size_t>(flow::kLevels));
   // The win screen: the sum of the four scores and the whole part of the mean of the four ranks.
   double ranks = 0;
   for (const auto& d : done) ranks += d.rank;
@@ -141,6 +182,32 @@ TEST_F(WholeGame, FromThePreloaderThroughEveryLevelThatStands) {
   const auto stars = std::dynamic_pointer_cast<engine::MovieClip>(world.host.find("mySmiley"));
   ASSERT_TRUE(stars);
   EXPECT_EQ(stars->currentFrame(), starRate == 1 ? 18 : starRate == 2 ? 12 : 7);
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+TEST_F(WholeGame, AClockRunningOutInLevel2ShowsTheRunsScoreOnTheLoseScreenAndPlayAgainStartsAnew) {
+  ASSERT_NO_FATAL_FAILURE(fromThePreloader());
+  world.host.tick();
+  ASSERT_NO_FATAL_FAILURE(level1());
+  const int level1Score = Quillaby::totalScore1;
+  level2_tests::Level2Player child(world);
+  ASSERT_NO_FATAL_FAILURE(child.start());
+  ASSERT_NO_FATAL_FAILURE(child.sunrise());
+  child.room.playUntil([&] { return child.room.asks(Who::M, "wantBowl") || child.room.asks(Who::A, "wantSpray"); });
+  const int level2Score = child.room.scene->gameScore;
+  EXPECT_GT(level2Score, 0);
+  const auto mark = world.mark();
+  world.until([&] { return world.game->GameState == "lose"; }, 361 * 25, "the party room's clock runs out");
+  EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_GAMEOVER"));
+  world.host.tick();
+  EXPECT_EQ(world.host.print("finalScore"), "finalScore \"" + std::to_string(level1Score + level2Score) + "\"");
+
+  world.host.tap("BtnPlayAgain");
+  world.host.tick();
+  EXPECT_EQ(world.game->GameState, "menu") << "the title screen";
+  EXPECT_EQ(Quillaby::totalScore1, 0) << "a new run";
+  EXPECT_EQ(Quillaby::totalScore2, 0);
+  EXPECT_EQ(Quillaby::currentLevel, 1);
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
