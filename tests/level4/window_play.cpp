@@ -59,7 +59,8 @@ bool play(Level4World& world, test_support::WindowRun& window) {
   bus.playUntil([&] { return bus.asks(Who::T, "giveGift"); });
   if (!window.shoot("window-04-the-gift-is-out.png")) return false;
   bus.playVisit();
-  if (!window.ensure(Quillaby::totalScore4 == 2800 && Quillaby::barFrame == 74, "2,800 points and bar frame 74"))
+  if (!window.ensure(Quillaby::totalScore4 == 2800 && Quillaby::barFrame == 74,
+                     "2,800 points and bar frame 74"))
     return false;
   ride.take();
   ride.playThrough();
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   test_support::WindowRun window(world, "level4_window", out);
   if (!window.open()) return 1;
   const bool done = play(world, window);
-  std::printf("Level 4 in the window: %d points with the bonus, rank %g\n", Quillaby::totalScore4, Quillaby::star4);
+  std::printf("Level 4 in the window: %d points with the bonus, rank %g\n", Quillaby::totalScore4,
+              Quillaby::star4);
   return done && window.ok() ? 0 : 1;
 }

@@ -47,12 +47,13 @@ class WindowRun {
   // Opens the window and shows every tick in it from now on.
   bool open() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                               SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                               kHeight, SDL_WINDOW_SHOWN);
     if (!window_) return fail(std::string("no window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return fail(std::string("no renderer: ") + SDL_GetError());
-    compositor_ = std::make_unique<engine::sdl::WindowCompositor>(renderer_, engine::sdl::Compositing::Automatic);
+    compositor_ =
+        std::make_unique<engine::sdl::WindowCompositor>(renderer_, engine::sdl::Compositing::Automatic);
     windowId_ = x11WindowOf(window_);
     if (windowId_.empty()) return fail("the window is not an X window");
     SDL_RendererInfo r;
@@ -69,7 +70,8 @@ class WindowRun {
   bool shoot(const std::string& file) {
     present();
     SDL_Delay(60);
-    if (!run({"import", "-window", windowId_, (out_ / file).string()})) return fail("import failed for " + file);
+    if (!run({"import", "-window", windowId_, (out_ / file).string()}))
+      return fail("import failed for " + file);
     std::printf("  %s\n", file.c_str());
     return true;
   }
@@ -82,7 +84,8 @@ class WindowRun {
     auto& stage = world_.host.stage();
     const int x = static_cast<int>((b.x + b.width / 2) * kWidth / stage.stageWidth());
     const int y = static_cast<int>((b.y + b.height / 2) * kHeight / stage.stageHeight());
-    if (!run({"xdotool", "mousemove", "--window", windowId_, std::to_string(x), std::to_string(y), "click", "1"}))
+    if (!run({"xdotool", "mousemove", "--window", windowId_, std::to_string(x), std::to_string(y), "click",
+              "1"}))
       return fail("xdotool failed");
     bool down = false, up = false;
     for (int waited = 0; waited < 100 && !up; ++waited) {
