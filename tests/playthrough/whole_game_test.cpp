@@ -211,4 +211,41 @@ TEST_F(WholeGame, AClockRunningOutInLevel2ShowsTheRunsScoreOnTheLoseScreenAndPla
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
+// A slow first stretch of Level 4 leaves the food stall too little time: its clock runs out
+// with a customer waiting, and the lose screen shows what the four levels had stored.
+TEST_F(WholeGame, AClockRunningOutInLevel4sFoodStallEndsTheRunOnTheLoseScreen) {
+  ASSERT_NO_FATAL_FAILURE(fromThePreloader());
+  world.host.tick();
+  for (std::size_t n = 0; n < 3; ++n) ASSERT_NO_FATAL_FAILURE((this->*kLevels[n])());
+
+  level4_tests::BusPlayer bus(world);
+  level4_tests::StallPlayer stall(world);
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_TRUE(bus.take()) << "the bus trip";
+  world.until([&] { return bus.scene->levelTime <= 60; }, 600 * 25, "the bus trip's clock down to a minute");
+  bus.playVisit();
+  ASSERT_TRUE(stall.take()) << "the food stall";
+  const int stallFrom = stall.scene->levelTime;
+  EXPECT_GT(stallFrom, 0);
+  EXPECT_EQ(Quillaby::totalScore4, 100) << "the balloon's points carried into the stall";
+  stall.serveNext();
+
+  const auto mark = world.mark();
+  bool inTheStall = true;  // on every tick up to the lose screen
+  world.until(
+      [&] {
+        if (world.game->GameState == "lose") return true;
+        inTheStall = inTheStall && world.scene<Step10_Quillaby>() == stall.scene;
+        return false;
+      },
+      (stallFrom + 1) * 25, "the stall's clock runs out");
+  EXPECT_TRUE(inTheStall) << "lost in the food stall, not after it";
+  EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_GAMEOVER"));
+  EXPECT_GT(Quillaby::totalScore4, 100) << "the customer served counted";
+  world.host.tick();
+  const int run = Quillaby::totalScore1 + Quillaby::totalScore2 + Quillaby::totalScore3 + Quillaby::totalScore4;
+  EXPECT_EQ(world.host.print("finalScore"), "finalScore \"" + std::to_string(run) + "\"");
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
 }  // namespace
