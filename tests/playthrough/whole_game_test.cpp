@@ -143,8 +143,8 @@ class WholeGame : public ::testing::Test {
 
   // Each level of the run in order; a level is added by appending its function.
   using Level = void (WholeGame::*)();
-  static inline const std::vector<Level> kLevels = {&WholeGame::level1, &WholeGame::level2, &WholeGame::level3,
-                                                    &WholeGame::level4};
+  static inline const std::vector<Level> kLevels = {&WholeGame::level1, &WholeGame::level2,
+                                                    &WholeGame::level3, &WholeGame::level4};
 
   level4_tests::Level4World world;
   std::shared_ptr<shell::MainClass> shellMain;
@@ -167,7 +167,8 @@ TEST_F(WholeGame, FromThePreloaderThroughTheFourLevelsToTheWinScreen) {
     EXPECT_GE(done[n].rank, 1);
     EXPECT_LE(done[n].rank, 3);
   }
-  const int total = std::accumulate(done.begin(), done.end(), 0, [](int sum, const LevelDone& d) { return sum + d.score; });
+  const int total =
+      std::accumulate(done.begin(), done.end(), 0, [](int sum, const LevelDone& d) { return sum + d.score; });
   RecordProperty("scoreOfTheRun", total);
   ASSERT_EQ(done.size(), static_cast<std::size_t>(flow::kLevels));
   // The win screen: the sum of the four scores and the whole part of the mean of the four ranks.
@@ -193,14 +194,16 @@ TEST_F(WholeGame, AClockRunningOutInLevel2ShowsTheRunsScoreOnTheLoseScreenAndPla
   level2_tests::Level2Player child(world);
   ASSERT_NO_FATAL_FAILURE(child.start());
   ASSERT_NO_FATAL_FAILURE(child.sunrise());
-  child.room.playUntil([&] { return child.room.asks(Who::M, "wantBowl") || child.room.asks(Who::A, "wantSpray"); });
+  child.room.playUntil(
+      [&] { return child.room.asks(Who::M, "wantBowl") || child.room.asks(Who::A, "wantSpray"); });
   const int level2Score = child.room.scene->gameScore;
   EXPECT_GT(level2Score, 0);
   const auto mark = world.mark();
   world.until([&] { return world.game->GameState == "lose"; }, 361 * 25, "the party room's clock runs out");
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_GAMEOVER"));
   world.host.tick();
-  EXPECT_EQ(world.host.print("finalScore"), "finalScore \"" + std::to_string(level1Score + level2Score) + "\"");
+  EXPECT_EQ(world.host.print("finalScore"),
+            "finalScore \"" + std::to_string(level1Score + level2Score) + "\"");
 
   world.host.tap("BtnPlayAgain");
   world.host.tick();
@@ -243,7 +246,8 @@ TEST_F(WholeGame, AClockRunningOutInLevel4sFoodStallEndsTheRunOnTheLoseScreen) {
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_GAMEOVER"));
   EXPECT_GT(Quillaby::totalScore4, 100) << "the customer served counted";
   world.host.tick();
-  const int run = Quillaby::totalScore1 + Quillaby::totalScore2 + Quillaby::totalScore3 + Quillaby::totalScore4;
+  const int run =
+      Quillaby::totalScore1 + Quillaby::totalScore2 + Quillaby::totalScore3 + Quillaby::totalScore4;
   EXPECT_EQ(world.host.print("finalScore"), "finalScore \"" + std::to_string(run) + "\"");
   EXPECT_THAT(world.errors(), IsEmpty());
 }
