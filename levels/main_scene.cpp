@@ -440,6 +440,25 @@ int MainScene::starRank(int secondsLeft) {
   return 3;
 }
 
+engine::ClassUses MainScene::withSchemeUses(engine::ClassUses own) {
+  const engine::ClassUses scheme = {
+      {.path = "hand1"},
+      {.path = "bigHand"},
+      {.path = "gameBar"},
+      {.path = "scoreText"},
+      {.path = "txtTime"},
+      {.path = "btnPause"},
+      {.path = "soundPannel"},
+      {.path = "levelUp", .labels = {"end"}},
+      {.path = "levelUp.scoreBox.levelScore"},
+      {.path = "levelUp.scoreBox.happyScore"},
+      {.path = "photoAnim"},
+      {.path = "circleLogo"},
+  };
+  own.insert(own.end(), scheme.begin(), scheme.end());
+  return own;
+}
+
 void MainScene::showLevelUp() {
   showHand = false;
   bigHand->setX(-300);

@@ -115,6 +115,10 @@ class MainScene : public PlayScene {
   static int timeBonus(int score, int secondsLeft);
   static int starRank(int secondsLeft);
 
+  // A main scene's elements for the asset checker: its own, then those of the scheme that every
+  // main scene's art holds (the hint hands, the top bar, the panel, the photo flash, the logo).
+  static engine::ClassUses withSchemeUses(engine::ClassUses own);
+
  protected:
   // --- hooks where the scenes differ
   virtual void setScreen() {}    // a fresh visit, from the constructor's choice

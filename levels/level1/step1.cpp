@@ -123,7 +123,7 @@ Step1_Quillaby::Step1_Quillaby() : MainScene(classroomParams()) {}
 Step1_Quillaby::~Step1_Quillaby() = default;
 
 engine::ClassUses Step1_Quillaby::artUses() {
-  return {
+  return withSchemeUses({
       {.path = "teacher",
        .labels = {"blank", "comeAnim", "lookKids", "normal", "normal1", "newDiag", "intraDiag", "workDiag",
                   "helpDiag", "goodDiag", "normal2", "goAnim", "tense", "tense2"}},
@@ -173,19 +173,7 @@ engine::ClassUses Step1_Quillaby::artUses() {
       {.path = "Dpomsy"},
       {.path = "Dpaper"},
       {.path = "bell"},
-      {.path = "hand1"},
-      {.path = "bigHand"},
-      {.path = "gameBar"},
-      {.path = "scoreText"},
-      {.path = "txtTime"},
-      {.path = "btnPause"},
-      {.path = "soundPannel"},
-      {.path = "levelUp", .labels = {"end"}},
-      {.path = "levelUp.scoreBox.levelScore"},
-      {.path = "levelUp.scoreBox.happyScore"},
-      {.path = "photoAnim"},
-      {.path = "circleLogo"},
-  };
+  });
 }
 
 void Step1_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {

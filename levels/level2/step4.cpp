@@ -111,7 +111,7 @@ engine::GlowFilter Step4_Quillaby::pieceGlow() {
 }
 
 engine::ClassUses Step4_Quillaby::uses() {
-  return {
+  return withSchemeUses({
       {.path = "pomsy1", .labels = {"blank", "normal", "ballAnim", "pullAnim", "laugh", "lookFriends", "helloAnim"}},
       {.path = "pomsy2",
        .labels = {"blank", "normal", "thumbsUpAnim", "penAnim", "shockAnim", "helpDiag", "countAnim", "cutAnim",
@@ -154,12 +154,8 @@ engine::ClassUses Step4_Quillaby::uses() {
       {.path = "paintMc"},      {.path = "paintMc.mc"}, {.path = "discoBall11"},
       {.path = "discoBall22"},  {.path = "discoBall33"}, {.path = "discoBall44"}, {.path = "yellowPaper1"},
       {.path = "orangePaper1"}, {.path = "orangePaper1.p1"}, {.path = "orangePaper2"}, {.path = "flower1"},
-      {.path = "table"},        {.path = "photoAnim"},  {.path = "hand1"},       {.path = "bigHand"},
-      {.path = "gameBar"},      {.path = "scoreText"},  {.path = "txtTime"},     {.path = "btnPause"},
-      {.path = "soundPannel"},  {.path = "levelUp", .labels = {"end"}},
-      {.path = "levelUp.scoreBox.levelScore"},          {.path = "levelUp.scoreBox.happyScore"},
-      {.path = "circleLogo"},
-  };
+      {.path = "table"},
+  });
 }
 
 void Step4_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {

@@ -145,7 +145,7 @@ engine::ClassUses Step6_Quillaby::uses() {
     extra.insert(extra.end(), moods.begin(), moods.end());
     return extra;
   };
-  return {
+  return withSchemeUses({
       {.labels = {"room", "closeUp"}},
       {.path = "pomsy1",
        .labels = with({"normal1", "watch1", "tense1", "sobbing1", "laugh", "laugh1", "endLaugh", "bandDiag",
@@ -212,18 +212,6 @@ engine::ClassUses Step6_Quillaby::uses() {
       {.path = "hitAll"},
       {.path = "hitBox"},
       {.path = "hitBox1"},
-      {.path = "photoAnim"},
-      {.path = "hand1"},
-      {.path = "bigHand"},
-      {.path = "gameBar"},
-      {.path = "scoreText"},
-      {.path = "txtTime"},
-      {.path = "btnPause"},
-      {.path = "soundPannel"},
-      {.path = "levelUp", .labels = {"end"}},
-      {.path = "levelUp.scoreBox.levelScore"},
-      {.path = "levelUp.scoreBox.happyScore"},
-      {.path = "circleLogo"},
       // The close-up, on the scene's frame 2.
       {.path = "closeUp", .frame = kCloseUpFrame},
       {.path = "dice", .frame = kCloseUpFrame},
@@ -237,7 +225,7 @@ engine::ClassUses Step6_Quillaby::uses() {
       {.path = "popMc.glass3", .frame = kCloseUpFrame},
       {.path = "popMc.glass4", .frame = kCloseUpFrame},
       {.path = "popMc1", .frame = kCloseUpFrame, .labels = {"dalla", "pomsy", "wendo", "ruffo", "oriko"}},
-  };
+  });
 }
 
 void Step6_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {

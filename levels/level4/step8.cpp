@@ -1,6 +1,7 @@
 #include "levels/level4/step8.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime.hpp"
 #include "game/quillaby.hpp"
@@ -141,18 +142,6 @@ engine::ClassUses Step8_Quillaby::uses() {
       {.path = "bubbleJ", .labels = {"canAct"}},
       {.path = "bubbleM", .labels = {"canAct"}},
       {.path = "bubbleA", .labels = {"canAct"}},
-      {.path = "hand1"},
-      {.path = "bigHand"},
-      {.path = "gameBar"},
-      {.path = "scoreText"},
-      {.path = "txtTime"},
-      {.path = "btnPause"},
-      {.path = "levelUp", .labels = {"end"}},
-      {.path = "levelUp.scoreBox.levelScore"},
-      {.path = "levelUp.scoreBox.happyScore"},
-      {.path = "photoAnim"},
-      {.path = "circleLogo"},
-      {.path = "soundPannel"},
       {.path = "Dballoon"},
       {.path = "Dear"},
   };
@@ -176,7 +165,7 @@ engine::ClassUses Step8_Quillaby::uses() {
       labels.insert(labels.end(), {"okAnim", "orikoDiag", "clap", "finalLaugh"});
     u.push_back({.path = c.figure, .labels = labels});
   }
-  return u;
+  return withSchemeUses(std::move(u));
 }
 
 void Step8_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
