@@ -591,8 +591,6 @@ def hint_symbol(letter, key):
     """What each need looks like inside a bubble: one frame per need, labelled with it."""
     fig = f"{key.capitalize()}Figure"
     head_y = {"pomsy": 118, "teacher": 216}.get(key, 152)
-    labels = ["wantWendo", "placeWendo", "clickMe", "keepAside", "wantPaper", "collectPaper", "wannaGo",
-              "clickPaper", "pickMe"]
     pictures = {
         # Bring Wendo to the star rug at the front.
         "wantWendo": [("symbol", "WendoFigure", 22, 30, 0.3, 0), ("drawing", "l1Arrow", -6, -8, 0.8, 160),
@@ -621,19 +619,7 @@ def hint_symbol(letter, key):
         "pickMe": [("symbol", fig, 22, 30 if key != "pomsy" else 24, 0.3 if key != "pomsy" else 0.34, 0),
                    ("drawing", "l1Arrow", -6, -8, 0.8, 160), ("drawing", "l1Spot", -26, 24, 0.55, 0)],
     }
-    layers = []
-    depth = max(len(v) for v in pictures.values())
-    for d in range(depth):
-        spans = []
-        for i, label in enumerate(labels, start=1):
-            pics = pictures[label]
-            if d >= len(pics):
-                continue
-            kind, ref, x, y, s, r = pics[d]
-            kw = {kind: ref}
-            spans.append(span(frames=i, x=x, y=y, scale=s, rotation=r or None, **kw))
-        layers.append(layer(f"picture{d + 1}", *spans))
-    return symbol(layers, frames=len(labels), labels={label: i for i, label in enumerate(labels, start=1)})
+    return hud.hint_pictures_symbol(pictures)  # one labelled frame per need, in this order
 
 
 BUBBLES = {  # class, character
