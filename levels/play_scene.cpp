@@ -75,7 +75,7 @@ std::string PlayScene::drawFrom(std::vector<std::string>& list) {
 // ---------------------------------------------------------------- effects
 
 void PlayScene::playEffects(const std::string& key) {
-  if (left() || endGame || levelTime <= 0) return;
+  if (left() || effectsSilent()) return;
   auto it = effects_.find(key);
   if (it == effects_.end()) return;
   if (it->second.stop)

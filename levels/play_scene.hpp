@@ -43,8 +43,8 @@ class PlayScene : public Step_Quillaby {
   void onEnter(engine::Event& event) final;
   void onDown(engine::Event& event) final;
 
-  // Plays or stops the sound of an effect key; nothing at all once the level is over (endGame),
-  // the clock stands at 0 or the scene has been left. A key without an entry does nothing.
+  // Plays or stops the sound of an effect key; nothing at all while effectsSilent() or once the
+  // scene has been left. A key without an entry does nothing.
   void playEffects(const std::string& key) override;
 
   int levelTime = 0;  // seconds left on the level clock
@@ -107,6 +107,9 @@ class PlayScene : public Step_Quillaby {
   // the bar's frame and the score; see hand_over.hpp. The caller does nothing more afterwards.
   void handOver(const Leaving& leaving);
 
+  // Whether the effect keys are silent now: once the level is over (endGame) or while the clock
+  // stands at 0. (The bus trip's closing runs on after its clock, so it hears only endGame.)
+  [[nodiscard]] virtual bool effectsSilent() const { return endGame || levelTime <= 0; }
   // Whether the clock reaching 0 now ends the level (the main scenes refuse once their closing
   // has begun).
   [[nodiscard]] virtual bool clockMayEndLevel() const { return !endGame; }

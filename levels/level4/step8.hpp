@@ -121,6 +121,9 @@ class Step8_Quillaby : public MainScene {
   [[nodiscard]] std::optional<engine::Point> flyBackPoint(const engine::DisplayObject& image) const override;
   void flyBackLanded(engine::DisplayObject& image, engine::DisplayObject& home) override;
   void addEffectKeys(std::map<std::string, EffectKey>& keys) override;
+  // The effect keys fall silent only with endGame: after the fifth band the closing is heard in
+  // full even once the clock has run down to 0.
+  [[nodiscard]] bool effectsSilent() const override { return endGame; }
 
  private:
   // The celebration's step at its count.

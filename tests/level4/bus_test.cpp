@@ -598,6 +598,40 @@ TEST_F(Bus, TheThirdVisitGivesEachChildOneBandThenThePhotoTheCelebrationAndThePa
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
+// The level can no longer be lost once the fifth band is given, so the clock may run down to 0
+// during the closing: the photo, the cheer, the wish and the laughs sound all the same.
+TEST_F(Bus, TheClosingIsHeardInFullWhenTheClockRunsOutRightAfterTheFifthBand) {
+  world.host.runtime().random().pin(0.0);  // wendo, ruffo, oriko, dalla, pomsy
+  ASSERT_TRUE(enter(true, true, 500, 80, 3100));
+  playUntil([&] { return scene->endFlag; }, 2000);
+  ASSERT_TRUE(scene->endFlag);
+  // The last second of the clock ends with the next running frame.
+  scene->levelTime = 1;
+  scene->tempTime = scene->params().framesPerSecond - 1;
+  auto mark = world.mark();
+  world.host.tick();
+  EXPECT_EQ(scene->levelTime, 0);
+  EXPECT_EQ(world.host.print("txtTime"), "txtTime \"00:00\"");
+  ASSERT_FALSE(left()) << "no time-out after the fifth band";
+
+  world.until([&] { return scene->isHappy2; }, 60, "the photo is taken");
+  EXPECT_THAT(world.soundsPlayed(mark), ElementsAre("SOUND_CAM", "SOUND_PHOTO", "SOUND_SWISH"));
+  mark = world.mark();
+  world.until([&] { return scene->levelPop; }, 61, "the panel");
+  EXPECT_THAT(world.soundsPlayed(mark),
+              ElementsAre("SOUND_TLAUGH", "SOUND_CHEER", "SOUND_WISH", "SOUND_LAUGH", "SOUND_LAUGHJ", "SOUND_LAUGHK",
+                          "SOUND_LAUGHA", "SOUND_LAUGHM", "SOUND_TLAUGH", "SOUND_LEVELUP"));
+  EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_CHEER"));
+  EXPECT_EQ(scene->levelTime, 0);
+  EXPECT_EQ(scene->bonusScore, 0) << "no second left, no bonus";
+  EXPECT_EQ(Quillaby::star4, 3);
+  // Once the panel is up the keys are silent, clock or no clock.
+  mark = world.mark();
+  scene->playEffects("laugh");
+  EXPECT_THAT(world.soundsPlayed(mark), IsEmpty());
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
 TEST_F(Bus, ReplayOnThePanelStartsTheLevelAgainWithAFullClockAndHomeGoesToTheTitle) {
   for (const char* button : {"btnReplay", "btnHome"}) {
     BusPlayer p;
