@@ -457,6 +457,47 @@ TEST_F(Celebration, TheBeakNeverAsksForAPicturePastItsLast) {
   EXPECT_EQ(Step6_Quillaby::beakFrame(14, 13), 13);
 }
 
+// ---------------------------------------------------------------- the wrists
+
+// Five poses whose tables give no wrist frame show the band all the same, from their first frame:
+// Oriko thanking for hers, Dalla having hers tied, Pomsy tying it and wishing, Oriko wishing.
+struct BandPose {
+  const char* symbol;
+  int* hand;
+  int* band;  // Dalla's band, or none
+};
+void PrintTo(const BandPose& p, std::ostream* os) {
+  *os << p.symbol;
+}
+
+class BandPoses : public Celebration, public ::testing::WithParamInterface<BandPose> {};
+
+TEST_P(BandPoses, ShowTheWristOfTheRunOnTheirFirstFrame) {
+  const auto& c = GetParam();
+  for (int shown : {2, 1}) {
+    *c.hand = shown;
+    if (c.band) *c.band = shown;
+    auto pose = world.host.library().create(c.symbol);
+    ASSERT_TRUE(pose);
+    world.host.stage().addChild(pose);
+    pose->gotoAndStop(1);
+    EXPECT_EQ(engine::Element<engine::MovieClip>(*pose, "hand")->currentFrame(), shown) << "hand " << shown;
+    if (c.band) {
+      EXPECT_EQ(engine::Element<engine::MovieClip>(*pose, "band")->currentFrame(), shown) << "band " << shown;
+    }
+    world.host.stage().removeChild(pose.get());
+  }
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Celebration, BandPoses,
+                         ::testing::Values(BandPose{"Japni_thankupmy_942", &Quillaby::orikoHand, nullptr},
+                                           BandPose{"teffanormalhairband_922", &Quillaby::dallaHand, &Quillaby::dallaBand},
+                                           BandPose{"BabyFbanddalla_879", &Quillaby::pomsyHand, nullptr},
+                                           BandPose{"Babyhappyqlby_889", &Quillaby::pomsyHand, nullptr},
+                                           BandPose{"Japni_happyqlbyyy_944", &Quillaby::orikoHand, nullptr}),
+                         [](const auto& p) { return std::string(p.param.symbol); });
+
 // ---------------------------------------------------------------- the time-outs
 
 // Where the last second runs out; the set-up returns what to check of what must not follow on
