@@ -24,6 +24,32 @@ int& PlayScene::scoreSlot() const {
   return flow::scoreSlot(level_);
 }
 
+// ---------------------------------------------------------------- the clamped go-to
+
+void clampedGoTo(engine::MovieClip& clip, int frame, const std::string& who, const std::string& part) {
+  const int last = std::max(1, clip.totalFrames());
+  const int shown = std::clamp(frame, 1, last);
+  if (shown != frame) {
+    const std::string what = who + ": " + (part.empty() ? "" : "the " + part + " ") + "frame " + std::to_string(frame);
+    engine::runtime().reportErrorOnce(who + "/" + clip.path() + "/" + std::to_string(frame),
+                                      what + " of " + clip.path() + " (" + clip.symbolName() +
+                                          ") is outside its frames 1.." + std::to_string(last) + "; it shows frame " +
+                                          std::to_string(shown));
+  }
+  clip.gotoAndStop(shown);
+}
+
+bool clampedGoTo(engine::MovieClip& clip, const std::string& label, const std::string& who) {
+  if (!clip.hasLabel(label)) {
+    engine::runtime().reportErrorOnce(who + "/" + clip.path() + "/" + label,
+                                      who + ": " + clip.path() + " (" + clip.symbolName() + ") has no label \"" +
+                                          label + "\"; it stays on frame " + std::to_string(clip.currentFrame()));
+    return false;
+  }
+  clip.gotoAndStop(label);
+  return true;
+}
+
 // ---------------------------------------------------------------- the top of the tick and the press
 
 void PlayScene::onEnter(engine::Event&) {
@@ -150,14 +176,8 @@ void PlayScene::removeDragObject() {
 
 void PlayScene::resumeLevel() {
   levelTime = Quillaby::lTime;
-  const int frames = gameBar->totalFrames();
   // (0 is the shared state's start value, before any level has run: the bar's first frame.)
-  if (Quillaby::barFrame < 0 || Quillaby::barFrame > frames) {
-    engine::Runtime::current().reportError(symbolName() + ": the bar frame " + std::to_string(Quillaby::barFrame) +
-                                           " handed over is outside 1.." + std::to_string(frames) +
-                                           "; the bar stands at the nearest end");
-  }
-  gameBar->gotoAndStop(std::clamp(Quillaby::barFrame, 1, frames));
+  clampedGoTo(*gameBar, Quillaby::barFrame == 0 ? 1 : Quillaby::barFrame, symbolName(), "bar");
   gameScore = scoreSlot();
   getGameTime(levelTime);
   scoreText->setText(std::to_string(gameScore));

@@ -27,6 +27,14 @@ struct EffectKey {
   bool stop = false;
 };
 
+// A go-to for a frame or a label that comes from the run's state (a count, a band frame, a drawn
+// name), which never fails: a frame outside the clip's frames is clamped to the nearest of them,
+// a label the clip lacks leaves the clip where it stands. Either is reported once, naming `who`
+// (the scene or clip that asks, with the `part` of it the clip shows: "the hand"), the clip and
+// the frame or label. The clip stops there. The label's form returns whether the clip moved.
+void clampedGoTo(engine::MovieClip& clip, int frame, const std::string& who, const std::string& part = "");
+bool clampedGoTo(engine::MovieClip& clip, const std::string& label, const std::string& who);
+
 class PlayScene : public Step_Quillaby {
  public:
   // `scene` is the scene's number in the scenes' table; `framesPerSecond` is how many running

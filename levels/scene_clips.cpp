@@ -1,9 +1,7 @@
 #include "levels/scene_clips.hpp"
 
-#include <algorithm>
 #include <string>
 
-#include "engine/runtime.hpp"
 #include "levels/main_scene.hpp"
 
 StillFirstFrame::StillFirstFrame() {
@@ -35,14 +33,7 @@ namespace {
 // when outside them.
 void wristTo(engine::MovieClip& pose, const char* child, int wanted) {
   auto wrist = engine::Element<engine::MovieClip>(pose, child).find();
-  if (!wrist) return;
-  const int shown = std::clamp(wanted, 1, wrist->totalFrames());
-  if (shown != wanted) {
-    const std::string what = pose.symbolName() + ": the " + child + " frame " + std::to_string(wanted);
-    engine::Runtime::current().reportErrorOnce(what, what + " is outside 1.." + std::to_string(wrist->totalFrames()) +
-                                                         "; the " + child + " shows frame " + std::to_string(shown));
-  }
-  wrist->gotoAndStop(shown);
+  if (wrist) clampedGoTo(*wrist, wanted, pose.symbolName(), child);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "levels/level4/clips_bus.hpp"
 
-#include <algorithm>
 #include <vector>
 
-#include "engine/runtime.hpp"
 #include "levels/level4/step8.hpp"
 
 using engine::MovieClip;
@@ -22,29 +20,6 @@ const std::vector<std::string>& giftNeeds() {
 }  // namespace
 
 namespace level4 {
-
-void toFrame(MovieClip& clip, int frame, const std::string& who) {
-  const int last = std::max(1, clip.totalFrames());
-  const int shown = std::clamp(frame, 1, last);
-  if (shown != frame) {
-    engine::runtime().reportErrorOnce(
-        who + "/" + clip.path() + "/" + std::to_string(frame),
-        who + ": frame " + std::to_string(frame) + " of " + clip.path() + " (" + clip.symbolName() +
-            ") is outside its frames 1.." + std::to_string(last) + "; it shows frame " + std::to_string(shown));
-  }
-  clip.gotoAndStop(shown);
-}
-
-bool toLabel(MovieClip& clip, const std::string& label, const std::string& who) {
-  if (!clip.hasLabel(label)) {
-    engine::runtime().reportErrorOnce(who + "/" + clip.path() + "/" + label,
-                                      who + ": " + clip.path() + " (" + clip.symbolName() + ") has no label \"" +
-                                          label + "\"; it stays on frame " + std::to_string(clip.currentFrame()));
-    return false;
-  }
-  clip.gotoAndStop(label);
-  return true;
-}
 
 void StillAtEnds::constructed() {
   addFrameScript(1, [this] { stop(); });
@@ -83,15 +58,15 @@ Babysitstpdwithballonfly_1413::Babysitstpdwithballonfly_1413() {
   addFrameScript(1, [this, inBalloon] {
     auto* s = scene();
     auto bunch = inBalloon();
-    if (s && bunch) level4::toFrame(*bunch, s->balloonCnt, "Pomsy's balloons");
+    if (s && bunch) clampedGoTo(*bunch, s->balloonCnt, "Pomsy's balloons");
   });
   addFrameScript(4, [this, inBalloon] {
     auto* s = scene();
     if (!s) return;
     if (auto given = engine::Element<MovieClip>(*this, "hBalloon").find())
-      level4::toFrame(*given, s->balloonCnt, "Pomsy's balloons");
+      clampedGoTo(*given, s->balloonCnt, "Pomsy's balloons");
     ++s->balloonCnt;
-    if (auto bunch = inBalloon()) level4::toFrame(*bunch, s->balloonCnt, "Pomsy's balloons");
+    if (auto bunch = inBalloon()) clampedGoTo(*bunch, s->balloonCnt, "Pomsy's balloons");
   });
   addFrameScript(13, [this] {
     auto* s = scene();
@@ -345,7 +320,7 @@ mc_giftboxcapanimation_1471::mc_giftboxcapanimation_1471() {
   addFrameScript(8, [this] {
     auto* s = scene();
     auto gift = engine::Element<MovieClip>(*this, "gift").find();
-    if (s && gift) level4::toLabel(*gift, s->randAct, "the gift box");
+    if (s && gift) clampedGoTo(*gift, s->randAct, "the gift box");
   });
   addFrameScript(12, [this] {
     if (auto* s = scene()) s->takeGift();

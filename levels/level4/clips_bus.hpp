@@ -19,13 +19,6 @@ class Step8_Quillaby;
 
 namespace level4 {
 
-// Moves `clip` to `frame` and stops it there; a frame outside the clip's frames is reported once
-// (naming `who` and the clip) and the nearest of its frames is shown.
-void toFrame(engine::MovieClip& clip, int frame, const std::string& who);
-// Moves `clip` to `label` and stops it there; a label the clip lacks is reported once and the
-// clip stays where it is. Returns whether it moved.
-bool toLabel(engine::MovieClip& clip, const std::string& label, const std::string& who);
-
 // An animation that plays under one label of a character in the bus.
 class BusPose : public ScenePose<Step8_Quillaby> {};
 

@@ -1,6 +1,5 @@
 #include "levels/level4/clips_stall.hpp"
 
-#include "engine/runtime.hpp"
 #include "levels/level4/step10.hpp"
 #include "sound/sound_controller.hpp"
 
@@ -16,14 +15,7 @@ void showOrder(MovieClip& clip, const Step10_Quillaby* scene) {
   if (!scene) return;
   auto mc = engine::Element<MovieClip>(clip, "mc").find();
   if (!mc) return;
-  const std::string& order = scene->currentOrder;
-  if (order.empty() || !mc->hasLabel(order)) {
-    engine::Runtime::current().reportErrorOnce(
-        clip.symbolName() + "/order/" + order,
-        clip.symbolName() + ": the food shown has no label \"" + order + "\"; it stays at " + mc->currentLabel());
-    return;
-  }
-  mc->gotoAndStop(order);
+  clampedGoTo(*mc, scene->currentOrder, clip.symbolName() + ", the food shown");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "engine/runtime.hpp"
 #include "game/quillaby.hpp"
-#include "levels/level4/clips_bus.hpp"
 #include "sound/sound_controller.hpp"
 
 using engine::DisplayObject;
@@ -189,7 +188,7 @@ void Step8_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
 // ---------------------------------------------------------------- small helpers
 
 void Step8_Quillaby::pose(Who who, const std::string& label) {
-  level4::toLabel(*clip(figureOf(who)), label, "the bus trip");
+  clampedGoTo(*clip(figureOf(who)), label, "the bus trip");
 }
 
 void Step8_Quillaby::pose(std::initializer_list<Who> who, const std::string& label) {
@@ -358,7 +357,7 @@ void Step8_Quillaby::pickTable(const std::string& name) {
     targetObject.reset();
     pick(engine::findByPath(*this, std::string("D") + kid->name), nullptr);
     playEffects("click");
-    level4::toLabel(*clip(inBus("trayMc.tray.box")), "end", "the bus trip");
+    clampedGoTo(*clip(inBus("trayMc.tray.box")), "end", "the bus trip");
     setInput(kid->area, true);
     hand1->gotoAndStop(kid->handFrame);
   }
@@ -548,7 +547,7 @@ void Step8_Quillaby::celebrate(int count) {
       break;
     case 50:
       sound().stopSound(SC::SOUND_CHEER);
-      level4::toFrame(*gameBar, kFullBar, "the bus trip's full bar");
+      clampedGoTo(*gameBar, kFullBar, "the bus trip", "full bar");
       btnPause->setMouseEnabled(false);
       pose({Who::M, Who::J, Who::K, Who::A}, "finalLaugh");
       pose(Who::H, "endLaugh");
@@ -658,7 +657,7 @@ void Step8_Quillaby::timeToOpen1() {
 
 void Step8_Quillaby::takeGift() {
   T.nextAction = "giveGift";
-  level4::toLabel(*clip("bubbleT.hint"), "fr_" + randAct, "the bus trip");
+  clampedGoTo(*clip("bubbleT.hint"), "fr_" + randAct, "the bus trip");
   clip("bubbleT")->play();
 }
 
