@@ -322,8 +322,7 @@ void MainScene::setTweenValue() {
   playEffects("drop");
   if (!penaltyApplies()) return;
   if (anyNeedOpen()) {
-    // The bar never goes below its first frame.
-    gameBar->gotoAndStop(std::max(1, gameBar->currentFrame() - params_.barPenalty));
+    scoreAndBar(0, -params_.barPenalty);  // (the bar never goes below its first frame)
   }
   for (char c : params_.penaltyOrder) {
     const Who w = whoOf(c);
@@ -349,10 +348,8 @@ void MainScene::onMotionFinish() {
 // ---------------------------------------------------------------- score, bar and clock
 
 void MainScene::updateScoreBar() {
-  gameScore += params_.scorePerAct;
-  const int step = firstAct_ ? params_.firstBarStep : params_.barStep;
+  scoreAndBar(params_.scorePerAct, firstAct_ ? params_.firstBarStep : params_.barStep);
   firstAct_ = false;
-  gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + step));
 }
 
 // ---------------------------------------------------------------- input

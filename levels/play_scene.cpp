@@ -79,6 +79,13 @@ void PlayScene::handOver(const Leaving& leaving) {
   ::handOver(*this, scene_, Carried{levelTime, gameBar->currentFrame(), gameScore}, leaving);
 }
 
+// ---------------------------------------------------------------- score and bar
+
+void PlayScene::scoreAndBar(int points, int barFrames) {
+  gameScore = std::max(0, gameScore + points);
+  gameBar->gotoAndStop(std::clamp(gameBar->currentFrame() + barFrames, 1, gameBar->totalFrames()));
+}
+
 // ---------------------------------------------------------------- random draws
 
 std::size_t PlayScene::indexFor(double fraction, std::size_t size) {

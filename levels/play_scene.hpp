@@ -111,6 +111,10 @@ class PlayScene : public Step_Quillaby {
   static std::size_t drawIndex(std::size_t size);
   static std::string drawFrom(std::vector<std::string>& list);
 
+  // A scored act: `points` onto the score (never below 0) and the bar `barFrames` on (back, when
+  // negative), within its frames.
+  void scoreAndBar(int points, int barFrames);
+
   // Hands over to the next scene of the level (the scenes' table names it), carrying the clock,
   // the bar's frame and the score; see hand_over.hpp. The caller does nothing more afterwards.
   void handOver(const Leaving& leaving);

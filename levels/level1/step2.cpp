@@ -319,8 +319,7 @@ void Step2_Quillaby::handBack() {
 // ---------------------------------------------------------------- score
 
 void Step2_Quillaby::updateScoreBar() {
-  gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + kBarStep));
-  gameScore += kScorePerTurn;
+  scoreAndBar(kScorePerTurn, kBarStep);
 }
 
 void Step2_Quillaby::resetPeraH() {

@@ -416,8 +416,7 @@ void Step5_Quillaby::resetPeraH() {
 }
 
 void Step5_Quillaby::updateScoreBar() {
-  gameScore += kScorePerStep;
-  gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + kBarStep));
+  scoreAndBar(kScorePerStep, kBarStep);
 }
 
 void Step5_Quillaby::handBack() {

@@ -566,8 +566,7 @@ bool Step6_Quillaby::onBabyClick() {
     setInput("hitTable", false);
     dropped();
     resetPera(Who::H);
-    gameScore += params().scorePerAct;
-    gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + kTableBarStep));
+    scoreAndBar(params().scorePerAct, kTableBarStep);
     currentPomsy = clip("pomsy2").find();
     goTo("pomsy2", "normal");
     handOver({.thenSound = SC::SOUND_SWISH});

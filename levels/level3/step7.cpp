@@ -357,7 +357,7 @@ void Step7_Quillaby::setTweenValue() {
   }
   playEffects("drop");
   if (!isWaitingH) {
-    gameBar->gotoAndStop(std::max(1, gameBar->currentFrame() - kPenaltyFrames));
+    scoreAndBar(0, -kPenaltyFrames);
     const std::string label = currentPomsy ? currentPomsy->currentLabel() : "";
     if (label == "normal" || label == "watch") {
       pomsyTo("tense");
@@ -532,8 +532,7 @@ void Step7_Quillaby::stopJuiceSound() {
 // ---------------------------------------------------------------- score and the hand-back
 
 void Step7_Quillaby::updateScoreBar() {
-  gameScore += kScorePerAct;
-  gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + kBarStep));
+  scoreAndBar(kScorePerAct, kBarStep);
 }
 
 void Step7_Quillaby::handBack() {

@@ -589,14 +589,10 @@ void Step10_Quillaby::handTo(const std::string& label) {
 // ---------------------------------------------------------------- score and sounds
 
 void Step10_Quillaby::updateScoreBar(int n) {
-  const int frame = gameBar->currentFrame();
-  if (n == 1) {
-    gameBar->gotoAndStop(std::min(gameBar->totalFrames(), frame + kBarPerServe));
-    gameScore += kScorePerServe;
-  } else {
-    gameBar->gotoAndStop(std::max(1, frame - kBarPerRunOut));
-    gameScore = std::max(0, gameScore - kScorePerRunOut);
-  }
+  if (n == 1)
+    scoreAndBar(kScorePerServe, kBarPerServe);
+  else
+    scoreAndBar(-kScorePerRunOut, -kBarPerRunOut);
 }
 
 void Step10_Quillaby::stopLoopSounds() {

@@ -289,8 +289,7 @@ void Step9_Quillaby::takeAllOut() {
 // ---------------------------------------------------------------- score and helpers
 
 void Step9_Quillaby::updateScoreBar() {
-  gameScore += kScorePerAct;
-  gameBar->gotoAndStop(std::min(gameBar->totalFrames(), gameBar->currentFrame() + kBarStep));
+  scoreAndBar(kScorePerAct, kBarStep);
 }
 
 void Step9_Quillaby::allTo(const std::vector<std::string>& figures, const std::string& label) {
