@@ -2,14 +2,19 @@
 // points with its fingertip into the tap area of the element its need accepts and over no other
 // character's, no open thought bubble covers another character's tap area (their faces are in
 // it), and every playing scene lays out its top bar (logo, progress bar, clock, score, pause)
-// alike. A new scene is one more row of kScenes.
+// alike. Beside that, for what a child is asked to tap: a tap at the middle of the drawn thing a
+// hint hand frame or a bubble names reaches its tap target, every hint hand frame and every
+// element of the top bar and the level-up panel lies wholly on the stage, and no carried image
+// is drawn over the hint hand. A new scene is one more row of scenes().
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +26,7 @@
 namespace {
 
 using engine::DisplayObject;
+using engine::DisplayObjectPtr;
 using engine::MovieClip;
 using engine::Point;
 using engine::Rect;
@@ -55,11 +61,39 @@ struct Bubble {
   std::vector<std::string> amid = {};
 };
 
+// A clip shown at one of its labels (or a frame number) while something is asked; kHidden hides
+// the element (the scene shows it only later).
+using Shown = std::pair<std::string, std::string>;
+const std::string kHidden = "(hidden)";
+
+// What a hint asks the child to tap: by a hint hand frame ("hand1 3") or a bubble's picture
+// ("bubbleM wantBowl"), the tap target, and the drawn thing the child sees there: the target
+// itself when it is what is drawn (left empty), or a figure, the table, a place on the wall when
+// the target is an invisible hit area. A drop place takes the drop when the pointer is within its
+// bounds, as the scenes' drop tests read it; a tap goes to what the pointer's dispatch finds.
+struct Ask {
+  std::string by;
+  std::string target;
+  std::string picture = {};
+  bool drop = false;
+  std::vector<Shown> at = {};
+};
+
+// A scene element that must lie wholly on the stage, with the clips shown while it is there.
+struct OnStage {
+  std::string path;
+  std::vector<Shown> at = {};
+};
+
 struct SceneArt {
   std::string symbol;
   std::vector<Character> characters;
   std::vector<HintFrame> hints;  // every frame of hand1 after the first, which shows nothing
   std::vector<Bubble> bubbles;
+  std::vector<Ask> asks = {};  // every hand1 frame's target, and what the bubbles ask for
+  // The hit areas the scene switches off as it starts, until a need asks for them.
+  std::vector<std::string> offAtStart = {};
+  std::vector<OnStage> onStage = {};  // besides the hint hand, the top bar and the panel
 };
 
 // gtest names a scene by its symbol in messages.
@@ -71,6 +105,30 @@ std::vector<std::string> celebrationRoom() {
 }
 std::vector<std::string> celebrationCircle() {
   return {"pomsy3", "wendo2", "ruffo2", "oriko2", "dalla2", "teacher2"};
+}
+
+// Placements standing empty (at "blank") while the scene shows its characters elsewhere.
+std::vector<Shown> blank(std::initializer_list<const char*> placements) {
+  std::vector<Shown> at;
+  for (const char* p : placements) at.emplace_back(p, "blank");
+  return at;
+}
+// The party room's acts: the opening group in front of the table, the friends behind it with
+// Pomsy beside it, and the end group.
+std::vector<Shown> partyRoomAtTheTable() {
+  return blank({"pomsy1", "ruffo1", "oriko1", "dalla1", "pomsy4"});
+}
+std::vector<Shown> partyRoomBeforeThePile() {
+  auto at = partyRoomAtTheTable();
+  at.emplace_back("orangePaper2", kHidden);
+  return at;
+}
+std::vector<Shown> partyRoomEndGroup() {
+  return blank({"pomsy1", "ruffo1", "oriko1", "dalla1", "pomsy2", "ruffo2", "oriko2", "dalla2", "dalla3"});
+}
+// The celebration's class seated in the circle: the standing figures are blank.
+std::vector<Shown> celebrationSeated() {
+  return blank({"pomsy1", "wendo1", "ruffo1", "oriko1", "dalla1", "teacher1"});
 }
 
 const std::vector<SceneArt>& scenes() {
@@ -101,18 +159,68 @@ const std::vector<SceneArt>& scenes() {
         {"bubbleH", "Pomsy", {}},
         {"bubbleK", "Wendo", {}},
         // Where the classroom puts Wendo's bubble while he stands at the front.
-        {"bubbleK", "Wendo", Point{353, 307}}}},  // Ruffo's, Oriko's and Dalla's never open here
-      {"Step2_Quillaby", {{"Pomsy", {"pomsy"}}, {"Wendo", {"wendo"}}, {"the costume friend", {"hitChar"}}}, {}, {}},
+        {"bubbleK", "Wendo", Point{353, 307}}},  // Ruffo's, Oriko's and Dalla's never open here
+       {{.by = "hand1 2", .target = "hitPlace", .drop = true},
+        {.by = "hand1 3", .target = "hitPlace1", .drop = true},
+        {.by = "hand1 4", .target = "pomsy1.hHit", .picture = "pomsy1"},
+        {.by = "hand1 5", .target = "ruffo.jHit", .picture = "ruffo"},
+        {.by = "hand1 6", .target = "wendo1.kHit", .picture = "wendo1"},
+        {.by = "hand1 7", .target = "oriko.aHit", .picture = "oriko"},
+        {.by = "hand1 8", .target = "dalla.mHit", .picture = "dalla"},
+        {.by = "hand1 9", .target = "teacher"},
+        {.by = "hand1 10", .target = "paper"},
+        {.by = "hand1 11", .target = "hitTable1", .drop = true},
+        {.by = "hand1 12", .target = "hitTable2", .drop = true},
+        {.by = "hand1 13", .target = "hitTable3", .drop = true},
+        {.by = "hand1 14", .target = "hitTable4", .drop = true},
+        {.by = "hand1 15", .target = "paper"},
+        {.by = "hand1 16", .target = "teacher", .drop = true},
+        {.by = "bubbleT wantWendo", .target = "wendo1.kHit", .picture = "wendo1"},
+        {.by = "bubbleK clickMe", .target = "wendo2", .at = blank({"pomsy2"})},
+        {.by = "bubbleT placeWendo", .target = "hitPlace", .picture = "wendo2"},
+        {.by = "bubbleT clickMe", .target = "teacher"},
+        {.by = "bubbleT keepAside", .target = "paper"},
+        {.by = "bubbleT wantPaper", .target = "paper"},
+        {.by = "bubbleH clickPaper", .target = "paper1"},
+        {.by = "bubbleT collectPaper", .target = "paper2"},
+        {.by = "bubbleT wannaGo", .target = "teacher"},
+        {.by = "bubbleH clickMe", .target = "pomsy1.hHit", .picture = "pomsy1"},
+        {.by = "bubbleK pickMe", .target = "wendo1.kHit", .picture = "wendo1"},
+        {.by = "bubbleH pickMe", .target = "pomsy1.hHit", .picture = "pomsy1"}},
+       {"hitPlace", "hitPlace1", "hitTable1", "hitTable2", "hitTable3", "hitTable4"}},
+      {"Step2_Quillaby",
+       {{"Pomsy", {"pomsy"}}, {"Wendo", {"wendo"}}, {"the costume friend", {"hitChar"}}},
+       {},
+       {}},
       {"Step3_Quillaby", {}, {}, {}},
       // Pomsy watches the flower card; she takes no taps.
-      {"Step5_Quillaby", {}, {{2, "hitLeaf", {}}, {3, "hitSmiley", {}}}, {}},
+      {"Step5_Quillaby",
+       {},
+       {{2, "hitLeaf", {}}, {3, "hitSmiley", {}}},
+       {},
+       {{.by = "hand1 2", .target = "hitLeaf", .drop = true},
+        {.by = "hand1 3", .target = "hitSmiley", .drop = true}},
+       {"hitLeaf", "hitSmiley"}},
+      // The band game: Pomsy works at the mat; the friend who comes asks for the band on it.
+      {"Step7_Quillaby",
+       {},
+       {{2, "hitPlace", {}}},
+       {},
+       {{.by = "hand1 2", .target = "hitPlace", .drop = true},
+        {.by = "bubbleH fr_1", .target = "hitPlace", .picture = "friendBand"}}},
       // The carnival ride: the class is picked up and put down as one, beside the ride and in
       // its seats; the teacher's bubble moved over the seats is mirrored, which its own test
       // covers (tests/level4).
       {"Step9_Quillaby",
        {{"the class", {"hitAll", "hitPlace"}}},
        {{2, "hitPlace", {"the class"}}, {3, "hitController", {}}, {4, "hitAll", {"the class"}}},
-       {{"bubbleT", "the teacher", {}}}},
+       {{"bubbleT", "the teacher", {}}},
+       {{.by = "hand1 2", .target = "hitPlace", .drop = true},
+        {.by = "hand1 3", .target = "hitController", .picture = "controllerMc"},
+        {.by = "hand1 4", .target = "hitAll", .drop = true},
+        {.by = "bubbleT pickAll", .target = "hitAll", .picture = "oriko1"},
+        {.by = "bubbleT pickUs", .target = "hitPlace"}},
+       {"hitPlace", "hitAll", "hitController"}},
       // The bus trip: the class seated in the bus, tapped through invisible hit areas. Only
       // Pomsy's and the teacher's bubbles ever open; the friends' stay closed.
       {"Step8_Quillaby",
@@ -129,7 +237,25 @@ const std::vector<SceneArt>& scenes() {
         {6, "hitdalla", {"Dalla"}},
         {7, "hitpomsy", {"Pomsy"}},
         {8, "hitwendo", {"Wendo"}}},
-       {{"bubbleH", "Pomsy", {}}, {"bubbleT", "teacher", {}}}},
+       {{"bubbleH", "Pomsy", {}}, {"bubbleT", "teacher", {}}},
+       {{.by = "hand1 2", .target = "hitBalloon", .picture = "busMc.balloon"},
+        {.by = "hand1 3",
+         .target = "hitGift",
+         .picture = "busMc.inBus.trayMc.tray.box",
+         .at = {{"busMc.inBus.trayMc", "3"}}},
+        {.by = "hand1 4", .target = "hitruffo", .picture = "busMc.inBus.ruffo", .drop = true},
+        {.by = "hand1 5", .target = "hitoriko", .picture = "busMc.inBus.oriko", .drop = true},
+        {.by = "hand1 6", .target = "hitdalla", .picture = "busMc.inBus.dalla", .drop = true},
+        {.by = "hand1 7", .target = "hitpomsy", .picture = "busMc.inBus.pomsy", .drop = true},
+        {.by = "hand1 8", .target = "hitwendo", .picture = "busMc.inBus.wendo", .drop = true},
+        {.by = "bubbleH wantBalloon", .target = "hitBalloon", .picture = "busMc.balloon"},
+        {.by = "bubbleT clickMe", .target = "hitTeacher", .picture = "busMc.inBus.teacher"},
+        {.by = "bubbleT giveEars",
+         .target = "hitGift",
+         .picture = "busMc.inBus.trayMc.tray.ears",
+         .at = {{"busMc.inBus.trayMc", "3"}, {"busMc.inBus.trayMc.tray", "2"}}}},
+       {"hitBalloon", "hitTeacher", "hitGift", "hitGift1", "hitoriko", "hitdalla", "hitpomsy", "hitruffo",
+        "hitwendo"}},
       // The food stall: the customers stand at one place in turn; the hint hand points at the
       // plate, the machine and the trays, and the order bubble (whoever asks) clears them all.
       {"Step10_Quillaby",
@@ -149,7 +275,20 @@ const std::vector<SceneArt>& scenes() {
         {9, "muffin", {}},
         {10, "cream", {}},
         {11, "glass", {}}},
-       {{"bubble", "the customer at the stall", {}}}},
+       {{"bubble", "the customer at the stall", {}}},
+       {{.by = "hand1 2", .target = "hitPlate", .drop = true},
+        {.by = "hand1 3", .target = "hitMachine", .picture = "machine"},
+        {.by = "hand1 4", .target = "bun1"},
+        {.by = "hand1 5", .target = "lettuce"},
+        {.by = "hand1 6", .target = "patti"},
+        {.by = "hand1 7", .target = "sauce"},
+        {.by = "hand1 8", .target = "bun2"},
+        {.by = "hand1 9", .target = "muffin"},
+        {.by = "hand1 10", .target = "cream"},
+        {.by = "hand1 11", .target = "glass"},
+        {.by = "bubble burger", .target = "bun1"},
+        {.by = "bubble drink", .target = "glass"},
+        {.by = "bubble muffin", .target = "muffin"}}},
       // The party room's placements that take taps (the friends coming in, Pomsy by the wall and
       // Wendo never do). Frames 4 and 6 are never shown; they point at the fan and the switch.
       {"Step4_Quillaby",
@@ -178,7 +317,68 @@ const std::vector<SceneArt>& scenes() {
         // Where the second half moves them, over the end group.
         {"bubbleM", "Dalla", Point{628, 148}, {"pomsy4.hHit", "ruffo3.jHit", "oriko3.aHit"}},
         {"bubbleA", "Oriko", Point{511, 150}, {"pomsy4.hHit", "ruffo3.jHit", "dalla4.mHit"}},
-        {"bubbleJ", "Ruffo", Point{171, 145}, {"pomsy4.hHit", "oriko3.aHit", "dalla4.mHit"}}}},
+        {"bubbleJ", "Ruffo", Point{171, 145}, {"pomsy4.hHit", "oriko3.aHit", "dalla4.mHit"}}},
+       {{.by = "hand1 2", .target = "hitPlace1", .picture = "table", .drop = true},
+        {.by = "hand1 3", .target = "hitBowl", .picture = "table", .drop = true},
+        {.by = "hand1 4", .target = "fan"},
+        {.by = "hand1 5",
+         .target = "hitLight",
+         .picture = "wallLight",
+         .drop = true,
+         .at = {{"wallLight", "2"}}},
+        {.by = "hand1 6", .target = "lightBtn"},
+        {.by = "hand1 7", .target = "hitYellow", .picture = "yellowPaper1", .drop = true},
+        {.by = "hand1 8", .target = "hitOrange", .picture = "orangePaper2", .drop = true},
+        {.by = "hand1 9", .target = "hitPlace2", .picture = "pomsy3", .drop = true},
+        {.by = "hand1 10", .target = "hitFlower1", .picture = "flower1", .drop = true},
+        {.by = "hand1 11", .target = "doorMc"},
+        {.by = "hand1 12", .target = "cannon"},
+        {.by = "bubbleH wantBall", .target = "ball"},
+        {.by = "bubbleH pickUs", .target = "hitPlace", .picture = "pomsy1"},
+        {.by = "bubbleH placeLights", .target = "lightMc"},
+        {.by = "bubbleH placeDisco", .target = "discoBall1"},
+        {.by = "bubbleH placeDisco (its places)",
+         .target = "hitDisco1",
+         .picture = "discoBall11",
+         .drop = true},
+        {.by = "bubbleH wantPen", .target = "pen"},
+        {.by = "bubbleH switchOffFan", .target = "fan", .at = {{"fan", "2"}}},
+        {.by = "bubbleH placeYellow", .target = "yellowPaper", .at = partyRoomBeforeThePile()},
+        {.by = "bubbleH wantScissor", .target = "scissor"},
+        {.by = "bubbleH clickMe", .target = "pomsy2.hit", .picture = "pomsy2", .at = partyRoomAtTheTable()},
+        {.by = "bubbleH wantFlower", .target = "flower"},
+        {.by = "bubbleH pickMe", .target = "pomsy2.hit", .picture = "pomsy2", .at = partyRoomAtTheTable()},
+        {.by = "bubbleH dropFlower", .target = "hitFlower", .picture = "pomsy3"},
+        {.by = "bubbleH pickUs1", .target = "hitPlace3", .picture = "pomsy3"},
+        {.by = "bubbleM wantBowl", .target = "flowerBowl"},
+        {.by = "bubbleM wantBowl (onto the table)", .target = "hitBowl", .picture = "table", .drop = true},
+        {.by = "bubbleM clickMe", .target = "dalla4", .at = partyRoomEndGroup()},
+        {.by = "bubbleA wantSpray", .target = "spray1"},
+        {.by = "bubbleA wantSpray (to Oriko)", .target = "oriko2", .drop = true},
+        {.by = "bubbleJ wantSpray", .target = "spray2"},
+        {.by = "bubbleJ wantSpray (to Ruffo)", .target = "ruffo2", .drop = true},
+        {.by = "bubbleA fanOn", .target = "fan"},
+        {.by = "bubbleA wantRemote", .target = "remote"},
+        {.by = "bubbleJ lightOff", .target = "lightBtn"}},
+       {"hitPlace", "hitPlace1", "hitBowl", "hitDisco1", "hitDisco2", "hitDisco3", "hitDisco4", "hitLight",
+        "hitYellow", "hitOrange", "hitPlace2", "hitFlower", "hitFlower1", "hitPlace3"},
+       {{"ball"},
+        {"spray1"},
+        {"spray2"},
+        {"flowerBowl"},
+        {"lightMc"},
+        {"discoBall1"},
+        {"discoBall2"},
+        {"discoBall3"},
+        {"discoBall4"},
+        {"pen"},
+        {"scissor"},
+        {"remote"},
+        {"fan"},
+        {"cannon"},
+        {"doorMc"},
+        {"table"},
+        {"orangePaper1", {{"orangePaper1", "3"}}}}},
       // The celebration: the class stands in the room, then sits in the circle, then stands again;
       // the budgie waits by each friend in turn for the rose it brings.
       {"Step6_Quillaby",
@@ -213,9 +413,152 @@ const std::vector<SceneArt>& scenes() {
         {"bubbleA", "Oriko", Point{674, 174}, celebrationCircle()},
         {"bubbleT", "teacher", Point{248, 169}, celebrationCircle()},
         {"bubbleJ", "Ruffo", {}, celebrationCircle()},
-        {"bubbleK", "Wendo", {}, celebrationCircle()}}},
+        {"bubbleK", "Wendo", {}, celebrationCircle()}},
+       {{.by = "hand1 2", .target = "hitTable", .picture = "objMc", .drop = true},
+        {.by = "hand1 3", .target = "doorMc"},
+        {.by = "hand1 4", .target = "budgie"},
+        {.by = "hand1 5", .target = "budgie", .at = {{"budgie", "fr_dalla"}}},
+        {.by = "hand1 6", .target = "budgie", .at = {{"budgie", "fr_pomsy"}}},
+        {.by = "hand1 7", .target = "budgie", .at = {{"budgie", "fr_ruffo"}}},
+        {.by = "hand1 8", .target = "budgie", .at = {{"budgie", "fr_wendo"}}},
+        {.by = "hand1 9", .target = "pomsy1"},
+        {.by = "hand1 10", .target = "mobile"},
+        {.by = "hand1 11", .target = "hitAll", .drop = true},
+        {.by = "hand1 12", .target = "hitBox", .picture = "box1", .drop = true},
+        {.by = "hand1 13", .target = "hitBox1", .picture = "box", .drop = true},
+        {.by = "hand1 14", .target = "hitAll", .drop = true},
+        {.by = "hand1 15", .target = "musicSystem"},
+        {.by = "bubbleH clickMe", .target = "pomsy1"},
+        {.by = "bubbleH pickMe", .target = "pomsy1"},
+        {.by = "bubbleA clickMe", .target = "oriko1"},
+        {.by = "bubbleM wantBand", .target = "dalla1"},
+        {.by = "bubbleT wantBox", .target = "box"},
+        {.by = "bubbleH clickBox", .target = "box1", .at = celebrationSeated()},
+        {.by = "bubbleH keepBoxAside", .target = "box1", .at = celebrationSeated()},
+        {.by = "bubbleT clickMe1", .target = "teacher1"},
+        {.by = "bubbleT pickUs", .target = "hitAll", .picture = "dalla1"},
+        {.by = "bubbleH pickAll", .target = "hitAll", .picture = "dalla2"}},
+       {"hitTable", "hitBand", "hitAll", "hitBox", "hitBox1"}},
   };
   return table;
+}
+
+// The cases that still fail on the art, each named "<scene> <check>: <case>" (reach: a tap at the
+// middle of what a hint shows; stage: wholly on the stage; above: a carried image drawn over the
+// hint hand). The art is being mended scene by scene: a mend deletes the rows it mends and adds
+// none (a listed case that holds fails, so no mended case stays listed), and once the table is
+// empty it goes, with expectCase's look-up.
+const std::set<std::string>& stillFailing() {
+  static const std::set<std::string> cases = {
+      // Level 1, the classroom
+      "Step1_Quillaby above: Dpaper",
+      "Step1_Quillaby above: Dpomsy",
+      "Step1_Quillaby above: Dwendo",
+      "Step1_Quillaby stage: btnPause",
+      "Step1_Quillaby stage: levelUp.scoreBox",
+      // Level 1, the professions
+      "Step2_Quillaby above: Dbrush",
+      "Step2_Quillaby above: Dpipe",
+      "Step2_Quillaby above: Dspatula",
+      "Step2_Quillaby above: Dspead",
+      "Step2_Quillaby above: Dstetho",
+      "Step2_Quillaby stage: btnPause",
+      // Level 2, the party room
+      "Step4_Quillaby above: Dball",
+      "Step4_Quillaby above: DdiscoBall",
+      "Step4_Quillaby above: Dflower",
+      "Step4_Quillaby above: DflowerBowl",
+      "Step4_Quillaby above: Djodi",
+      "Step4_Quillaby above: DlightMc",
+      "Step4_Quillaby above: Dpaper",
+      "Step4_Quillaby above: Dpen",
+      "Step4_Quillaby above: Dpomsy",
+      "Step4_Quillaby above: Dremote",
+      "Step4_Quillaby above: Dscissor",
+      "Step4_Quillaby above: Dspray",
+      "Step4_Quillaby above: DyellowPaper",
+      "Step4_Quillaby reach: bubbleH switchOffFan -> fan",
+      "Step4_Quillaby reach: bubbleM wantBowl (onto the table) -> hitBowl",
+      "Step4_Quillaby reach: hand1 3 -> hitBowl",
+      "Step4_Quillaby stage: btnPause",
+      "Step4_Quillaby stage: levelUp.scoreBox",
+      "Step4_Quillaby stage: orangePaper1.p4",
+      // Level 2, the flower card
+      "Step5_Quillaby above: Dglue",
+      "Step5_Quillaby above: Dleaf",
+      "Step5_Quillaby above: Dphoto",
+      "Step5_Quillaby above: Dsmiley",
+      "Step5_Quillaby stage: btnPause",
+      // Level 3, the celebration
+      "Step6_Quillaby above: Dbox",
+      "Step6_Quillaby above: Djodi",
+      "Step6_Quillaby above: Dpomsy",
+      "Step6_Quillaby stage: btnPause",
+      "Step6_Quillaby stage: levelUp.scoreBox",
+      // Level 3, the band game
+      "Step7_Quillaby above: Dband",
+      "Step7_Quillaby above: Dcandy",
+      "Step7_Quillaby above: DfriendBand",
+      "Step7_Quillaby above: Djuice",
+      "Step7_Quillaby above: Dletter",
+      "Step7_Quillaby above: Dshape",
+      "Step7_Quillaby stage: btnPause",
+      "Step7_Quillaby stage: hand1 frame 2",
+      // Level 4, the bus trip
+      "Step8_Quillaby above: Dballoon",
+      "Step8_Quillaby above: Ddalla",
+      "Step8_Quillaby above: Dear",
+      "Step8_Quillaby above: Doriko",
+      "Step8_Quillaby above: Dpomsy",
+      "Step8_Quillaby above: Druffo",
+      "Step8_Quillaby above: Dwendo",
+      "Step8_Quillaby reach: bubbleT giveEars -> hitGift",
+      "Step8_Quillaby stage: btnPause",
+      "Step8_Quillaby stage: levelUp.scoreBox",
+      // Level 4, the carnival ride
+      "Step9_Quillaby above: Djodi",
+      "Step9_Quillaby stage: btnPause",
+      "Step9_Quillaby stage: hand1 frame 3",
+      "Step9_Quillaby stage: hand1 frame 4",
+      // Level 4, the food stall
+      "Step10_Quillaby above: Dbun1",
+      "Step10_Quillaby above: Dbun2",
+      "Step10_Quillaby above: Dburger",
+      "Step10_Quillaby above: Dcream",
+      "Step10_Quillaby above: Dglass",
+      "Step10_Quillaby above: Dlettuce",
+      "Step10_Quillaby above: Dmuffin",
+      "Step10_Quillaby above: Dpatti",
+      "Step10_Quillaby above: Dsauce",
+      "Step10_Quillaby reach: hand1 3 -> hitMachine",
+      "Step10_Quillaby stage: btnPause",
+      "Step10_Quillaby stage: hand1 frame 10",
+      "Step10_Quillaby stage: hand1 frame 11",
+      "Step10_Quillaby stage: hand1 frame 9",
+  };
+  return cases;
+}
+
+// Checks one case against the table above, and remembers that it was checked.
+std::set<std::string>& checkedCases() {
+  static std::set<std::string> seen;
+  return seen;
+}
+void expectCase(const std::string& id, bool holds, const std::string& why) {
+  checkedCases().insert(id);
+  if (stillFailing().count(id)) {
+    EXPECT_FALSE(holds) << id << " holds now: take it out of stillFailing()";
+  } else {
+    EXPECT_TRUE(holds) << id << ": " << why;
+  }
+}
+// Every listed case of this scene and check is one the test checked (a misspelt or stale row
+// would hide nothing).
+void expectNoStaleCases(const std::string& prefix) {
+  for (const auto& id : stillFailing()) {
+    if (id.rfind(prefix, 0) != 0) continue;
+    EXPECT_TRUE(checkedCases().count(id)) << id << " is listed but is no case of the test";
+  }
 }
 
 // The elements of the top bar, which stand at the same place in every playing scene.
@@ -278,6 +621,85 @@ void fingertips(DisplayObject& o, std::vector<Point>& out) {
     for (const auto& child : container.childList())
       if (child->visible()) fingertips(*child, out);
   }
+}
+
+const Rect kStage{0, 0, 800, 480};
+bool onTheStage(const Rect& r) {
+  constexpr double kSlack = 0.01;
+  return r.x >= -kSlack && r.y >= -kSlack && r.right() <= kStage.right() + kSlack &&
+         r.bottom() <= kStage.bottom() + kSlack;
+}
+
+// Shows each clip at its label or frame number, and gives back how to put them as they were.
+class ShownAt {
+ public:
+  ShownAt(MovieClip& scene, const std::vector<Shown>& at) {
+    for (const auto& [path, label] : at) {
+      if (label == kHidden) {
+        if (auto e = engine::findByPath(scene, path)) {
+          hidden_.push_back(e);
+          e->setVisible(false);
+        } else {
+          ADD_FAILURE() << "no element " << path << " to hide";
+        }
+        continue;
+      }
+      auto c = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(scene, path));
+      if (!c) {
+        ADD_FAILURE() << "no clip " << path << " to show at " << label;
+        continue;
+      }
+      before_.emplace_back(c, c->currentFrame());
+      const bool number = !label.empty() && std::all_of(label.begin(), label.end(), [](char ch) {
+        return std::isdigit(static_cast<unsigned char>(ch));
+      });
+      if (number)
+        c->gotoAndStop(std::stoi(label));
+      else
+        c->gotoAndStop(label);
+    }
+  }
+  ~ShownAt() {
+    for (auto it = before_.rbegin(); it != before_.rend(); ++it) it->first->gotoAndStop(it->second);
+    for (const auto& e : hidden_) e->setVisible(true);
+  }
+  ShownAt(const ShownAt&) = delete;
+  ShownAt& operator=(const ShownAt&) = delete;
+
+ private:
+  std::vector<std::pair<std::shared_ptr<MovieClip>, int>> before_;
+  std::vector<DisplayObjectPtr> hidden_;
+};
+
+// Whether `o` is `target` or lies inside it (a tap on a child that takes no input of its own
+// goes to its holder).
+bool within(const DisplayObject* o, const DisplayObject& target) {
+  for (; o; o = o->parent()) {
+    if (o == &target) return true;
+  }
+  return false;
+}
+
+// The bounds of everything the hand draws while it bobs: every frame of the clips that move it.
+void bobBounds(DisplayObject& o, Rect& out) {
+  if (o.kind() == DisplayObject::Kind::Shape) {
+    out = out.united(o.getBounds(nullptr));
+    return;
+  }
+  if (!o.isContainer()) return;
+  auto* mc = dynamic_cast<MovieClip*>(&o);
+  const int frames = mc ? mc->totalFrames() : 1;
+  for (int f = 1; f <= frames; ++f) {
+    if (mc && frames > 1) mc->gotoAndStop(f);
+    auto& container = static_cast<engine::DisplayObjectContainer&>(o);
+    for (const auto& child : container.childList())
+      if (child->visible()) bobBounds(*child, out);
+  }
+}
+
+// Whether a scene's child is a carried image: the scenes name them D and the thing ("Dball").
+bool carriedImage(const std::string& name) {
+  return name.size() > 1 && name[0] == 'D' && std::islower(static_cast<unsigned char>(name[1]));
 }
 
 TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
@@ -376,6 +798,116 @@ TEST_P(SceneGeometry, TheTopBarStandsWhereItStandsInTheFirstScene) {
                 std::abs(a.height - b.height) < 0.5)
         << name << " stands at " << show(a) << ", in " << scenes().front().symbol << " at " << show(b);
   }
+}
+
+TEST_P(SceneGeometry, ATapAtTheMiddleOfWhatAHintShowsReachesItsTarget) {
+  const SceneArt& art = GetParam();
+  for (const auto& h : art.hints) {
+    const std::string by = "hand1 " + std::to_string(h.frame);
+    EXPECT_TRUE(std::any_of(art.asks.begin(), art.asks.end(),
+                            [&](const Ask& a) { return a.by == by && a.target == h.target; }))
+        << "the table's asks name nothing for " << by << " (" << h.target << ")";
+  }
+  // The hit areas the scene keeps off until a need asks for them; the one asked for is on.
+  for (const auto& area : art.offAtStart) element(area)->setMouseEnabled(false);
+  for (const auto& ask : art.asks) {
+    const std::string id = art.symbol + " reach: " + ask.by + " -> " + ask.target;
+    SCOPED_TRACE(id);
+    ShownAt shown(*scene, ask.at);
+    auto target = element(ask.target);
+    auto picture = ask.picture.empty() ? target : element(ask.picture);
+    if (!target || !picture) continue;
+    const Rect drawn = picture->getBounds(nullptr);
+    ASSERT_FALSE(drawn.empty()) << (ask.picture.empty() ? ask.target : ask.picture) << " draws nothing";
+    const Point middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+    const bool wasOn = target->mouseEnabled();
+    target->setMouseEnabled(true);
+    std::ostringstream why;
+    bool holds = false;
+    if (ask.drop) {
+      const Rect place = target->getBounds(nullptr);
+      holds = place.contains(middle);
+      why << "a drop at the middle " << show(middle) << " of " << show(drawn) << " lands outside "
+          << ask.target << " " << show(place);
+    } else {
+      auto hit = engine::findPointerTarget(*scene, middle);
+      holds = hit && within(hit.get(), *target);
+      why << "a tap at the middle " << show(middle) << " of " << show(drawn) << " goes to "
+          << (hit ? hit->path() : std::string("nothing"));
+    }
+    target->setMouseEnabled(wasOn);
+    expectCase(id, holds, why.str());
+  }
+  expectNoStaleCases(art.symbol + " reach: ");
+}
+
+TEST_P(SceneGeometry, HintHandsTopBarAndPanelLieWhollyOnTheStage) {
+  const SceneArt& art = GetParam();
+  if (auto hand = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*scene, "hand1"))) {
+    for (int frame = 2; frame <= hand->totalFrames(); ++frame) {
+      hand->gotoAndStop(frame);
+      Rect drawn;
+      for (const auto& child : hand->childList()) bobBounds(*child, drawn);
+      expectCase(art.symbol + " stage: hand1 frame " + std::to_string(frame), onTheStage(drawn),
+                 "the hand reaches " + show(drawn) + " as it bobs");
+    }
+    hand->gotoAndStop(1);
+  }
+  for (const auto& name : topBar()) {
+    auto e = engine::findByPath(*scene, name);
+    if (!e) continue;  // a cut scene shows only part of the bar
+    const Rect r = e->getBounds(nullptr);
+    expectCase(art.symbol + " stage: " + name, onTheStage(r), name + " stands at " + show(r));
+  }
+  // The level-up panel, standing (a mini game has none).
+  if (auto panel = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*scene, "levelUp"))) {
+    panel->gotoAndStop("end");
+    for (const char* part : {"scoreBox", "btnReplay", "btnHome"}) {
+      auto e = engine::findByPath(*panel, part);
+      ASSERT_TRUE(e) << "levelUp." << part;
+      const Rect r = e->getBounds(nullptr);
+      expectCase(art.symbol + " stage: levelUp." + part, onTheStage(r),
+                 std::string(part) + " stands at " + show(r));
+    }
+    panel->gotoAndStop(1);
+  }
+  for (const auto& item : art.onStage) {
+    ShownAt shown(*scene, item.at);
+    auto e = element(item.path);
+    if (!e) continue;
+    // A holder is checked child by child, so that a message names the piece at fault.
+    auto* holder = dynamic_cast<engine::DisplayObjectContainer*>(e.get());
+    const bool pieces = holder && !item.at.empty();
+    std::vector<DisplayObjectPtr> parts;
+    if (pieces) {
+      for (const auto& child : holder->childList())
+        if (!child->name().empty()) parts.push_back(child);
+    } else {
+      parts.push_back(e);
+    }
+    for (const auto& part : parts) {
+      const Rect r = part->getBounds(nullptr);
+      const std::string path = pieces ? item.path + "." + part->name() : item.path;
+      expectCase(art.symbol + " stage: " + path, onTheStage(r), path + " stands at " + show(r));
+    }
+  }
+  expectNoStaleCases(art.symbol + " stage: ");
+}
+
+TEST_P(SceneGeometry, NoCarriedImageIsDrawnOverTheHintHand) {
+  const SceneArt& art = GetParam();
+  for (int frame = 1; frame <= scene->totalFrames(); ++frame) {
+    scene->gotoAndStop(frame);
+    const auto& kids = scene->childList();
+    auto hand = std::find_if(kids.begin(), kids.end(), [](const auto& c) { return c->name() == "hand1"; });
+    if (hand == kids.end()) continue;
+    for (auto it = kids.begin(); it != kids.end(); ++it) {
+      if (!carriedImage((*it)->name())) continue;
+      expectCase(art.symbol + " above: " + (*it)->name(), it < hand,
+                 (*it)->name() + " is drawn over hand1 on the scene's frame " + std::to_string(frame));
+    }
+  }
+  expectNoStaleCases(art.symbol + " above: ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneGeometry, ::testing::ValuesIn(scenes()),
