@@ -5,6 +5,7 @@
 #include <concepts>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -72,6 +73,33 @@ using ClassUses = std::vector<ElementUse>;
 // (the controller, the scene container): the asset checker requires a symbol of the first.
 enum class ClassArt { Symbol, DrawnByCode };
 
+// One row of a table of clip classes: the symbol name and the class registered for it, held as
+// two plain functions (make the clip; what it uses), so that registering a table instantiates
+// nothing per class. classRow<T>(name) makes the row where the class is defined, beside its
+// constructor and its uses(); ENGINE_CLASS(T) is the row of a class whose symbol has its name.
+struct ClassRow {
+  std::string symbolName;
+  std::shared_ptr<MovieClip> (*make)() = nullptr;
+  ClassUses (*uses)() = nullptr;  // nullptr: the class declares nothing
+  ClassArt art = ClassArt::Symbol;
+};
+
+template <class T>
+ClassRow classRow(std::string symbolName, ClassArt art = ClassArt::Symbol) {
+  static_assert(std::is_base_of_v<MovieClip, T>, "a registered class is a MovieClip");
+  ClassRow row{std::move(symbolName), []() -> std::shared_ptr<MovieClip> { return std::make_shared<T>(); },
+               nullptr, art};
+  if constexpr (requires {
+                  { T::uses() } -> std::convertible_to<ClassUses>;
+                }) {
+    row.uses = [] { return ClassUses(T::uses()); };
+  }
+  return row;
+}
+
+// The row of class `Class` for the symbol of the same name: the name written once.
+#define ENGINE_CLASS(Class) ::engine::classRow<Class>(#Class)
+
 class AssetLibrary {
  public:
   using Factory = std::function<std::shared_ptr<MovieClip>()>;
@@ -84,21 +112,13 @@ class AssetLibrary {
 
   // Registers the C++ class for a symbol name (explicit tables, one per layer or level).
   // A class with a `static ClassUses uses()` has what it declares recorded for the checker.
+  void registerClass(const ClassRow& row);
+  void registerClasses(std::initializer_list<ClassRow> rows) {
+    for (const auto& row : rows) registerClass(row);
+  }
   template <class T>
   void registerClass(const std::string& symbolName, ClassArt art = ClassArt::Symbol) {
-    static_assert(std::is_base_of_v<MovieClip, T>, "a registered class is a MovieClip");
-    factories_[symbolName] = [] { return std::make_shared<T>(); };
-    if (art == ClassArt::DrawnByCode)
-      drawnByCode_[symbolName] = true;
-    else
-      drawnByCode_.erase(symbolName);
-    if constexpr (requires {
-                    { T::uses() } -> std::convertible_to<ClassUses>;
-                  }) {
-      uses_[symbolName] = T::uses();
-    } else {
-      uses_.erase(symbolName);
-    }
+    registerClass(classRow<T>(symbolName, art));
   }
   // What the class registered for a symbol declared it uses (empty when nothing).
   [[nodiscard]] const ClassUses& classUses(const std::string& symbolName) const;

@@ -23,6 +23,18 @@ std::string faultsMessage(const std::vector<AssetFault>& faults) {
 AssetLoadError::AssetLoadError(std::vector<AssetFault> faults)
     : std::runtime_error(faultsMessage(faults)), faults_(std::move(faults)) {}
 
+void AssetLibrary::registerClass(const ClassRow& row) {
+  factories_[row.symbolName] = row.make;
+  if (row.art == ClassArt::DrawnByCode)
+    drawnByCode_[row.symbolName] = true;
+  else
+    drawnByCode_.erase(row.symbolName);
+  if (row.uses)
+    uses_[row.symbolName] = row.uses();
+  else
+    uses_.erase(row.symbolName);
+}
+
 std::vector<std::string> AssetLibrary::registeredClasses() const {
   std::vector<std::string> out;
   for (const auto& [name, factory] : factories_) out.push_back(name);
