@@ -196,7 +196,13 @@ void HeadlessHost::writeAudio(const std::filesystem::path& file) {
 }
 
 void HeadlessHost::loadAssets(const std::filesystem::path& fileOrFolder) {
-  library().load(fileOrFolder);
+  // A folder is the whole art: each file is parsed when its names are first used (or, with
+  // prefetching on, one a tick). A single file is someone checking it: read in full at once.
+  std::error_code ec;
+  if (std::filesystem::is_directory(fileOrFolder, ec))
+    library().loadOnFirstUse(fileOrFolder);
+  else
+    library().load(fileOrFolder);
 }
 
 void HeadlessHost::start(const StartFn& start) {
@@ -239,6 +245,7 @@ void HeadlessHost::tick(int n) {
     // The sound of this tick, after the tick has run (what it started is heard at once); mixed
     // only when the run's mix is kept, as nothing else listens.
     audio_->skip();
+    if (prefetchArt_) prefetchArt_ = engine::loadNextArtFile(*runtime_);
   }
 }
 

@@ -75,8 +75,12 @@ class HeadlessHost {
   [[nodiscard]] engine::Mixer& mixer() { return *mixer_; }
   [[nodiscard]] engine::HeadlessAudioDriver& audio() { return *audio_; }
 
-  // Loads an asset file or folder into the library; throws engine::AssetLoadError.
+  // Loads an asset file or folder into the library; throws engine::AssetLoadError. A folder's
+  // files are parsed on first use of their names.
   void loadAssets(const std::filesystem::path& fileOrFolder);
+  // After each tick, parse one more of the art files still waiting, as the game does while its
+  // preloader runs (off by default: a test parses only what it uses).
+  void setPrefetchArt(bool on) { prefetchArt_ = on; }
   // Loads the recordings of a folder into the mixer's library. A file that does not load is
   // reported as a game error (in the trace) and left out; an unreadable folder throws StepError.
   void loadSounds(const std::filesystem::path& folder);
@@ -149,6 +153,7 @@ class HeadlessHost {
 
   std::ostream* traceOut_;
   bool keepTrace_;
+  bool prefetchArt_ = false;
   std::string traceError_;
   std::vector<std::string> trace_;
   std::shared_ptr<HeadlessPlatform> platform_;

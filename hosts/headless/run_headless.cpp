@@ -61,6 +61,7 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
   try {
     assets = resolveAssetsDir(options.assetsDir);
     host.loadAssets(assets);
+    host.setPrefetchArt(true);  // the rest of the art is read while the preloader plays
   } catch (const engine::AssetLoadError& e) {
     for (const auto& fault : e.faults()) complain(fault.message());
     complain("the assets in " + assets.string() + " did not load (" + std::to_string(e.faults().size()) +

@@ -89,7 +89,12 @@ bool WindowHost::loadAssets() {
   std::filesystem::path assets;
   try {
     assets = resolveAssetsDir(options_.assetsDir);
-    runtime_->library().load(assets);
+    // The preloader's art is parsed for the first frame; the rest, one file a tick (tick()).
+    std::error_code ec;
+    if (std::filesystem::is_directory(assets, ec))
+      runtime_->library().loadOnFirstUse(assets);
+    else
+      runtime_->library().load(assets);
   } catch (const engine::AssetLoadError& e) {
     for (const auto& fault : e.faults()) complain(fault.message());
     complain("the assets in " + assets.string() + " did not load (" + std::to_string(e.faults().size()) +
@@ -240,6 +245,7 @@ bool WindowHost::waitForEvents(double seconds) {
 
 void WindowHost::tick() {
   runtime_->guard("tick", [&] { stage().tick(); });
+  if (artWaiting_) artWaiting_ = engine::loadNextArtFile(*runtime_);
   ++counts_.ticks;
   stale_ = true;
 }

@@ -120,6 +120,7 @@ class WindowHost {
   bool vsync_ = false;
   std::unique_ptr<engine::sdl::WindowCompositor> compositor_;
   bool stale_ = true;  // the window does not show the stage as it stands
+  bool artWaiting_ = true;  // art files wait to be parsed, one a tick
   LoopCounts counts_;
   std::shared_ptr<WindowPlatform> platform_;
   std::unique_ptr<engine::Mixer> mixer_;

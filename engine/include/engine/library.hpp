@@ -3,6 +3,7 @@
 // registry of C++ clip classes by symbol name. create(name) builds a clip with its timeline.
 
 #include <concepts>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -21,6 +22,10 @@ namespace engine {
 // Clips nest at most this deep (a symbol showing a symbol showing ...): the loader refuses
 // deeper art, and create() refuses to build deeper.
 inline constexpr int kMaxSymbolNesting = 64;
+
+// A symbol's timeline has at most this many frames (the longest of the game's art has a few
+// thousand); a larger count is a fault.
+inline constexpr int kMaxSymbolFrames = 100000;
 
 // One fault found in an asset file: the file, the JSON path inside it and the reason.
 struct AssetFault {
@@ -107,6 +112,26 @@ class AssetLibrary {
   // Loads every *.json file of a folder (sorted by name) or one file. Validates everything first
   // and throws AssetLoadError listing every fault; on success adds the symbols and drawings.
   void load(const std::filesystem::path& fileOrFolder);
+
+  // Reads the files as load() does, but only skims each for the names of its drawings and
+  // symbols: a file is parsed and checked in full when one of its names is first asked for
+  // (symbol(), drawing(), create()), together with the files whose drawings it shows. What the
+  // skim finds is thrown at once as AssetLoadError: a file that cannot be read or is not text,
+  // a name defined in two files. A file the skim cannot read through is parsed at once, so its
+  // faults are reported here as load() reports them. A file whose faults are found on first use
+  // throws AssetLoadError with them then, and again at every later use of its names.
+  void loadOnFirstUse(const std::filesystem::path& fileOrFolder);
+  // Parses every file still waiting, all in one batch, and throws AssetLoadError with all their
+  // faults; after it the library is as load() leaves it.
+  void loadPending();
+  // Parses the next file waiting (in order of path) that has not failed before, if any; returns
+  // whether such files remain. Throws AssetLoadError with that file's faults (the file stays
+  // waiting, and a later call goes on with the next).
+  bool loadNextPending();
+  // How many files are waiting to be parsed.
+  [[nodiscard]] std::size_t pendingFiles() const;
+  // The file that defines a symbol, loaded or waiting ("" when none does).
+  [[nodiscard]] std::string symbolFile(const std::string& name) const;
   // Parses one file's text, as load() does; `file` names it in messages.
   void loadText(const std::string& text, const std::string& file);
 
@@ -131,7 +156,10 @@ class AssetLibrary {
     return drawnByCode_.count(symbolName) != 0;
   }
 
-  [[nodiscard]] bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
+  // A waiting file's names count as there; asking for one of its symbols or drawings parses it.
+  [[nodiscard]] bool hasSymbol(const std::string& name) const {
+    return symbols_.count(name) != 0 || waitingSymbols_.count(name) != 0;
+  }
   [[nodiscard]] SymbolPtr symbol(const std::string& name) const;    // nullptr when unknown
   [[nodiscard]] DrawingPtr drawing(const std::string& name) const;  // nullptr when unknown
   [[nodiscard]] std::vector<std::string> symbolNames() const;
@@ -154,8 +182,24 @@ class AssetLibrary {
   void addDrawing(std::shared_ptr<Drawing> drawing);
 
  private:
-  std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
-  std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
+  friend struct LibraryLoading;  // the loader, in loader.cpp
+
+  // A file read by loadOnFirstUse: its text until it is parsed without a fault.
+  struct WaitingFile {
+    std::string name;  // as messages name it
+    std::string text;
+    bool parsed = false;
+    bool failed = false;  // parsed once with faults (still waiting: a use parses it again)
+  };
+  // Parses the waiting files `files` (and those whose drawings they show) as one batch.
+  void parseWaiting(std::vector<std::size_t> files) const;
+
+  // Mutable: asking for a waiting file's name parses it, which a const lookup may do.
+  mutable std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+  mutable std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
+  mutable std::vector<WaitingFile> waiting_;
+  mutable std::map<std::string, std::size_t> waitingSymbols_;   // name -> index in waiting_
+  mutable std::map<std::string, std::size_t> waitingDrawings_;  // name -> index in waiting_
   std::map<std::string, Factory> factories_;
   std::map<std::string, ClassUses> uses_;
   std::map<std::string, bool> drawnByCode_;

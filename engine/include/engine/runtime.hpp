@@ -100,4 +100,9 @@ class Runtime {
 
 inline Runtime& runtime() { return Runtime::current(); }
 
+// Parses the next of the library's art files still waiting (AssetLibrary::loadNextPending); a
+// file with faults has each reported as a game error ("assets: FILE: PATH: REASON"). Returns
+// whether files remain to be parsed. The hosts call it between ticks while the preloader plays.
+bool loadNextArtFile(Runtime& runtime);
+
 }  // namespace engine

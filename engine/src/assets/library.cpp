@@ -3,6 +3,7 @@
 
 #include "engine/library.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/files.hpp"
@@ -48,24 +49,42 @@ const ClassUses& AssetLibrary::classUses(const std::string& symbolName) const {
 }
 
 SymbolPtr AssetLibrary::symbol(const std::string& name) const {
+  if (auto it = symbols_.find(name); it != symbols_.end()) return it->second;
+  auto waiting = waitingSymbols_.find(name);
+  if (waiting == waitingSymbols_.end()) return nullptr;
+  parseWaiting({waiting->second});
   auto it = symbols_.find(name);
   return it == symbols_.end() ? nullptr : it->second;
 }
 
 DrawingPtr AssetLibrary::drawing(const std::string& name) const {
+  if (auto it = drawings_.find(name); it != drawings_.end()) return it->second;
+  auto waiting = waitingDrawings_.find(name);
+  if (waiting == waitingDrawings_.end()) return nullptr;
+  parseWaiting({waiting->second});
   auto it = drawings_.find(name);
   return it == drawings_.end() ? nullptr : it->second;
+}
+
+std::string AssetLibrary::symbolFile(const std::string& name) const {
+  if (auto it = symbols_.find(name); it != symbols_.end()) return it->second->file;
+  if (auto it = waitingSymbols_.find(name); it != waitingSymbols_.end()) return waiting_[it->second].name;
+  return "";
 }
 
 std::vector<std::string> AssetLibrary::symbolNames() const {
   std::vector<std::string> out;
   for (const auto& [name, s] : symbols_) out.push_back(name);
+  for (const auto& [name, file] : waitingSymbols_) out.push_back(name);
+  std::sort(out.begin(), out.end());
   return out;
 }
 
 std::vector<std::string> AssetLibrary::drawingNames() const {
   std::vector<std::string> out;
   for (const auto& [name, d] : drawings_) out.push_back(name);
+  for (const auto& [name, file] : waitingDrawings_) out.push_back(name);
+  std::sort(out.begin(), out.end());
   return out;
 }
 

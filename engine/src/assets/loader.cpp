@@ -16,8 +16,24 @@
 #include "engine/files.hpp"
 #include "engine/json_text.hpp"
 #include "engine/library.hpp"
+#include "skim.hpp"
 
 namespace engine {
+
+// The loader's view of what the library holds already: only what is parsed counts (a waiting
+// file's names are not "already loaded" when that very file is read).
+struct LibraryLoading {
+  static bool symbolLoaded(const AssetLibrary& library, const std::string& name) {
+    return library.symbols_.count(name) != 0;
+  }
+  static DrawingPtr loadedDrawing(const AssetLibrary& library, const std::string& name) {
+    auto it = library.drawings_.find(name);
+    return it == library.drawings_.end() ? nullptr : it->second;
+  }
+  static bool drawingLoaded(const AssetLibrary& library, const std::string& name) {
+    return library.drawings_.count(name) != 0;
+  }
+};
 
 namespace {
 
@@ -118,6 +134,10 @@ class FileReader {
       : batch_(batch), library_(library), file_(std::move(file)) {}
 
   void read(const std::string& text) {
+    if (std::string why = notTextReason(text); !why.empty()) {
+      fault("", why);
+      return;
+    }
     std::vector<JsonFault> jsonFaults;
     const json root = parseJsonText(text, jsonFaults);
     for (const auto& f : jsonFaults) fault(f.path, f.reason);
@@ -308,7 +328,7 @@ class FileReader {
       }
     }
     define(batch_.drawings, drawingName, {drawing, nullptr, file_}, path, "drawing",
-           library_.drawing(drawingName) != nullptr);
+           LibraryLoading::drawingLoaded(library_, drawingName));
   }
 
   bool readItem(const json& item, const std::string& path, Primitive& p) {
@@ -498,6 +518,10 @@ class FileReader {
         if (framesKnown && frames < 1) {
           fault(path + "/frames", "a symbol has at least 1 frame");
           framesKnown = false;
+        } else if (framesKnown && frames > kMaxSymbolFrames) {
+          fault(path + "/frames", "a symbol has at most " + std::to_string(kMaxSymbolFrames) + " frames, found " +
+                                      std::to_string(frames));
+          framesKnown = false;
         }
       }
       symbol->frames = framesKnown ? frames : 1;
@@ -515,7 +539,7 @@ class FileReader {
       }
     }
     define(batch_.symbols, symbolName, {nullptr, symbol, file_}, path, "symbol",
-           library_.hasSymbol(symbolName));
+           LibraryLoading::symbolLoaded(library_, symbolName));
   }
 
   void readLabels(const json& s, const std::string& path, int limit, Symbol& symbol) {
@@ -835,7 +859,8 @@ void resolveReferences(Batch& batch, const AssetLibrary& library) {
     Span& span = ref.owner->layers[ref.layer].spans[ref.span];
     if (span.kind == Span::Kind::Drawing) {
       auto it = batch.drawings.find(span.ref);
-      DrawingPtr d = it != batch.drawings.end() ? it->second.drawing : library.drawing(span.ref);
+      DrawingPtr d =
+          it != batch.drawings.end() ? it->second.drawing : LibraryLoading::loadedDrawing(library, span.ref);
       if (!d)
         batch.faults.push_back(
             {ref.file, ref.path,
@@ -944,23 +969,10 @@ void readFile(Batch& batch, const AssetLibrary& library, const std::filesystem::
   FileReader(batch, library, path.string()).read(text);
 }
 
-}  // namespace
-
-void AssetLibrary::loadText(const std::string& text, const std::string& file) {
-  Batch batch;
-  FileReader(batch, *this, file).read(text);
-  resolveReferences(batch, *this);
-  findCycles(batch);
-  if (!batch.faults.empty()) throw AssetLoadError(std::move(batch.faults));
-  for (auto& [name, def] : batch.drawings) addDrawing(def.drawing);
-  for (auto& [name, def] : batch.symbols) addSymbol(def.symbol);
-}
-
-// A folder is read with its subfolders, in order of path; a "sounds" folder holds sound recipes,
-// not art, and is left out.
-void AssetLibrary::load(const std::filesystem::path& fileOrFolder) {
+// The *.json files of a folder with its subfolders, in order of path; a "sounds" folder holds
+// sound recipes, not art, and is left out. A file is a list of itself.
+std::vector<std::filesystem::path> assetFiles(const std::filesystem::path& fileOrFolder) {
   namespace fs = std::filesystem;
-  Batch batch;
   std::error_code ec;
   if (fs::is_directory(fileOrFolder, ec)) {
     std::vector<fs::path> files;
@@ -976,17 +988,157 @@ void AssetLibrary::load(const std::filesystem::path& fileOrFolder) {
     if (files.empty())
       throw AssetLoadError({{fileOrFolder.string(), "", "no asset files (*.json) in this folder"}});
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) readFile(batch, *this, f);
-  } else if (fs::exists(fileOrFolder, ec)) {
-    readFile(batch, *this, fileOrFolder);
-  } else {
-    throw AssetLoadError({{fileOrFolder.string(), "", "no such file or folder"}});
+    return files;
   }
+  if (fs::exists(fileOrFolder, ec)) return {fileOrFolder};
+  throw AssetLoadError({{fileOrFolder.string(), "", "no such file or folder"}});
+}
+
+}  // namespace
+
+void AssetLibrary::loadText(const std::string& text, const std::string& file) {
+  Batch batch;
+  FileReader(batch, *this, file).read(text);
   resolveReferences(batch, *this);
   findCycles(batch);
   if (!batch.faults.empty()) throw AssetLoadError(std::move(batch.faults));
   for (auto& [name, def] : batch.drawings) addDrawing(def.drawing);
   for (auto& [name, def] : batch.symbols) addSymbol(def.symbol);
+}
+
+void AssetLibrary::load(const std::filesystem::path& fileOrFolder) {
+  Batch batch;
+  for (const auto& f : assetFiles(fileOrFolder)) readFile(batch, *this, f);
+  resolveReferences(batch, *this);
+  findCycles(batch);
+  if (!batch.faults.empty()) throw AssetLoadError(std::move(batch.faults));
+  for (auto& [name, def] : batch.drawings) addDrawing(def.drawing);
+  for (auto& [name, def] : batch.symbols) addSymbol(def.symbol);
+}
+
+void AssetLibrary::loadOnFirstUse(const std::filesystem::path& fileOrFolder) {
+  std::vector<AssetFault> faults;
+  std::vector<std::size_t> atOnce;  // files the skim could not read through
+  // Names taken by the files of this load so far, for the faults of a name defined twice.
+  std::map<std::string, std::string> drawingFile, symbolFile;
+  const std::size_t first = waiting_.size();
+  for (const auto& path : assetFiles(fileOrFolder)) {
+    WaitingFile file{path.string(), {}};
+    if (std::string why = readWholeFile(path, kAssetFileLimit, file.text); !why.empty()) {
+      faults.push_back({file.name, "", why});
+      continue;
+    }
+    if (std::string why = notTextReason(file.text); !why.empty()) {
+      faults.push_back({file.name, "", why});
+      continue;
+    }
+    SkimmedNames names;
+    const std::size_t index = waiting_.size();
+    if (!skimNames(file.text, names)) {
+      atOnce.push_back(index);
+      waiting_.push_back(std::move(file));
+      continue;
+    }
+    auto claim = [&](const std::vector<std::string>& list, std::map<std::string, std::string>& taken,
+                     bool loaded(const AssetLibrary&, const std::string&), const char* table, const char* what) {
+      for (const auto& n : list) {
+        const std::string where = std::string("/") + table + jsonPointerStep(n);
+        if (auto it = taken.find(n); it != taken.end()) {
+          faults.push_back({file.name, where,
+                            std::string("the ") + what + " \"" + n + "\" is also defined in " + it->second});
+        } else if (loaded(*this, n)) {
+          faults.push_back({file.name, where, std::string("the ") + what + " \"" + n + "\" is already loaded"});
+        } else {
+          taken.emplace(n, file.name);
+        }
+      }
+    };
+    claim(names.drawings, drawingFile, LibraryLoading::drawingLoaded, "drawings", "drawing");
+    claim(names.symbols, symbolFile, LibraryLoading::symbolLoaded, "symbols", "symbol");
+    for (const auto& n : names.drawings) waitingDrawings_.emplace(n, index);
+    for (const auto& n : names.symbols) waitingSymbols_.emplace(n, index);
+    waiting_.push_back(std::move(file));
+  }
+  // On a fault nothing of this load stays: the library is as it was.
+  auto forget = [&] {
+    for (auto it = waitingDrawings_.begin(); it != waitingDrawings_.end();)
+      it = it->second >= first ? waitingDrawings_.erase(it) : std::next(it);
+    for (auto it = waitingSymbols_.begin(); it != waitingSymbols_.end();)
+      it = it->second >= first ? waitingSymbols_.erase(it) : std::next(it);
+    waiting_.resize(first);
+  };
+  if (!faults.empty()) {
+    forget();
+    throw AssetLoadError(std::move(faults));
+  }
+  if (atOnce.empty()) return;
+  try {
+    parseWaiting(std::move(atOnce));
+  } catch (const AssetLoadError&) {
+    forget();
+    throw;
+  }
+}
+
+void AssetLibrary::parseWaiting(std::vector<std::size_t> files) const {
+  Batch batch;
+  std::set<std::size_t> inBatch(files.begin(), files.end());
+  for (std::size_t next = 0; next < files.size(); ++next) {
+    const WaitingFile& file = waiting_[files[next]];
+    const std::size_t refsBefore = batch.references.size();
+    FileReader(batch, *this, file.name).read(file.text);
+    // A drawing shown from a file still waiting brings that file into the batch.
+    for (std::size_t r = refsBefore; r < batch.references.size(); ++r) {
+      const auto& ref = batch.references[r];
+      const Span& span = ref.owner->layers[ref.layer].spans[ref.span];
+      if (span.kind != Span::Kind::Drawing) continue;
+      if (auto it = waitingDrawings_.find(span.ref); it != waitingDrawings_.end() && inBatch.insert(it->second).second)
+        files.push_back(it->second);
+    }
+  }
+  resolveReferences(batch, *this);
+  // Cycles and nesting are checked within the batch; the asset checker, which parses every file
+  // in one batch, sees those that run through files parsed at different times.
+  findCycles(batch);
+  if (!batch.faults.empty()) {
+    for (const std::size_t f : files) waiting_[f].failed = true;
+    throw AssetLoadError(std::move(batch.faults));
+  }
+  for (const std::size_t f : files) {
+    waiting_[f].parsed = true;
+    std::string().swap(waiting_[f].text);
+  }
+  for (auto& [name, def] : batch.drawings) {
+    waitingDrawings_.erase(name);
+    drawings_[name] = def.drawing;
+  }
+  for (auto& [name, def] : batch.symbols) {
+    waitingSymbols_.erase(name);
+    symbols_[name] = def.symbol;
+  }
+}
+
+void AssetLibrary::loadPending() {
+  std::vector<std::size_t> files;
+  for (std::size_t i = 0; i < waiting_.size(); ++i)
+    if (!waiting_[i].parsed) files.push_back(i);
+  if (!files.empty()) parseWaiting(std::move(files));
+}
+
+bool AssetLibrary::loadNextPending() {
+  auto next = [this] {
+    return std::find_if(waiting_.begin(), waiting_.end(),
+                        [](const WaitingFile& f) { return !f.parsed && !f.failed; });
+  };
+  auto file = next();
+  if (file == waiting_.end()) return false;
+  parseWaiting({static_cast<std::size_t>(file - waiting_.begin())});
+  return next() != waiting_.end();
+}
+
+std::size_t AssetLibrary::pendingFiles() const {
+  return static_cast<std::size_t>(
+      std::count_if(waiting_.begin(), waiting_.end(), [](const WaitingFile& f) { return !f.parsed; }));
 }
 
 }  // namespace engine

@@ -55,4 +55,13 @@ void Runtime::trace(const std::string& line) {
   if (traceSink_) traceSink_(line);
 }
 
+bool loadNextArtFile(Runtime& runtime) {
+  try {
+    return runtime.library().loadNextPending();
+  } catch (const AssetLoadError& e) {
+    for (const auto& fault : e.faults()) runtime.reportError("assets: " + fault.message());
+    return runtime.library().pendingFiles() > 0;
+  }
+}
+
 }  // namespace engine
