@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -442,6 +444,21 @@ std::vector<BadCase> badCases() {
        "/symbols/Base",
        "already loaded",
        R"({"symbols": {"Base": {}}})"},
+      {"bytes that are not text",
+       {{"a.json", std::string("\0\x01\x7f\xffPNG", 7)}},
+       "a.json",
+       "",
+       "not a text file: byte 0 at offset 0"},
+      {"a control byte inside a name",
+       {{"a.json", std::string(R"({"symbols": {"S)") + '\x02' + R"(": {}}})"}},
+       "a.json",
+       "",
+       "not a text file: byte 2 at offset 15"},
+      {"a frame count past any timeline",
+       {{"a.json", R"({"symbols": {"S": {"frames": 2147483647}}})"}},
+       "a.json",
+       "/symbols/S/frames",
+       "a symbol has at most 100000 frames, found 2147483647"},
       {"a reference into another file that is not there",
        {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "symbol": "B"}]}]}}})"},
         {"sub/b.json", R"({"symbols": {"C": {}}})"}},
@@ -482,6 +499,98 @@ TEST(AssetLoader, NamesTheFileThePathAndTheReasonOfEveryBadFile) {
     EXPECT_EQ(lib.drawingNames(), drawingsBefore) << "a failed load adds nothing";
     ++row;
   }
+}
+
+// Every bad file, read as the game reads the art (skimmed at start, parsed on first use): its
+// fault is found at the start or when the files waiting are parsed, named the same way, and it
+// is found again at every later try.
+TEST(AssetLoader, FindsEveryFaultOfABadFileWhenItIsReadOnFirstUse) {
+  int row = 0;
+  for (const auto& c : badCases()) {
+    SCOPED_TRACE(c.what);
+    AssetLibrary lib;
+    if (!c.preload.empty()) lib.loadText(c.preload, "base.json");
+    const auto dir = writeFolder("lazy" + std::to_string(row++), c.files);
+    auto faultsOf = [&](const std::function<void()>& load) {
+      try {
+        load();
+      } catch (const AssetLoadError& e) {
+        return e.faults();
+      }
+      return std::vector<AssetFault>{};
+    };
+    auto found = [&](const std::vector<AssetFault>& faults) {
+      return std::any_of(faults.begin(), faults.end(), [&](const AssetFault& f) {
+        return f.file.ends_with("/" + c.file) && f.jsonPath == c.jsonPath &&
+               f.reason.find(c.reason) != std::string::npos;
+      });
+    };
+    auto faults = faultsOf([&] { lib.loadOnFirstUse(dir.path()); });
+    if (faults.empty()) {
+      faults = faultsOf([&] { lib.loadPending(); });
+      EXPECT_TRUE(found(faults)) << "expected " << c.file << ": " << c.jsonPath << ": ..." << c.reason
+                                 << "...\ngot" << describe(faults);
+      EXPECT_TRUE(found(faultsOf([&] { lib.loadPending(); }))) << "a faulty file stays faulty";
+    } else {
+      EXPECT_TRUE(found(faults)) << describe(faults);
+      EXPECT_EQ(lib.pendingFiles(), 0u) << "a load refused at the start leaves nothing waiting";
+    }
+  }
+}
+
+// Skimmed files are parsed only when a name of theirs is used, with the files whose drawings
+// they show; a faulty file's fault comes at its first use and at every use after it, and the
+// files parsed one at a time go on past it.
+TEST(AssetLoader, ParsesAFileOnTheFirstUseOfOneOfItsNames) {
+  const auto dir = writeFolder(
+      "first-use",
+      {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "symbol": "B", "name": "b"}]},
+                                                             {"spans": [{"frames": 1, "name": "d", "drawing": "dot"}]}]}}})"},
+       {"b.json", R"({"symbols": {"B": {}}, "drawings": {"dot": {"items": [{"rect": [0,0,1,1], "fill": "#000"}]}}})"},
+       {"c.json", R"({"symbols": {"C": {"frames": 0}}})"},
+       {"d.json", R"({"symbols": {"D": {"frames": 3}}})"}});
+  AssetLibrary lib;
+  ASSERT_NO_THROW(lib.loadOnFirstUse(dir.path()));
+  EXPECT_EQ(lib.pendingFiles(), 4u);
+  EXPECT_EQ(lib.symbolNames(), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_TRUE(lib.hasSymbol("C")) << "a name is known before its file is parsed";
+  EXPECT_EQ(lib.symbolFile("D"), (dir / "d.json").string());
+  EXPECT_EQ(lib.pendingFiles(), 4u) << "asking whether a name is there parses nothing";
+
+  auto a = lib.symbol("A");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(lib.pendingFiles(), 2u) << "a.json, and b.json for the drawing it shows";
+  EXPECT_EQ(a->layers[1].spans[0].drawing, lib.drawing("dot"));
+
+  for (int use = 0; use < 2; ++use) {
+    try {
+      (void)lib.symbol("C");
+      ADD_FAILURE() << "a faulty file's symbol was given out";
+    } catch (const AssetLoadError& e) {
+      ASSERT_EQ(e.faults().size(), 1u) << describe(e.faults());
+      EXPECT_EQ(e.faults()[0].message(), (dir / "c.json").string() + ": /symbols/C/frames: a symbol has at least 1 frame");
+    }
+  }
+  EXPECT_FALSE(lib.loadNextPending()) << "c.json failed before: d.json is parsed, and no other file is left";
+  EXPECT_EQ(lib.symbol("D")->frames, 3);
+  EXPECT_EQ(lib.pendingFiles(), 1u);
+}
+
+TEST(AssetLoader, FilesParsedOneAtATimeReportAFaultyOneAndGoOnPastIt) {
+  const auto dir = writeFolder("one-at-a-time", {{"a.json", R"({"symbols": {"A": {"frames": 0}}})"},
+                                                 {"b.json", R"({"symbols": {"B": {"frames": 2}}})"}});
+  AssetLibrary lib;
+  lib.loadOnFirstUse(dir.path());
+  try {
+    (void)lib.loadNextPending();
+    ADD_FAILURE() << "a.json parsed without its fault";
+  } catch (const AssetLoadError& e) {
+    ASSERT_EQ(e.faults().size(), 1u) << describe(e.faults());
+    EXPECT_EQ(e.faults()[0].jsonPath, "/symbols/A/frames");
+  }
+  EXPECT_FALSE(lib.loadNextPending()) << "b.json is the last";
+  EXPECT_EQ(lib.symbol("B")->frames, 2);
+  EXPECT_THROW(lib.loadPending(), AssetLoadError) << "the faulty file is still waiting";
 }
 
 TEST(AssetLoader, ReportsEveryFaultOfAFileAtOnce) {

@@ -81,6 +81,10 @@ std::vector<BadFile> badFiles() {
       {"a file that never ends", "", "", "the file is larger than 32 MB, the most this kind of file may hold",
        "/dev/zero"},
       {"text that is not JSON", R"({"symbols": {"S": )", "/symbols/S", "not valid JSON"},
+      {"a frame count past any timeline", R"({"symbols": {"S": {"frames": 2147483647}}})", "/symbols/S/frames",
+       "a symbol has at most 100000 frames, found 2147483647"},
+      {"a picture saved under the art's name", std::string("\0PNG\r\n", 6) + std::string(16 << 10, '\x7f'), "",
+       "not a text file: byte 0 at offset 0"},
   };
 }
 
@@ -91,7 +95,7 @@ class BadFiles : public ::testing::Test {
     if (c.text.empty())
       fs::create_symlink(c.linkTo, file);
     else
-      std::ofstream(file) << c.text;
+      std::ofstream(file, std::ios::binary) << c.text;
     return file;
   }
 
