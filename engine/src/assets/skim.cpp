@@ -108,8 +108,8 @@ class Skimmer {
     if (s_ == end_) return false;
     if (*s_ != '{' && *s_ != '[') {
       if (*s_ == '"') return skipString();
-      while (s_ != end_ && *s_ != ',' && *s_ != '}' && *s_ != ']' && *s_ != ' ' && *s_ != '\n' && *s_ != '\r' &&
-             *s_ != '\t')
+      while (s_ != end_ && *s_ != ',' && *s_ != '}' && *s_ != ']' && *s_ != ' ' && *s_ != '\n' &&
+             *s_ != '\r' && *s_ != '\t')
         ++s_;
       return true;
     }
