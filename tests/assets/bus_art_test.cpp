@@ -27,7 +27,7 @@ using engine::MovieClip;
 class BusArt : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt.library().load(QUILLABY_ASSETS_DIR);
+    rt.library().loadOnFirstUse(QUILLABY_ASSETS_DIR);
     scene = rt.library().create("Step8_Quillaby");
     ASSERT_TRUE(scene);
   }

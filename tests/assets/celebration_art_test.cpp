@@ -24,7 +24,7 @@ using engine::MovieClip;
 class CelebrationArt : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt.library().load(QUILLABY_ASSETS_DIR);
+    rt.library().loadOnFirstUse(QUILLABY_ASSETS_DIR);
     fresh();
   }
   void fresh() {
@@ -572,7 +572,7 @@ TEST_F(CelebrationArt, NothingThatTakesThePointerCoversATapTarget) {
 // The band-making game's own drop places, on its art: each reports its name when switched on.
 TEST(BandGameArt, ItsDropPlacesReportTheirNames) {
   engine::Runtime rt;
-  rt.library().load(QUILLABY_ASSETS_DIR);
+  rt.library().loadOnFirstUse(QUILLABY_ASSETS_DIR);
   auto scene = rt.library().create("Step7_Quillaby");
   ASSERT_TRUE(scene);
   const std::vector<std::string> places = {"hitPlace", "hitBand", "hitFood"};

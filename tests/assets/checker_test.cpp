@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "asset_check.hpp"
+#include "support/scratch.hpp"
 #include "demo/demo_classes.hpp"
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
@@ -17,12 +19,15 @@ namespace {
 using engine::AssetLibrary;
 using engine::ClassUses;
 
+// The demonstration's art among the shipped art (the whole of it, with every class of the game,
+// is checked once by assets.check_shipped).
 TEST(AssetCheck, PassesOnTheShippedAssets) {
   engine::Runtime rt;
   AssetLibrary& lib = rt.library();
   demo::registerDemoClasses(lib);
+  lib.loadOnFirstUse(QUILLABY_ASSETS_DIR);
   std::ostringstream out;
-  EXPECT_EQ(assetcheck::checkAssetFiles(lib, {QUILLABY_ASSETS_DIR}, out), 0) << out.str();
+  EXPECT_EQ(assetcheck::checkAssetsOf(lib, out, {"demo.json", "Demo"}), 0) << out.str();
   EXPECT_TRUE(lib.hasSymbol("DemoScene"));
   EXPECT_FALSE(lib.classUses("DemoScene").empty()) << "the demo scene declares what it uses";
 }
@@ -153,6 +158,48 @@ TEST(AssetCheck, AClassWhoseSymbolIsMissingFromTheWholeArtIsAFault) {
                                "no symbol of that name"),
                 std::string::npos)
           << out.str();
+    }
+  }
+}
+
+// A part of the art: what the part names (by a symbol's or class's name, or its file's) is built
+// and checked, and only that; the whole check also reads the files nothing has used yet.
+TEST(AssetCheck, APartIsCheckedAloneAndTheWholeCheckReadsEveryFile) {
+  test_support::ScratchDir dir("checker-parts");
+  std::ofstream(dir / "art.json") << kArt;
+  std::ofstream(dir / "title.json") << R"({"symbols": {"TitleScreen": {"frames": 2}}})";
+  std::ofstream(dir / "broken.json") << R"({"symbols": {"Broken": {"frames": 0}}})";
+  struct Case {
+    const char* what;
+    std::vector<std::string> parts;  // empty: the whole check
+    std::vector<std::string> faults;  // fragments, one a fault
+  };
+  for (const Case& c : {
+           Case{"the scene by its name", {"Scene"}, {"art.json: Scene: the class uses \"btnNext\""}},
+           Case{"the scene's file by its name", {"art.json"}, {"art.json: Scene: the class uses \"btnNext\""}},
+           Case{"the title alone", {"Title"}, {"title.json: TitleScreen: the class uses \"logo\""}},
+           Case{"a part with a file that does not parse", {"Broken"},
+                {"Broken: building it failed: 1 fault in the asset files:"}},
+           Case{"the whole art", {},
+                {"broken.json: /symbols/Broken/frames: a symbol has at least 1 frame", "were not checked"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    engine::Runtime rt;
+    AssetLibrary& lib = rt.library();
+    lib.loadOnFirstUse(dir.path());
+    g_uses = {{.path = "btnNext"}};
+    lib.registerClass<Declares>("Scene");
+    struct Title : engine::MovieClip {
+      static ClassUses uses() { return {{.path = "logo"}}; }
+    };
+    lib.registerClass<Title>("TitleScreen");
+    std::ostringstream out;
+    const int faults =
+        c.parts.empty() ? assetcheck::checkAssets(lib, out) : assetcheck::checkAssetsOf(lib, out, c.parts);
+    EXPECT_EQ(faults, static_cast<int>(c.faults.size() - (c.parts.empty() ? 1 : 0))) << out.str();
+    for (const auto& f : c.faults) EXPECT_NE(out.str().find(f), std::string::npos) << f << "\n" << out.str();
+    if (!c.parts.empty()) {
+      EXPECT_EQ(lib.pendingFiles(), c.parts[0] == "Broken" ? 3u : 2u) << "only the part's file is read";
     }
   }
 }

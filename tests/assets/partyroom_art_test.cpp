@@ -23,7 +23,7 @@ using engine::MovieClip;
 class PartyRoomArt : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt.library().load(QUILLABY_ASSETS_DIR);
+    rt.library().loadOnFirstUse(QUILLABY_ASSETS_DIR);
     scene = rt.library().create("Step4_Quillaby");
     ASSERT_TRUE(scene);
   }

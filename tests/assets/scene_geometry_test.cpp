@@ -581,7 +581,7 @@ std::string show(Point p) {
 class SceneGeometry : public ::testing::TestWithParam<SceneArt> {
  protected:
   void SetUp() override {
-    rt.library().load(QUILLABY_ASSETS_DIR);
+    rt.library().loadOnFirstUse(QUILLABY_ASSETS_DIR);
     scene = rt.library().create(GetParam().symbol);  // the art alone: plain clips, every figure at frame 1
   }
   std::shared_ptr<DisplayObject> element(const std::string& path) {
@@ -785,7 +785,7 @@ TEST_P(SceneGeometry, NoOpenBubbleCoversAnotherCharactersTapArea) {
 
 TEST_P(SceneGeometry, TheTopBarStandsWhereItStandsInTheFirstScene) {
   engine::Runtime first;
-  first.library().load(QUILLABY_ASSETS_DIR);
+  first.library().loadOnFirstUse(QUILLABY_ASSETS_DIR);
   auto reference = first.library().create(scenes().front().symbol);
   for (const auto& name : topBar()) {
     auto here = engine::findByPath(*scene, name);

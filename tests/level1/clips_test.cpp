@@ -553,14 +553,20 @@ class CheckedClassroom : public Step1_Quillaby {
 // scene's declared needs: every element and label the scene and its clips rely on is there.
 TEST(Art, TheAssetCheckerPassesOnTheClassroom) {
   engine::AssetLibrary all;
-  all.load(QUILLABY_ASSETS_DIR);
+  all.loadOnFirstUse(QUILLABY_ASSETS_DIR);
   levels::registerModule(all);
   all.registerClass<CheckedClassroom>("Step1_Quillaby");
   for (const char* cls : {"Step1_Quillaby", "PomsyInClass_Quillaby", "Mc_teacherstandingstep1_261",
                           "hintbubbleteacher1_317", "Tchr_Stnddovrin_275"})
     EXPECT_FALSE(all.classUses(cls).empty()) << cls;
+  // The classroom file's symbols and these classes (all of the art: assets.check_shipped).
   std::ostringstream out;
-  EXPECT_EQ(assetcheck::checkAssets(all, out), 0) << out.str();
+  EXPECT_EQ(assetcheck::checkAssetsOf(all, out,
+                                      {"classroom.json", "Step1_Quillaby", "PomsyInClass_Quillaby",
+                                       "Mc_teacherstandingstep1_261", "hintbubbleteacher1_317",
+                                       "Tchr_Stnddovrin_275"}),
+            0)
+      << out.str();
 }
 
 }  // namespace

@@ -549,16 +549,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfessionsTimeOut,
 // ---------------------------------------------------------------- the art
 
 TEST_F(Professions, TheArtHasEveryElementAndLabelTheClassesUse) {
-  std::ostringstream out;
-  assetcheck::checkAssets(world.host.library(), out);
   // Faults of the professions' art and classes only: the rest of the game's art is checked by
-  // its own tests.
+  // its own tests, and all of it by assets.check_shipped.
+  const std::vector<std::string> names = {"Step2_Quillaby", "toolsicon_457", "Babystep2d4", "Babysobbingcopy_455",
+                                          "wendonormalminigame", "gorvin", "flamecomp", "Dstethocfxc_472",
+                                          "Prof", "Cost"};
+  std::ostringstream out;
+  assetcheck::checkAssetsOf(world.host.library(), out, names);
   std::vector<std::string> ours;
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) {
-    for (const char* name :
-         {"Step2_Quillaby", "toolsicon_457", "Babystep2d4", "Babysobbingcopy_455", "wendonormalminigame",
-          "gorvin", "flamecomp", "Dstethocfxc_472", "Prof", "Cost"}) {
+    for (const auto& name : names) {
       if (line.find(name) != std::string::npos) {
         ours.push_back(line);
         break;

@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Art, TheAssetCheckerPassesOnTheMenusArtAmongTheGamesArt) {
   MenuWorld w;
   engine::AssetLibrary all;
-  all.load(QUILLABY_ASSETS_DIR);
+  all.loadOnFirstUse(QUILLABY_ASSETS_DIR);  // a name defined twice is refused here
   levels::registerModule(all);
   for (const char* screen :
        {"Welcome_Quillaby", "Instruction_Quillaby", "SettingScreen_Quillaby", "SoundSymbol_Quillaby",
@@ -494,8 +494,14 @@ TEST(Art, TheAssetCheckerPassesOnTheMenusArtAmongTheGamesArt) {
     EXPECT_TRUE(all.hasSymbol(screen)) << screen;
     EXPECT_FALSE(all.classUses(screen).empty()) << screen;
   }
+  // The menus file's symbols and these screens (all of the art: assets.check_shipped).
   std::ostringstream out;
-  EXPECT_EQ(assetcheck::checkAssets(all, out), 0) << out.str();
+  EXPECT_EQ(assetcheck::checkAssetsOf(all, out,
+                                      {"menus.json", "Welcome_Quillaby", "Instruction_Quillaby",
+                                       "SettingScreen_Quillaby", "SoundSymbol_Quillaby", "SoundSymbol1_Quillaby",
+                                       "CreditScreen_Quillaby", "ExitScreen_Quillaby", "Tutorial_Quillaby"}),
+            0)
+      << out.str();
 }
 
 }  // namespace

@@ -85,22 +85,35 @@ class PathInData {
 
 class Checker {
  public:
-  Checker(AssetLibrary& library, std::ostream& out, Scope scope) : library_(library), out_(out), scope_(scope) {}
+  Checker(AssetLibrary& library, std::ostream& out, Scope scope, const std::vector<std::string>* parts = nullptr)
+      : library_(library), out_(out), scope_(scope), parts_(parts) {}
 
   int run() {
     std::optional<engine::Runtime> own;
     if (!engine::Runtime::exists()) own.emplace();
     rt_ = &engine::Runtime::current();
 
+    if (!parts_) {
+      // The whole check reads every file, so that no fault of a file never used is missed.
+      try {
+        library_.loadPending();
+      } catch (const engine::AssetLoadError& e) {
+        for (const auto& f : e.faults()) fault(f.file, (f.jsonPath.empty() ? "" : f.jsonPath + ": ") + f.reason);
+        out_ << "asset check: the symbols and classes were not checked\n";
+        return faults_;
+      }
+    }
     std::set<std::string> names;
     for (const auto& n : library_.symbolNames()) names.insert(n);
     for (const auto& n : library_.registeredClasses()) names.insert(n);
+    std::erase_if(names, [&](const std::string& n) { return !selected(n); });
     std::size_t checked = 0;
     for (const auto& n : names) {
       if (scope_ == Scope::ClassesWithArt && !library_.hasSymbol(n)) continue;
       build(n);
     }
     for (const auto& n : library_.registeredClasses()) {
+      if (!selected(n)) continue;
       if (!library_.hasSymbol(n)) {
         if (scope_ == Scope::ClassesWithArt) continue;
         if (library_.drawnByCode(n)) continue;
@@ -109,7 +122,13 @@ class Checker {
         fault(where(n), "the class is registered, but the art has no symbol of that name");
       }
       ++checked;
-      for (const auto& use : library_.classUses(n)) checkUse(n, use);
+      for (const auto& use : library_.classUses(n)) {
+        try {
+          checkUse(n, use);
+        } catch (const std::exception& e) {  // a file of its art with faults, reported as it was built
+          fault(where(n), std::string("checking what it uses failed: ") + e.what());
+        }
+      }
     }
     out_ << "asset check: " << names.size() << " symbols and classes built, " << checked << " classes checked, "
          << faults_ << (faults_ == 1 ? " fault" : " faults") << "\n";
@@ -117,6 +136,15 @@ class Checker {
   }
 
  private:
+  // Whether a symbol or class is in the part checked: its name, or its file's name, holds a part.
+  bool selected(const std::string& name) const {
+    if (!parts_) return true;
+    const std::string file = std::filesystem::path(library_.symbolFile(name)).filename().string();
+    return std::any_of(parts_->begin(), parts_->end(), [&](const std::string& part) {
+      return name.find(part) != std::string::npos || file.find(part) != std::string::npos;
+    });
+  }
+
   void fault(const std::string& where, const std::string& what) {
     out_ << where << ": " << what << "\n";
     ++faults_;
@@ -138,8 +166,8 @@ class Checker {
   }
 
   std::string where(const std::string& name) const {
-    auto symbol = library_.symbol(name);
-    return symbol ? symbol->file + ": " + name : name + " (a class without a symbol)";
+    const std::string file = library_.symbolFile(name);
+    return file.empty() ? name + " (a class without a symbol)" : file + ": " + name;
   }
 
   void checkUse(const std::string& cls, const ElementUse& use) {
@@ -232,6 +260,7 @@ class Checker {
   AssetLibrary& library_;
   std::ostream& out_;
   Scope scope_;
+  const std::vector<std::string>* parts_;
   engine::Runtime* rt_ = nullptr;
   int faults_ = 0;
 };
@@ -240,6 +269,10 @@ class Checker {
 
 int checkAssets(AssetLibrary& library, std::ostream& out, Scope scope) {
   return Checker(library, out, scope).run();
+}
+
+int checkAssetsOf(AssetLibrary& library, std::ostream& out, const std::vector<std::string>& parts) {
+  return Checker(library, out, Scope::EveryClass, &parts).run();
 }
 
 int checkAssetFiles(AssetLibrary& library, const std::vector<std::filesystem::path>& files,

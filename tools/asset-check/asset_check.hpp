@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "engine/library.hpp"
@@ -23,6 +24,12 @@ enum class Scope {
 // Writes one line per fault to `out` and returns how many there were. Runs inside the live
 // engine runtime, or makes one for the check when there is none.
 int checkAssets(engine::AssetLibrary& library, std::ostream& out, Scope scope = Scope::EveryClass);
+
+// The same check for a part of the art: only the symbols and registered classes whose name, or
+// whose file's name ("classroom.json"), holds one of `parts`. Nothing else is built, so only their
+// files (and what they show) are parsed. A scene's tests check their own art this way; the whole
+// check runs once, on the shipped art (assets.check_shipped).
+int checkAssetsOf(engine::AssetLibrary& library, std::ostream& out, const std::vector<std::string>& parts);
 
 // Loads the files or folders into the library, reporting every load fault, then (when they
 // loaded) runs checkAssets. Returns the number of faults.
