@@ -100,7 +100,7 @@ void BM_WindowClassroom(benchmark::State& state) {
   for (auto _ : state) {
     host::HostOptions options;
     options.soundsDir = host::resolveSoundsDir("").string();
-    host::WindowHost w(options);
+    host::WindowHost w(options, host::WindowOptions{.width = 800, .height = 480});  // the figures' size
     if (!w.open() || !w.loadAssets()) {
       state.SkipWithError("no window");
       return;
@@ -144,7 +144,7 @@ void BM_TapToSound(benchmark::State& state) {
   useDummyAudioUnlessTold();
   const int taps = 150;
   for (auto _ : state) {
-    host::WindowOptions wo;
+    host::WindowOptions wo{.width = 800, .height = 480};
     wo.audioBufferFrames = static_cast<int>(state.range(0));
     host::WindowHost w(host::HostOptions{}, wo);
     if (!w.open()) {

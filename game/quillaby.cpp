@@ -83,7 +83,9 @@ void Quillaby::Main() {
 
   pauseScreen = makeScreen("PauseScreen_Quillaby", "a pause will only silence the game");
 
-  // The game's view is the 800 x 480 stage itself; the host stretches it to the screen.
+  // The game's view: 800 x 480 of its own coordinates, what lies outside cut away. On an
+  // 800 x 600 stage the band below it is the shell's, and a tap there reaches nothing of the game.
+  setClipRect(engine::Rect{0, 0, kViewWidth, kViewHeight});
 
   // The stage is where the Back key and the application's lifecycle arrive. The listeners hold
   // the controller weakly: once it is gone they do nothing.

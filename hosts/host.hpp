@@ -21,6 +21,8 @@ struct HostOptions {
   std::string traceFile;      // headless: where the trace goes ("-": standard output)
   std::string audioOut;       // headless: write the whole run's mix to this WAV file
   int maxTicks = 0;           // headless without a script: ticks to run (0: none)
+  int screenWidth = 800;      // headless: the screen's size in pixels, as the game is told it
+  int screenHeight = 480;
   bool strictTimeline = true; // a bad go-to throws (true) or is reported once and ignored
 };
 

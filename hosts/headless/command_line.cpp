@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "headless/script.hpp"
 
@@ -18,6 +20,22 @@ T wholeNumber(const std::string& flag, const std::string& value) {
     throw UsageError(flag + ": '" + value + "' is not a whole number of 0 or more");
   }
   return out;
+}
+
+// "800x600": a screen's width and height in pixels, each at least 1.
+std::pair<int, int> screenSize(const std::string& flag, const std::string& value) {
+  const auto x = value.find('x');
+  const auto bad = [&] { return UsageError(flag + ": '" + value + "' is not a size such as 800x600"); };
+  if (x == std::string::npos) throw bad();
+  int w = 0, h = 0;
+  try {
+    w = wholeNumber<int>(flag, value.substr(0, x));
+    h = wholeNumber<int>(flag, value.substr(x + 1));
+  } catch (const UsageError&) {
+    throw bad();
+  }
+  if (w < 1 || h < 1) throw bad();
+  return {w, h};
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -77,6 +95,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!endsWith(o.audioOut, ".wav"))
         throw UsageError(flag + ": '" + o.audioOut + "' is not a .wav file name");
       headlessOnly.push_back(flag);
+    } else if (flag == "--screen") {
+      std::tie(o.screenWidth, o.screenHeight) = screenSize(flag, takeValue());
+      headlessOnly.push_back(flag);
     } else if (flag == "--ticks") {
       o.maxTicks = wholeNumber<int>(flag, takeValue());
       headlessOnly.push_back(flag);
@@ -94,7 +115,7 @@ const std::string& usageText() {
   static const std::string text =
       "usage: quillaby [--seed N] [--root SYMBOL] [--assets DIR] [--sounds DIR]\n"
       "       quillaby --headless [--seed N] [--script FILE|-] [--trace FILE|-] [--audio-out FILE.wav]\n"
-      "                [--root SYMBOL] [--ticks N] [--assets DIR] [--sounds DIR]\n"
+      "                [--root SYMBOL] [--ticks N] [--screen WxH] [--assets DIR] [--sounds DIR]\n"
       "\n"
       "Without --headless the game opens its window. With --headless it runs without a window or\n"
       "sound device, driven by a script, and writes what a player would see and hear to the trace.\n"
@@ -111,6 +132,9 @@ const std::string& usageText() {
       "  --trace FILE|-      where the trace goes (default -, standard output)\n"
       "  --audio-out F.wav   write the whole run's mix to this file\n"
       "  --ticks N           ticks to run after the script; without --script, run N ticks and end\n"
+      "  --screen WxH        the screen's size in pixels that the game is told (default 800x480);\n"
+      "                      a screen taller than 0.65 of its width, such as 1024x768, makes the\n"
+      "                      stage 800 x 600\n"
       "  --help              this text\n"
       "\n"
       "Script commands, one a line (# starts a comment):\n" +

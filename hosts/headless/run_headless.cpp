@@ -50,6 +50,8 @@ int runHeadless(const HostOptions& options, const StartFn& start) {
   HeadlessHost host(options.seed, traceOut, !options.audioOut.empty(), /*keepTrace=*/false);
   const std::string traceName = traceOut == &std::cout ? std::string("standard output") : options.traceFile;
   host.runtime().setStrictTimeline(options.strictTimeline);
+  host.platform().screenW = options.screenWidth;
+  host.platform().screenH = options.screenHeight;
   try {
     if (const auto sounds = resolveSoundsDir(options.soundsDir); !sounds.empty()) host.loadSounds(sounds);
   } catch (const std::exception& e) {

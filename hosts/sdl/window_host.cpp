@@ -18,6 +18,14 @@ void complain(const std::string& message) {
 
 }  // namespace
 
+WindowSize fitWindow(double stageWidth, double stageHeight, int areaWidth, int areaHeight) {
+  if (!(stageWidth > 0) || !(stageHeight > 0)) return {std::max(1, areaWidth), std::max(1, areaHeight)};
+  const double scale = std::min(areaWidth / stageWidth, areaHeight / stageHeight);
+  // A hair over, so that 1280 / 800 * 480 is 768 and not 767.
+  return {std::max(1, static_cast<int>(std::floor(stageWidth * scale + 1e-6))),
+          std::max(1, static_cast<int>(std::floor(stageHeight * scale + 1e-6)))};
+}
+
 WindowHost::WindowHost(const HostOptions& options, WindowOptions window)
     : options_(options), windowOptions_(std::move(window)) {
   platform_ = std::make_shared<WindowPlatform>();
@@ -57,9 +65,11 @@ bool WindowHost::open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
   sdlStarted_ = true;
 
+  // A window that is to take the stage's shape stays hidden until the game has chosen it.
+  const bool fit = windowOptions_.width <= 0 || windowOptions_.height <= 0;
   window_ = SDL_CreateWindow(windowOptions_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             windowOptions_.width, windowOptions_.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             fit ? 800 : windowOptions_.width, fit ? 480 : windowOptions_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fit ? SDL_WINDOW_HIDDEN : 0));
   if (!window_) return noDisplay(SDL_GetError());
   const Uint32 gpu = SDL_RENDERER_ACCELERATED | (windowOptions_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_ = SDL_CreateRenderer(window_, -1, gpu);
@@ -117,7 +127,26 @@ bool WindowHost::loadAssets() {
 
 void WindowHost::start(const StartFn& start) {
   start(*runtime_);
+  if (windowOptions_.width <= 0 || windowOptions_.height <= 0) fitToDisplay();
   setActive(true);  // the application comes up in front
+}
+
+void WindowHost::fitToDisplay() {
+  if (!window_) return;
+  // The display's room for windows (without panels and docks), less the window's frame where
+  // the system says how thick it is.
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0) display = 0;
+  SDL_Rect area{0, 0, 800, 480};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) SDL_GetDisplayBounds(display, &area);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const WindowSize size = fitWindow(stage().stageWidth(), stage().stageHeight(), area.w - left - right,
+                                    area.h - top - bottom);
+  SDL_SetWindowSize(window_, size.width, size.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_ShowWindow(window_);
+  stale_ = true;
 }
 
 void WindowHost::setActive(bool active) {

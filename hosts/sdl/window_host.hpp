@@ -39,13 +39,23 @@ struct LoopCounts {
 };
 
 struct WindowOptions {
-  int width = 800, height = 480;  // the window's first size, in screen points
+  // The window's first size, in screen points; 0 x 0: as large as the display allows at the
+  // shape of the stage the game chose as it started (the player's window).
+  int width = 0, height = 0;
   std::string title = "Quillaby";
   bool vsync = true;
   bool openAudio = true;  // tests run without a sound device
   Compositing compositing = Compositing::Automatic;
   int audioBufferFrames = engine::SdlAudioDriver::kDefaultBufferFrames;
 };
+
+// The largest whole size of a stage's shape (stageWidth : stageHeight) inside an area of
+// areaWidth x areaHeight points; at least 1 x 1.
+struct WindowSize {
+  int width, height;
+  bool operator==(const WindowSize&) const = default;
+};
+[[nodiscard]] WindowSize fitWindow(double stageWidth, double stageHeight, int areaWidth, int areaHeight);
 
 class WindowHost {
  public:
@@ -63,7 +73,8 @@ class WindowHost {
   // Loads the asset folder (and the sound folder when one is named). False after printing
   // every fault.
   bool loadAssets();
-  // Calls the start function, then tells the game it is in front (activation).
+  // Calls the start function; a window of no given size then takes the stage's shape, as large
+  // as the display allows, and shows; then the game is told it is in front (activation).
   void start(const StartFn& start);
   // Runs in real time until the game or the player leaves; returns the exit code. With
   // QUILLABY_WINDOW_SCREENSHOT=FILE.png in the environment, what the window shows at tick 100 is
@@ -108,6 +119,7 @@ class WindowHost {
 
  private:
   void setActive(bool active);
+  void fitToDisplay();
   void updateCursor();
   void handleGuarded(const SDL_Event& event);
 

@@ -107,6 +107,40 @@ const Case kCases[] = {
        parent->setScaleY(2);
        square(*clip("desk", *parent, 10, 10), 0, 0, 10);  // covers 120..140 on the stage
      }, 135, 135, "desk"},
+    {"inside a clipRect the tap reaches what the container holds",
+     [](Stage& s) {
+       auto game = clip("game", s);
+       game->setClipRect(Rect{0, 0, 800, 480});
+       square(*clip("hintHand", *game, 300, 400), 0, 0, 150);  // reaches below the view
+     }, 350, 470, "hintHand"},
+    {"below a clipRect a tap reaches nothing the container holds",
+     [](Stage& s) {
+       square(*clip("hills", s), 0, 400, 200);
+       auto game = clip("game", s);
+       game->setClipRect(Rect{0, 0, 800, 480});
+       square(*clip("hintHand", *game, 0, 400), 0, 0, 150);
+     }, 50, 500, "hills"},
+    {"a clipRect's bottom row of pixels belongs to what lies below",
+     [](Stage& s) {
+       auto game = clip("game", s);
+       game->setClipRect(Rect{0, 0, 800, 480});
+       square(*clip("hintHand", *game, 0, 400), 0, 0, 150);
+     }, 50, 480, "(stage)"},
+    {"a clipRect follows its container's move and scale",
+     [](Stage& s) {
+       auto game = clip("game", s, 100, 0);
+       game->setScaleX(0.5);
+       game->setScaleY(0.5);
+       game->setClipRect(Rect{0, 0, 200, 200});  // the stage's 100..200 x 0..100
+       square(*clip("ball", *game), 0, 0, 400);
+     }, 150, 120, "(stage)"},
+    {"a container without a mouse still clips what it holds",
+     [](Stage& s) {
+       auto game = clip("game", s);
+       game->setMouseEnabled(false);
+       game->setClipRect(Rect{0, 0, 100, 100});
+       square(*clip("ball", *game), 0, 0, 200);
+     }, 150, 50, "(stage)"},
     {"a text field takes taps itself",
      [](Stage& s) {
        auto holder = clip("holder", s);
@@ -153,6 +187,21 @@ TEST(PointerBounds, BoundingBoxTestsThroughMovedAndScaledParents) {
   const Point back = table->globalToLocal(g);
   EXPECT_NEAR(back.x, 5, 1e-9);
   EXPECT_NEAR(back.y, 5, 1e-9);
+}
+
+TEST(PointerBounds, AClipRectEndsTheBoundsAndTheShapeTest) {
+  Runtime rt;
+  auto game = clip("game", rt.stage(), 0, 10);
+  game->setClipRect(Rect{0, 0, 800, 480});
+  square(*clip("low", *game, 100, 400), 0, 0, 200);  // 400..600 of the game, cut at 480
+  const Rect b = game->getBounds(nullptr);
+  EXPECT_DOUBLE_EQ(b.y, 410);
+  EXPECT_DOUBLE_EQ(b.height, 80);
+  EXPECT_TRUE(game->hitTestPoint(150, 480, true));
+  EXPECT_FALSE(game->hitTestPoint(150, 495, true)) << "below the view";
+  game->setClipRect(std::nullopt);
+  EXPECT_DOUBLE_EQ(game->getBounds(nullptr).height, 200);
+  EXPECT_TRUE(game->hitTestPoint(150, 495, true));
 }
 
 TEST(PointerEvents, BubbleFromTargetToStageAndCarryTheTarget) {

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(c.options.seed, 18446744073709551615u);
                    EXPECT_EQ(c.options.traceFile, "-");
                  }},
+        Accepted{{"--headless"},
+                 [](const CommandLine& c) {
+                   EXPECT_EQ(c.options.screenWidth, 800);
+                   EXPECT_EQ(c.options.screenHeight, 480);
+                 }},
+        Accepted{{"--headless", "--screen", "1024x768"},
+                 [](const CommandLine& c) {
+                   EXPECT_EQ(c.options.screenWidth, 1024);
+                   EXPECT_EQ(c.options.screenHeight, 768);
+                 }},
         Accepted{{"--seed", "7", "--root", "Welcome_Quillaby"},
                  [](const CommandLine& c) {
                    EXPECT_FALSE(c.headless);
@@ -108,14 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--audio-out", "mix.mp3"}, "--audio-out: 'mix.mp3' is not a .wav file name"},
         Refused{{"--headless=yes"}, "--headless takes no value"},
         Refused{{"--script", "demo.script"}, "--script is an option of the headless host; add --headless"},
-        Refused{{"--ticks", "5"}, "--ticks is an option of the headless host; add --headless"}),
+        Refused{{"--ticks", "5"}, "--ticks is an option of the headless host; add --headless"},
+        Refused{{"--screen", "1024x768"}, "--screen is an option of the headless host; add --headless"},
+        Refused{{"--headless", "--screen", "1024"}, "--screen: '1024' is not a size such as 800x600"},
+        Refused{{"--headless", "--screen", "0x600"}, "--screen: '0x600' is not a size such as 800x600"},
+        Refused{{"--headless", "--screen", "800x-600"}, "--screen: '800x-600' is not a size such as 800x600"},
+        Refused{{"--headless", "--screen=x"}, "--screen: 'x' is not a size such as 800x600"}),
     argsName<Refused>);
 
 TEST(Usage, NamesEveryFlagAndCommand) {
   const std::string& text = host::usageText();
   for (const char* word :
        {"--headless", "--seed", "--script", "--trace", "--audio-out", "--root", "--ticks", "--assets",
-        "--sounds", "--help", "waitfor PATH [LABEL] [N]", "screenshot FILE.png"}) {
+        "--sounds", "--screen", "--help", "waitfor PATH [LABEL] [N]", "screenshot FILE.png"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word;
   }
 }

@@ -11,11 +11,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "engine/module.hpp"
+#include "engine/render.hpp"
 #include "game/level_flow.hpp"
 #include "level1/classroom_player.hpp"
 #include "level2/level2_player.hpp"
@@ -183,6 +185,63 @@ TEST_F(WholeGame, FromThePreloaderThroughTheFourLevelsToTheWinScreen) {
   const auto stars = std::dynamic_pointer_cast<engine::MovieClip>(world.host.find("mySmiley"));
   ASSERT_TRUE(stars);
   EXPECT_EQ(stars->currentFrame(), starRate == 1 ? 18 : starRate == 2 ? 12 : 7);
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
+// The band of an 800 x 600 stage under the game's 800 x 480 view, pixel for pixel.
+std::vector<std::uint32_t> bandBelowTheView(engine::Stage& stage) {
+  engine::SoftwareCanvas canvas(800, 600);
+  canvas.draw(stage);
+  const engine::BitmapData shot = canvas.toBitmap();
+  return {shot.pixels.begin() + 480 * 800, shot.pixels.end()};
+}
+
+// On a 4:3 screen the shell makes the stage 800 x 600. The game's view is its top 800 x 480 and
+// the band below is the shell's: on the title screen, a level card and in a scene nothing of the
+// game shows there and a tap there reaches nothing of it, even where the game's own screens
+// reach down into it.
+TEST_F(WholeGame, OnA4To3ScreenTheBandBelowTheGamesViewIsTheShells) {
+  world.host.platform().screenW = 1024;
+  world.host.platform().screenH = 768;
+  ASSERT_NO_FATAL_FAILURE(fromThePreloader());
+  world.host.tick();
+  ASSERT_EQ(world.host.stage().stageHeight(), 600);
+  engine::Stage& stage = world.host.stage();
+
+  world.game->setVisible(false);
+  const auto shellsArt = bandBelowTheView(stage);
+  world.game->setVisible(true);
+  const auto white = std::count(shellsArt.begin(), shellsArt.end(), 0xFFFFFFFFu);
+  EXPECT_LT(white, static_cast<long>(shellsArt.size()) / 2) << "the shell's art shows in the band";
+
+  // The title screen, and the title screen moved down until its play button lies in the band.
+  EXPECT_EQ(bandBelowTheView(stage), shellsArt) << "the title screen";
+  auto play = world.host.find("BtnPlay");
+  ASSERT_TRUE(play);
+  world.game->welcome->setY(300);
+  EXPECT_EQ(bandBelowTheView(stage), shellsArt) << "the title screen reaching into the band";
+  const engine::Rect button = play->getBounds(nullptr);
+  const double x = button.x + button.width / 2, y = button.y + button.height / 2;
+  ASSERT_GT(y, 490);
+  ASSERT_LT(y, 590);
+  const auto target = world.host.tapAt(x, y);
+  EXPECT_FALSE(world.game->contains(target.get())) << "a tap in the band reached " << target->path();
+  world.host.tick(5);
+  EXPECT_FALSE(world.game->tutorial) << "the play button in the band took the tap";
+  world.game->welcome->setY(0);
+
+  // A level card and the classroom.
+  EXPECT_EQ(world.host.tap("BtnPlay")->name(), "BtnPlay");
+  world.host.waitFor("btnStart");
+  EXPECT_EQ(bandBelowTheView(stage), shellsArt) << "the level card";
+  EXPECT_EQ(world.host.tap("btnStart")->name(), "btnStart");
+  world.host.waitFor("btnPause");
+  world.host.tick(50);
+  EXPECT_EQ(bandBelowTheView(stage), shellsArt) << "the classroom";
+  for (const double bandX : {60.0, 400.0, 740.0}) {
+    const auto inBand = world.host.tapAt(bandX, 540);
+    EXPECT_FALSE(world.game->contains(inBand.get())) << "a tap in the band reached " << inBand->path();
+  }
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 

@@ -234,6 +234,65 @@ std::vector<PixelCase> pixelCases() {
          s.addChild(b);
        },
        {{105, 110, kRedPx, 4}, {135, 110, kBluePx, 4}, {145, 110, kWhitePx}}},
+      {"ClipRectCutsWhatItsContainerHolds",
+       [](engine::Stage& s) {
+         auto view = std::make_shared<DisplayObjectContainer>();
+         view->setClipRect(engine::Rect{100, 100, 100, 50});
+         view->addChild(rectShape(50, 50, 250, 250));
+         s.addChild(view);
+         s.addChild(rectShape(400, 120, 20, 20, kBlue));  // after the view: not cut
+       },
+       {{101, 101, kRedPx}, {198, 148, kRedPx}, {99, 120, kWhitePx}, {150, 99, kWhitePx},
+        {201, 120, kWhitePx}, {150, 150, kWhitePx}, {410, 130, kBluePx}}},
+      {"ClipRectMovesAndScalesWithItsContainer",
+       [](engine::Stage& s) {
+         auto view = std::make_shared<DisplayObjectContainer>();
+         view->setX(300);
+         view->setY(100);
+         view->setScaleX(2);
+         view->setScaleY(2);
+         view->setClipRect(engine::Rect{0, 0, 50, 25});  // the stage's 300..400 x 100..150
+         view->addChild(rectShape(-20, -20, 200, 200));
+         s.addChild(view);
+       },
+       {{302, 102, kRedPx}, {398, 148, kRedPx}, {402, 120, kWhitePx}, {350, 152, kWhitePx},
+        {298, 120, kWhitePx}}},
+      {"ClipRectCutsTurnedAndMirroredPictures",
+       [](engine::Stage& s) {
+         auto view = std::make_shared<DisplayObjectContainer>();
+         view->setClipRect(engine::Rect{0, 0, 800, 200});
+         auto turned = rectShape(400, 100, 200, 20);
+         turned->setRotation(90);  // x 380..400, y 100..300
+         view->addChild(turned);
+         auto mirrored = rectShape(300, 150, 100, 100, kBlue);
+         mirrored->setScaleX(-1);  // x 200..300, y 150..250
+         view->addChild(mirrored);
+         s.addChild(view);
+       },
+       {{390, 190, kRedPx}, {390, 210, kWhitePx}, {250, 190, kBluePx}, {250, 210, kWhitePx}}},
+      {"NestedClipRectsCutToBoth",
+       [](engine::Stage& s) {
+         auto outer = std::make_shared<DisplayObjectContainer>();
+         outer->setClipRect(engine::Rect{0, 0, 200, 200});
+         auto inner = std::make_shared<DisplayObjectContainer>();
+         inner->setClipRect(engine::Rect{100, 100, 200, 200});
+         inner->addChild(rectShape(0, 0, 400, 400));
+         outer->addChild(inner);
+         outer->addChild(rectShape(10, 10, 20, 20, kBlue));  // the inner clip is over
+         s.addChild(outer);
+       },
+       {{150, 150, kRedPx}, {250, 150, kWhitePx}, {150, 250, kWhitePx}, {50, 50, kWhitePx},
+        {20, 20, kBluePx}}},
+      {"ClipRectOnATallerCanvasCutsAtTheStretchedView",
+       [](engine::Stage& s) {
+         auto view = std::make_shared<DisplayObjectContainer>();
+         view->setClipRect(engine::Rect{0, 0, 800, 400});
+         view->addChild(rectShape(100, 350, 50, 100));
+         s.addChild(view);
+       },
+       {{125, 798, kRedPx}, {125, 802, kWhitePx}},
+       800,
+       960},
       {"InvisibleHitAreaDrawsNothing",
        [](engine::Stage& s) {
          s.addChild(shapeOf(drawingOf({rectItem(0, 0, 50, 50, {1, 0, 0, 0})}), 100, 100));

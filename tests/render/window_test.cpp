@@ -164,6 +164,38 @@ TEST_F(WindowTest, MousePressesMapFromTheStretchedWindow) {
 
 class WindowPictureTest : public WindowTest, public ::testing::WithParamInterface<host::Compositing> {};
 
+// What the window shows, read back from its renderer through a PNG file; at(x, y) is the pixel
+// under the stage point (x, y) of the 800 x 480 stage.
+class WindowShot {
+ public:
+  WindowShot(host::WindowHost& host, const std::string& folder) : dir_(folder) {
+    const auto file = dir_ / "screenshot.png";
+    std::string error;
+    if (!host.saveScreenshot(file.string(), error)) {
+      ADD_FAILURE() << error;
+      return;
+    }
+    png_ = cairo_image_surface_create_from_png(file.string().c_str());
+    EXPECT_EQ(cairo_surface_status(png_), CAIRO_STATUS_SUCCESS);
+  }
+  ~WindowShot() {
+    if (png_) cairo_surface_destroy(png_);
+  }
+  WindowShot(const WindowShot&) = delete;
+  WindowShot& operator=(const WindowShot&) = delete;
+  [[nodiscard]] bool ok() const { return png_ && cairo_surface_status(png_) == CAIRO_STATUS_SUCCESS; }
+  Rgba operator()(int x, int y) const {
+    const int w = cairo_image_surface_get_width(png_), h = cairo_image_surface_get_height(png_);
+    const auto* row =
+        cairo_image_surface_get_data(png_) + static_cast<std::size_t>(y * h / 480) * cairo_image_surface_get_stride(png_);
+    return Rgba::of(reinterpret_cast<const std::uint32_t*>(row)[x * w / 800]);
+  }
+
+ private:
+  test_support::ScratchDir dir_;
+  cairo_surface_t* png_ = nullptr;
+};
+
 // What the window shows, read back from its renderer: the stage stretched over the window, a
 // mirrored drawing the right way round, whether the frame is put together by the renderer
 // picture by picture or blended in memory first.
@@ -175,25 +207,36 @@ TEST_P(WindowPictureTest, WindowShowsTheStage) {
   mirrored->setScaleX(-1);  // spans x 300 to 400, blue at the left
   host_->stage().addChild(mirrored);
   frames(2);
-  const test_support::ScratchDir dir("window");
-  const auto file = dir / "screenshot.png";
-  std::string error;
-  ASSERT_TRUE(host_->saveScreenshot(file.string(), error)) << error;
-  cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
-  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-  const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
-  auto at = [&](int x, int y) {
-    const auto* row = cairo_image_surface_get_data(png) +
-                      static_cast<std::size_t>(y * h / 480) * cairo_image_surface_get_stride(png);
-    return Rgba::of(reinterpret_cast<const std::uint32_t*>(row)[x * w / 800]);
-  };
+  const WindowShot at(*host_, "window");
+  ASSERT_TRUE(at.ok());
   EXPECT_TRUE(at(600, 240).near(kBluePx, 2)) << at(600, 240);
   EXPECT_TRUE(at(150, 240).near(kRedPx, 2)) << at(150, 240);
   EXPECT_TRUE(at(400, 240).near(kWhitePx, 2)) << at(400, 240);
   EXPECT_TRUE(at(310, 370).near(kBluePx, 2)) << at(310, 370);
   EXPECT_TRUE(at(380, 370).near(kRedPx, 2)) << at(380, 370);
   EXPECT_TRUE(at(420, 370).near(kWhitePx, 2)) << at(420, 370);
-  cairo_surface_destroy(png);
+}
+
+// A container's clipRect cuts the window's picture as it cuts a screenshot: the renderer's own
+// clip picture by picture, the blend's in memory.
+TEST_P(WindowPictureTest, ClipRectCutsTheWindowsPicture) {
+  open(GetParam());
+  auto view = std::make_shared<engine::DisplayObjectContainer>();
+  view->setClipRect(engine::Rect{0, 0, 800, 400});
+  view->addChild(rectShape(20, 300, 60, 150, kBlue));
+  auto turned = rectShape(250, 350, 100, 20, kBlue);
+  turned->setRotation(90);  // x 230..250, y 350..450
+  view->addChild(turned);
+  host_->stage().addChild(view);
+  host_->stage().addChild(rectShape(700, 380, 50, 80, kRed));  // after the view: whole
+  frames(2);
+  const WindowShot at(*host_, "window-clip");
+  ASSERT_TRUE(at.ok());
+  EXPECT_TRUE(at(50, 395).near(kBluePx, 2)) << at(50, 395);
+  EXPECT_TRUE(at(50, 405).near(kWhitePx, 2)) << at(50, 405);
+  EXPECT_TRUE(at(240, 395).near(kBluePx, 2)) << at(240, 395);
+  EXPECT_TRUE(at(240, 405).near(kWhitePx, 2)) << at(240, 405);
+  EXPECT_TRUE(at(725, 450).near(kRedPx, 2)) << at(725, 450);
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, WindowPictureTest,
@@ -346,6 +389,55 @@ TEST_F(WindowTest, PlatformSnapshotPicturesTheSubtree) {
   ASSERT_EQ(shot->width, 800);
   EXPECT_TRUE(Rgba::of(shot->pixels[240 * 800 + 600]).near(kBluePx, 2));
   EXPECT_TRUE(Rgba::of(shot->pixels[240 * 800 + 400]).near(kWhitePx, 0));
+}
+
+struct FitCase {
+  std::string name;
+  double stageWidth, stageHeight;
+  int areaWidth, areaHeight;
+  host::WindowSize expected;
+};
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FitWindowTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitWindowTest, LargestOfTheStagesShape) {
+  const auto& c = GetParam();
+  EXPECT_EQ(host::fitWindow(c.stageWidth, c.stageHeight, c.areaWidth, c.areaHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FitWindowTest,
+    ::testing::Values(FitCase{"TallStageOnA5To4Screen", 800, 600, 1280, 1024, {1280, 960}},
+                      FitCase{"TallStageOnA4To3Screen", 800, 600, 1024, 768, {1024, 768}},
+                      FitCase{"ShortStageOnA16To10Screen", 800, 480, 1280, 800, {1280, 768}},
+                      FitCase{"ShortStageOnAWideScreenIsHeldByTheHeight", 800, 480, 1920, 1000, {1666, 1000}},
+                      FitCase{"AreaLessThePanels", 800, 600, 1280, 994, {1280, 960}},
+                      FitCase{"ShortStageOnAScreenWithAPanel", 800, 480, 1280, 740, {1233, 740}},
+                      FitCase{"NoRoomStillMakesAPoint", 800, 480, 0, 0, {1, 1}}),
+    [](const auto& param) { return param.param.name; });
+
+// The player's window (no size asked for) opens at the shape of the stage the game chose as it
+// started, as large as the display allows.
+TEST(WindowHostTest, OpensAtTheShapeOfTheStageTheGameChose) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  for (const double height : {600.0, 480.0}) {
+    host::WindowOptions options;
+    options.vsync = options.openAudio = false;
+    host::WindowHost h(host::HostOptions{}, options);
+    ASSERT_TRUE(h.open()) << h.error();
+    h.start([height](engine::Runtime& rt) { rt.stage().setStageSize(800, height); });
+    SDL_Rect area;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0) << SDL_GetError();
+    int w = 0, hgt = 0;
+    SDL_GetWindowSize(h.window(), &w, &hgt);
+    EXPECT_EQ((host::WindowSize{w, hgt}), host::fitWindow(800, height, area.w, area.h)) << height;
+    EXPECT_NEAR(static_cast<double>(w) / hgt, 800 / height, 0.005) << height;
+    EXPECT_TRUE(w == area.w || hgt == area.h) << "as large as the display allows: " << w << " x " << hgt;
+    EXPECT_TRUE(SDL_GetWindowFlags(h.window()) & SDL_WINDOW_SHOWN);
+  }
 }
 
 TEST(WindowHostTest, NoDisplayNamesTheHeadlessMode) {

@@ -229,6 +229,12 @@ class DisplayObjectContainer : public DisplayObject {
   [[nodiscard]] bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+  // clipRect: a rectangle in the container's own coordinates (a view). What the container holds
+  // is drawn only inside it, a tap outside it reaches nothing the container holds, and its
+  // bounds end at it. None by default: everything shows.
+  [[nodiscard]] const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+
   [[nodiscard]] Rect localBounds() const override;
   [[nodiscard]] bool hitsShape(Point local) const override;
 
@@ -238,6 +244,7 @@ class DisplayObjectContainer : public DisplayObject {
  private:
   std::vector<DisplayObjectPtr> children_;
   bool mouseChildren_ = true;
+  std::optional<Rect> clipRect_;
 };
 
 // Finds the innermost visible object under a point (in `root`'s coordinates) that takes pointer

@@ -32,6 +32,15 @@ struct Rect {
     double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
     return {l, t, r - l, b - t};
   }
+  // The part both cover (empty when they do not meet).
+  [[nodiscard]] Rect intersected(const Rect& o) const {
+    const double l = std::max(x, o.x), t = std::max(y, o.y);
+    const double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+    return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{l, t, 0, 0};
+  }
+  // Whether p lies inside, its left and top edges in, its right and bottom edges out: the test
+  // of a clip, so the row of pixels at its bottom edge belongs to what lies below.
+  [[nodiscard]] bool covers(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   [[nodiscard]] Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 };
 

@@ -93,6 +93,18 @@ Rect SdlCompositor::targetBounds() const {
   return {0, 0, static_cast<double>(w), static_cast<double>(h)};
 }
 
+void SdlCompositor::clipChanged(bool whole) {
+  // The renderer cuts the triangles itself (a scissor on the GPU).
+  if (whole) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& c = clip();
+  const SDL_Rect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
+                   static_cast<int>(c.height)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlCompositor::drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                              double alpha) {
   const Point corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}),

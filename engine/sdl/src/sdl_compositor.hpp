@@ -27,6 +27,7 @@ class SdlCompositor : public Compositor {
 
  protected:
   [[nodiscard]] Rect targetBounds() const override;
+  void clipChanged(bool whole) override;
   void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                 double alpha) override;
 

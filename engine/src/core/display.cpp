@@ -262,10 +262,11 @@ Rect DisplayObjectContainer::localBounds() const {
   for (const auto& c : children_) {
     if (c->visible()) r = r.united(c->matrix().mapRect(c->localBounds()));
   }
-  return r;
+  return clipRect_ ? r.intersected(*clipRect_) : r;
 }
 
 bool DisplayObjectContainer::hitsShape(Point local) const {
+  if (clipRect_ && !clipRect_->covers(local)) return false;
   for (const auto& c : children_) {
     if (c->visible() && c->hitsShape(c->matrix().inverted().apply(local))) return true;
   }
@@ -293,6 +294,8 @@ Probe probe(DisplayObject& o, Point parentPoint) {
     const bool interactive = o.kind() == DisplayObject::Kind::Text;
     return {true, interactive ? &o : nullptr};
   }
+  // Outside its view nothing it holds is there to be tapped.
+  if (container->clipRect() && !container->clipRect()->covers(local)) return {};
   const auto& kids = container->childList();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     const Probe r = probe(**it, local);

@@ -34,6 +34,7 @@ void Compositor::drawTree(const DisplayObject& root, const Matrix& base, bool ow
     baseX_ = baseY_ = base.maxScale();
   }
   if (!(baseX_ > 0) || !(baseY_ > 0)) return;
+  setClip(targetBounds(), true);
   if (ownTransform) {
     if (!root.visible()) return;
     drawObject(root, base * root.matrix(), std::clamp(root.alpha(), 0.0, 1.0));
@@ -42,8 +43,37 @@ void Compositor::drawTree(const DisplayObject& root, const Matrix& base, bool ow
   }
 }
 
+void Compositor::setClip(const Rect& clip, bool whole) {
+  clip_ = clip;
+  clipWhole_ = whole;
+  clipChanged(whole);
+}
+
+Compositor::ClipScope::ClipScope(Compositor& c, const DisplayObject& o, const Matrix& m)
+    : c_(c), outer_(c.clip_), outerWhole_(c.clipWhole_) {
+  if (!o.isContainer()) return;
+  const auto& view = static_cast<const DisplayObjectContainer&>(o).clipRect();
+  if (!view) return;
+  // Whole device pixels; a turned view cuts along its bounding box.
+  const Rect r = m.mapRect(*view);
+  const double left = std::round(r.x), top = std::round(r.y);
+  const Rect cut = Rect{left, top, std::round(r.right()) - left, std::round(r.bottom()) - top}.intersected(outer_);
+  if (cut.empty()) {
+    hidesAll_ = true;
+    return;
+  }
+  cut_ = true;
+  c_.setClip(cut, false);
+}
+
+Compositor::ClipScope::~ClipScope() {
+  if (cut_) c_.setClip(outer_, outerWhole_);
+}
+
 void Compositor::drawObject(const DisplayObject& o, const Matrix& m, double alpha) {
   if (alpha <= 0 || degenerate(m)) return;
+  const ClipScope view(*this, o, m);  // everything a container with a clipRect draws, its glow too
+  if (view.hidesAll()) return;
   if (const auto& glow = o.glow()) {
     const GlowRequest request{*glow, pictureScale(m, baseX_, baseY_), baseX_, baseY_};
     drawPicture(cache_.glow(o, request), m, alpha);
@@ -107,7 +137,7 @@ void Compositor::place(const Source& source, const Matrix& m, double x, double y
   }
   // Off the target (off the stage, or off a snapshot's picture): nothing to draw.
   const Rect box = snapped.mapRect({x, y, w, h});
-  const Rect target = targetBounds();
+  const Rect& target = clip_;
   if (box.x >= target.right() || box.right() <= target.x || box.y >= target.bottom() ||
       box.bottom() <= target.y)
     return;

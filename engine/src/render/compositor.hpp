@@ -50,8 +50,30 @@ class Compositor {
   virtual void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                         double alpha) = 0;
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
+  // The pixels that may be drawn on now, in device pixels: the target, cut down by the clip
+  // rectangles of the containers being drawn. drawQuad draws nothing outside it.
+  [[nodiscard]] const Rect& clip() const { return clip_; }
+  // Told when the clip changes (`whole`: it is the whole target again), for a backend that
+  // cuts by itself.
+  virtual void clipChanged(bool whole) { (void)whole; }
 
  private:
+  // While an object is drawn: a container's clipRect cuts the clip down, and it comes back after.
+  class ClipScope {
+   public:
+    ClipScope(Compositor& c, const DisplayObject& o, const Matrix& m);
+    ~ClipScope();
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+    // The object's view lies wholly outside the clip: nothing of it shows.
+    [[nodiscard]] bool hidesAll() const { return hidesAll_; }
+
+   private:
+    Compositor& c_;
+    Rect outer_;
+    bool outerWhole_ = true, cut_ = false, hidesAll_ = false;
+  };
+
   struct BitmapId {
     std::weak_ptr<const BitmapData> owner;
     std::uint64_t id;
@@ -62,8 +84,12 @@ class Compositor {
   void drawBitmap(const std::shared_ptr<const BitmapData>& data, const Matrix& m, double alpha);
   void place(const Source& source, const Matrix& m, double x, double y, double w, double h, double alpha);
 
+  void setClip(const Rect& clip, bool whole);
+
   RasterCache& cache_;
   double baseX_ = 1, baseY_ = 1;  // pixels per stage unit of the current draw
+  Rect clip_;                     // see clip()
+  bool clipWhole_ = true;         // clip_ is the whole target
   std::uint64_t frame_ = 1;
   std::unordered_map<const BitmapData*, BitmapId> bitmapIds_;
 };

@@ -126,12 +126,19 @@ void PixelCompositor::drawQuad(const Source& source, const Matrix& m, double x, 
   }
 }
 
+PixelCompositor::Span PixelCompositor::clipSpan() const {
+  const Rect& c = clip();
+  auto whole = [](double v, int most) { return static_cast<int>(std::clamp(std::round(v), 0.0, double(most))); };
+  return {whole(c.x, width_), whole(c.y, height_), whole(c.right(), width_), whole(c.bottom(), height_)};
+}
+
 void PixelCompositor::blitCopy(const Source& s, int ox, int oy, bool mirrorX, bool mirrorY, unsigned alpha) {
   // Pixel px shows texel px - ox, or, mirrored, ox - 1 - px.
-  const int left = std::max(0, mirrorX ? ox - s.width : ox);
-  const int right = std::min(width_, mirrorX ? ox : ox + s.width);
-  const int top = std::max(0, mirrorY ? oy - s.height : oy);
-  const int bottom = std::min(height_, mirrorY ? oy : oy + s.height);
+  const Span cut = clipSpan();
+  const int left = std::max(cut.x0, mirrorX ? ox - s.width : ox);
+  const int right = std::min(cut.x1, mirrorX ? ox : ox + s.width);
+  const int top = std::max(cut.y0, mirrorY ? oy - s.height : oy);
+  const int bottom = std::min(cut.y1, mirrorY ? oy : oy + s.height);
   if (left >= right || top >= bottom) return;
   for (int py = top; py < bottom; ++py) {
     const int ty = mirrorY ? oy - 1 - py : py - oy;
@@ -163,10 +170,11 @@ void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alph
   const Rect box = t.mapRect({0, 0, static_cast<double>(s.width), static_cast<double>(s.height)});
   // Clamped in floating point first: an object far off the canvas converts to no pixel at all.
   auto column = [](double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0, 1e8)); };
-  const int x0 = std::max(0, column(std::floor(box.x)));
-  const int x1 = std::min(width_, column(std::ceil(box.right())));
-  const int y0 = std::max(0, column(std::floor(box.y)));
-  const int y1 = std::min(height_, column(std::ceil(box.bottom())));
+  const Span cut = clipSpan();
+  const int x0 = std::max(cut.x0, column(std::floor(box.x)));
+  const int x1 = std::min(cut.x1, column(std::ceil(box.right())));
+  const int y0 = std::max(cut.y0, column(std::floor(box.y)));
+  const int y1 = std::min(cut.y1, column(std::ceil(box.bottom())));
   if (x0 >= x1 || y0 >= y1) return;
   const Matrix inv = t.inverted();
   const double sw = s.width, sh = s.height;

@@ -27,6 +27,11 @@ class PixelCompositor : public Compositor {
                 double alpha) override;
 
  private:
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  // The clip in whole pixels of the canvas: columns [x0, x1), rows [y0, y1).
+  [[nodiscard]] Span clipSpan() const;
   // `source` pixel for pixel, its texel (0, 0) at (ox, oy) (mirrored: its far corner).
   void blitCopy(const Source& source, int ox, int oy, bool mirrorX, bool mirrorY, unsigned alpha);
   // `source` under `texelToPixel`, sampled bilinearly.
