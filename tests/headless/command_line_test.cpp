@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "support/case_names.hpp"
 
 using host::CommandLine;
@@ -133,6 +136,17 @@ TEST(Usage, NamesEveryFlagAndCommand) {
         "--sounds", "--screen", "--help", "waitfor PATH [LABEL] [N]", "screenshot FILE.png"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word;
   }
+}
+
+// The README's usage block is the first lines of --help, word for word.
+TEST(Usage, TheReadmesUsageBlockIsTheOneOfHelp) {
+  std::ifstream in(QUILLABY_README);
+  ASSERT_TRUE(in) << QUILLABY_README;
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& text = host::usageText();
+  const std::string usage = text.substr(0, text.find("\n\n") + 1);
+  ASSERT_EQ(usage.rfind("usage: quillaby", 0), 0u) << usage;
+  EXPECT_NE(readme.find("```\n" + usage + "```\n"), std::string::npos) << "the README lacks\n" << usage;
 }
 
 }  // namespace
