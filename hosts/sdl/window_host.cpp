@@ -141,10 +141,11 @@ void WindowHost::fitToDisplay() {
   if (SDL_GetDisplayUsableBounds(display, &area) != 0) SDL_GetDisplayBounds(display, &area);
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-  const WindowSize size = fitWindow(stage().stageWidth(), stage().stageHeight(), area.w - left - right,
-                                    area.h - top - bottom);
+  const WindowSize size =
+      fitWindow(stage().stageWidth(), stage().stageHeight(), area.w - left - right, area.h - top - bottom);
   SDL_SetWindowSize(window_, size.width, size.height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   SDL_ShowWindow(window_);
   stale_ = true;
 }

@@ -242,8 +242,13 @@ std::vector<PixelCase> pixelCases() {
          s.addChild(view);
          s.addChild(rectShape(400, 120, 20, 20, kBlue));  // after the view: not cut
        },
-       {{101, 101, kRedPx}, {198, 148, kRedPx}, {99, 120, kWhitePx}, {150, 99, kWhitePx},
-        {201, 120, kWhitePx}, {150, 150, kWhitePx}, {410, 130, kBluePx}}},
+       {{101, 101, kRedPx},
+        {198, 148, kRedPx},
+        {99, 120, kWhitePx},
+        {150, 99, kWhitePx},
+        {201, 120, kWhitePx},
+        {150, 150, kWhitePx},
+        {410, 130, kBluePx}}},
       {"ClipRectMovesAndScalesWithItsContainer",
        [](engine::Stage& s) {
          auto view = std::make_shared<DisplayObjectContainer>();
@@ -255,7 +260,10 @@ std::vector<PixelCase> pixelCases() {
          view->addChild(rectShape(-20, -20, 200, 200));
          s.addChild(view);
        },
-       {{302, 102, kRedPx}, {398, 148, kRedPx}, {402, 120, kWhitePx}, {350, 152, kWhitePx},
+       {{302, 102, kRedPx},
+        {398, 148, kRedPx},
+        {402, 120, kWhitePx},
+        {350, 152, kWhitePx},
         {298, 120, kWhitePx}}},
       {"ClipRectCutsTurnedAndMirroredPictures",
        [](engine::Stage& s) {
@@ -281,7 +289,10 @@ std::vector<PixelCase> pixelCases() {
          outer->addChild(rectShape(10, 10, 20, 20, kBlue));  // the inner clip is over
          s.addChild(outer);
        },
-       {{150, 150, kRedPx}, {250, 150, kWhitePx}, {150, 250, kWhitePx}, {50, 50, kWhitePx},
+       {{150, 150, kRedPx},
+        {250, 150, kWhitePx},
+        {150, 250, kWhitePx},
+        {50, 50, kWhitePx},
         {20, 20, kBluePx}}},
       {"ClipRectOnATallerCanvasCutsAtTheStretchedView",
        [](engine::Stage& s) {

@@ -186,8 +186,8 @@ class WindowShot {
   [[nodiscard]] bool ok() const { return png_ && cairo_surface_status(png_) == CAIRO_STATUS_SUCCESS; }
   Rgba operator()(int x, int y) const {
     const int w = cairo_image_surface_get_width(png_), h = cairo_image_surface_get_height(png_);
-    const auto* row =
-        cairo_image_surface_get_data(png_) + static_cast<std::size_t>(y * h / 480) * cairo_image_surface_get_stride(png_);
+    const auto* row = cairo_image_surface_get_data(png_) +
+                      static_cast<std::size_t>(y * h / 480) * cairo_image_surface_get_stride(png_);
     return Rgba::of(reinterpret_cast<const std::uint32_t*>(row)[x * w / 800]);
   }
 

@@ -57,7 +57,8 @@ Compositor::ClipScope::ClipScope(Compositor& c, const DisplayObject& o, const Ma
   // Whole device pixels; a turned view cuts along its bounding box.
   const Rect r = m.mapRect(*view);
   const double left = std::round(r.x), top = std::round(r.y);
-  const Rect cut = Rect{left, top, std::round(r.right()) - left, std::round(r.bottom()) - top}.intersected(outer_);
+  const Rect cut =
+      Rect{left, top, std::round(r.right()) - left, std::round(r.bottom()) - top}.intersected(outer_);
   if (cut.empty()) {
     hidesAll_ = true;
     return;

@@ -128,7 +128,9 @@ void PixelCompositor::drawQuad(const Source& source, const Matrix& m, double x, 
 
 PixelCompositor::Span PixelCompositor::clipSpan() const {
   const Rect& c = clip();
-  auto whole = [](double v, int most) { return static_cast<int>(std::clamp(std::round(v), 0.0, double(most))); };
+  auto whole = [](double v, int most) {
+    return static_cast<int>(std::clamp(std::round(v), 0.0, double(most)));
+  };
   return {whole(c.x, width_), whole(c.y, height_), whole(c.right(), width_), whole(c.bottom(), height_)};
 }
 
