@@ -6,11 +6,13 @@
 namespace links {
 
 void registerClasses(engine::AssetLibrary& library) {
-  library.registerClass<applebtn_logo_1727>("applebtn_logo_1727");
-  library.registerClass<gp_logo_1725>("gp_logo_1725");
-  library.registerClass<fbbutton_1724>("fbbutton_1724");
-  library.registerClass<zntlogo_1717>("zntlogo_1717");
-  library.registerClass<youtubebtn_1729>("youtubebtn_1729");
+  library.registerClasses({
+      ENGINE_CLASS(applebtn_logo_1727),
+      ENGINE_CLASS(gp_logo_1725),
+      ENGINE_CLASS(fbbutton_1724),
+      ENGINE_CLASS(zntlogo_1717),
+      ENGINE_CLASS(youtubebtn_1729),
+  });
 }
 
 }  // namespace links

@@ -1,6 +1,7 @@
 #include "levels/level1/clips_classroom.hpp"
 
 #include "game/quillaby.hpp"
+#include "levels/level1/register.hpp"
 #include "levels/level1/step1.hpp"
 
 using engine::ClassUses;
@@ -253,3 +254,62 @@ octagonpearl_153::octagonpearl_153() {
   });
   addFrameScript(2, [this] { setMouseEnabled(false); });
 }
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level1 {
+
+// The classroom and its clips: one row per class, by the symbol name the art and the code use.
+void registerClassroom(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step1_Quillaby),
+      ENGINE_CLASS(PomsyInClass_Quillaby),
+      ENGINE_CLASS(WendoInClass_Quillaby),
+      ENGINE_CLASS(RuffoInClass_Quillaby),
+      ENGINE_CLASS(OrikoInClass_Quillaby),
+      ENGINE_CLASS(DallaInClass_Quillaby),
+      ENGINE_CLASS(Babystnd3_4step_1d1_213),
+      ENGINE_CLASS(Babystnd3_4step_1d2copy2_226),
+      ENGINE_CLASS(Babystnd3_4step_1d2copy_227),
+      ENGINE_CLASS(Babystnd3_4step_boom_229),
+      ENGINE_CLASS(Babystnd3_4step_1d4_228),
+      ENGINE_CLASS(Babystnd3_4step1d3_230),
+      ENGINE_CLASS(Babystnd3_4step1d4_234),
+      ENGINE_CLASS(Babystnd3_4step_hifive_235),
+      ENGINE_CLASS(Babystnd3_4step_1d3_307),
+      ENGINE_CLASS(Babystnd3_4normal1drag_365),
+      ENGINE_CLASS(wendodiloofddf_295),
+      ENGINE_CLASS(wendohifive_260),
+      ENGINE_CLASS(wendo_going_out_304),
+      ENGINE_CLASS(Mc_Ulbrostep_1d1_92),
+      ENGINE_CLASS(Japni_step1_d1_173),
+      ENGINE_CLASS(teffastep_1d1_123),
+      ENGINE_CLASS(Japni_step1_d2_180),
+      ENGINE_CLASS(Japni_yeah_181),
+      ENGINE_CLASS(Mc_teacherstandingstep1_261),
+      ENGINE_CLASS(teacher_coming_in_282),
+      ENGINE_CLASS(Tchr_Stndlookatkids_283),
+      ENGINE_CLASS(Tchr_Stndstep1_d1_286),
+      ENGINE_CLASS(Tchr_Stndstep1_d2_287),
+      ENGINE_CLASS(Tchr_Stndstep1_d3_288),
+      ENGINE_CLASS(Tchr_Stndstep1_d3copy_289),
+      ENGINE_CLASS(Tchr_Stndstep1_d4_290),
+      ENGINE_CLASS(teacher_going_out_291),
+      ENGINE_CLASS(Tchr_Stnddovrin_275),
+      // Her impatient pose while she holds the papers keeps her stack right as the calm one does.
+      engine::classRow<Tchr_Stnddovrin_275>("L1TeacherTenseHolding"),
+      ENGINE_CLASS(hintbubbletpmy1_320),
+      ENGINE_CLASS(hintbubbletwendo_322),
+      ENGINE_CLASS(hintbubbletruffo_327),
+      ENGINE_CLASS(hintbubbletdalla_328),
+      ENGINE_CLASS(hintbubbletoriko_326),
+      ENGINE_CLASS(hintbubbleteacher1_317),
+      ENGINE_CLASS(D_144),
+      ENGINE_CLASS(octagonpearl_153),
+  });
+  for (const char* still : {"L1HintHand", "L1ProgressBar", "L1Bell", "L1PhotoHolder", "L1PaperStack",
+                            "L1HeldStack", "L1HintH", "L1HintK", "L1HintJ", "L1HintM", "L1HintA", "L1HintT"})
+    library.registerClass<StillFirstFrame>(still);
+}
+
+}  // namespace level1

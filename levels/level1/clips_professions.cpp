@@ -1,6 +1,7 @@
 #include "levels/level1/clips_professions.hpp"
 
 #include "game/quillaby.hpp"
+#include "levels/level1/register.hpp"
 #include "levels/level1/step2.hpp"
 #include "sound/sound_controller.hpp"
 
@@ -188,6 +189,44 @@ Dstethocfxc_472::Dstethocfxc_472() {
 
 engine::ClassUses Dstethocfxc_472::uses() {
   return {{.path = "Dstetho", .frame = 1}};
+}
+
+}  // namespace level1
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level1 {
+
+// The professions mini game and its clips: one row per class, by the symbol name the art and the code use.
+void registerProfessions(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step2_Quillaby),
+      ENGINE_CLASS(toolsicon_457),
+      ENGINE_CLASS(Babystep2d4copy13_427),
+      ENGINE_CLASS(Babystep2d4copy8_446),
+      ENGINE_CLASS(Babystep2d4copy14_428),
+      ENGINE_CLASS(Babystep2d4copy9_448),
+      ENGINE_CLASS(Babysobbingcopy_455),
+      ENGINE_CLASS(wendonormalminigamecopy_404),
+      ENGINE_CLASS(wendonormalminigamecopy4_403),
+      // Thinking it over ends as trying again does, on the loop's second counted pass.
+      engine::classRow<wendonormalminigamecopy4_403>("ProfWendoThink"),
+      ENGINE_CLASS(gorvincookcopy_390),
+      ENGINE_CLASS(gorvinfarmercopy_479),
+      ENGINE_CLASS(gorvinpaintercopy_487),
+      ENGINE_CLASS(gorvinpainterfiremencopy_499),
+      ENGINE_CLASS(gorvinpainterdoctercopy_513),
+      ENGINE_CLASS(_207_09_036_flamecomp_492),
+      ENGINE_CLASS(Dstethocfxc_472),
+      engine::classRow<PopIn_Quillaby>("ProfPomsyPop_Quillaby"),
+      engine::classRow<PopIn_Quillaby>("ProfWendoPop_Quillaby"),
+      engine::classRow<Caption_Quillaby>("ProfCaptionPomsy_Quillaby"),
+      engine::classRow<Caption_Quillaby>("ProfCaptionWendo_Quillaby"),
+  });
+  for (const char* still : {"ProfPomsyFigure", "ProfWendoFigure", "CostumeCharacter_Quillaby",
+                            "ProfToolSets_Quillaby", "ProfWrongMark", "ProfCaptionLinesPomsy",
+                            "ProfCaptionLinesWendo", "ProfPomsyHand", "ProfBar_Quillaby"})
+    library.registerClass<StillClip>(still);  // each stops as it is built
 }
 
 }  // namespace level1

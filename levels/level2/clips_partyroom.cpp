@@ -1,6 +1,7 @@
 #include "levels/level2/clips_partyroom.hpp"
 
 #include "game/quillaby.hpp"
+#include "levels/level2/register.hpp"
 #include "levels/level2/step4.hpp"
 #include "sound/sound_controller.hpp"
 
@@ -278,3 +279,97 @@ Mc_paper_3copy_740::Mc_paper_3copy_740() {
 PaintStages_Quillaby::PaintStages_Quillaby() {
   for (int frame : {1, 6, 11, 16}) addFrameScript(frame, [this] { stop(); });
 }
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level2 {
+
+// The party room and its clips: one row per class, by the symbol name the art and the code use.
+void registerPartyRoom(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step4_Quillaby),
+      ENGINE_CLASS(Mc_Baby_step2sit_711),
+      ENGINE_CLASS(Babyputting_ball_721),
+      ENGINE_CLASS(Babypulling_rope_723),
+      ENGINE_CLASS(Baby_step2d1_725),
+      ENGINE_CLASS(Babythumbsup_644),
+      ENGINE_CLASS(Babymakingsmiley_645),
+      ENGINE_CLASS(Babyshoking_640),
+      ENGINE_CLASS(Babystep2d3_655),
+      ENGINE_CLASS(Babystep2d4_656),
+      ENGINE_CLASS(Babycutting_paper_658),
+      ENGINE_CLASS(Babypapertrow_662),
+      ENGINE_CLASS(Babystep2d5_670),
+      ENGINE_CLASS(Babystep2d6_671),
+      ENGINE_CLASS(Babythumb_clap_673),
+      ENGINE_CLASS(Babystep2d7_674),
+      ENGINE_CLASS(Mc_oriko_in_698),
+      ENGINE_CLASS(Japni_step_2d1_699),
+      ENGINE_CLASS(Japni_step2d2_585),
+      ENGINE_CLASS(Japni_step2spraycopy_583),
+      ENGINE_CLASS(Japni_nice_586),
+      ENGINE_CLASS(Japni_remoteon_588),
+      ENGINE_CLASS(Mc_Ulbrostep2spray_554),
+      ENGINE_CLASS(teffastep2d2_629),
+      ENGINE_CLASS(wendo_in_709),
+      ENGINE_CLASS(wendostep2d1_710),
+      ENGINE_CLASS(Babyclap_643),
+      ENGINE_CLASS(Babyhappysit_718),
+      ENGINE_CLASS(Babylaughcopy_636),
+      ENGINE_CLASS(Japni_clapcopy2_696),
+      ENGINE_CLASS(Mc_Ulbrolaughcopy_541),
+      ENGINE_CLASS(Mc_Ulbrotensecopy_543),
+      ENGINE_CLASS(wendoclapcopy_708),
+      ENGINE_CLASS(wendosobcopy_707),
+      ENGINE_CLASS(hintbubbletpmy2_753),
+      ENGINE_CLASS(hintbubblelothercharacter2_762),
+      ENGINE_CLASS(hintbubblelothercharacter2copy2_768),
+      ENGINE_CLASS(hintbubblelothercharacter2copy_771),
+      ENGINE_CLASS(hintbubblelothercharacter2copy3_767),
+      ENGINE_CLASS(confetticopy2_727),
+      ENGINE_CLASS(music_button_3_744),
+      ENGINE_CLASS(knock_535),
+      ENGINE_CLASS(Mc_paper_3copy_740),
+      engine::classRow<PaintStages_Quillaby>("L2PaintStages"),
+  });
+  // The dark overlay and the drag images let taps through to what lies beneath.
+  for (const char* clear : {"Darkroom_750", "FXGDFGDGF_786", "GHFGHFH_791", "HFGG_785", "JGHFG_788",
+                            "XFGHXFFH_781", "sdadasd_780", "all_dragcopy_778"})
+    library.registerClass<level2::NoTaps>(clear);
+  // The placements and the room's clips that the scene moves by label or frame.
+  for (const char* still : {"L2Pomsy2_Quillaby",
+                            "L2Pomsy3_Quillaby",
+                            "L2Pomsy4_Quillaby",
+                            "L2Ruffo1_Quillaby",
+                            "L2Ruffo2_Quillaby",
+                            "L2Ruffo3_Quillaby",
+                            "L2Oriko1_Quillaby",
+                            "L2Oriko2_Quillaby",
+                            "L2Oriko3_Quillaby",
+                            "L2Dalla1_Quillaby",
+                            "L2Dalla2_Quillaby",
+                            "L2Dalla3_Quillaby",
+                            "L2Dalla4_Quillaby",
+                            "L2Wendo_Quillaby",
+                            "L2HintHand",
+                            "L2HintH",
+                            "L2HintM",
+                            "L2HintJ",
+                            "L2HintA",
+                            "L2HintK",
+                            "L2Door",
+                            "L2KnockHolder",
+                            "L2Fan",
+                            "L2WallLight",
+                            "L2Paint",
+                            "L2YellowPaper",
+                            "L2YellowOnTable",
+                            "L2OrangePaper",
+                            "L2OrangePile",
+                            "L2Hand",
+                            "L2CountNumber",
+                            "L2PomsyDrag"})
+    library.registerClass<StillClip>(still);
+}
+
+}  // namespace level2

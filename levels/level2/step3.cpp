@@ -2,6 +2,7 @@
 
 #include "game/quillaby.hpp"
 #include "levels/hand_over.hpp"
+#include "levels/level2/register.hpp"
 #include "sound/sound_controller.hpp"
 
 using SC = SoundController_Quillaby;
@@ -67,3 +68,18 @@ school_bg_833::school_bg_833() {
     if (auto* scene = dynamic_cast<Step3_Quillaby*>(holder ? holder->parent() : nullptr)) scene->canShow1 = true;
   });
 }
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level2 {
+
+// The sunrise: one row per class, by the symbol name the art and the code use.
+void registerSunrise(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step3_Quillaby),
+      ENGINE_CLASS(school_bg_1_832),
+      ENGINE_CLASS(school_bg_833),
+  });
+}
+
+}  // namespace level2

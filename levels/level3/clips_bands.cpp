@@ -1,6 +1,7 @@
 #include "levels/level3/clips_bands.hpp"
 
 #include "game/quillaby.hpp"
+#include "levels/level3/register.hpp"
 #include "levels/level3/step7.hpp"
 
 using engine::MovieClip;
@@ -141,3 +142,67 @@ teffanormalbandband_1238::teffanormalbandband_1238()
     : WristPose(Quillaby::dallaHand, {1, 7, 13}, &Quillaby::dallaBand) {}
 PbWendoWrist::PbWendoWrist() : WristPose(Quillaby::wendoHand, {1, 7, 13}) {}
 PbRuffoWrist::PbRuffoWrist() : WristPose(Quillaby::ruffoHand, {1, 7, 13}) {}
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level3 {
+
+// The band-making mini game and its clips: one row per class, by the symbol name the art and the code use.
+void registerBands(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step7_Quillaby),
+      ENGINE_CLASS(BabyLetsmake_900),
+      ENGINE_CLASS(Babythirsty_901),
+      ENGINE_CLASS(Babythirstycopy_902),
+      ENGINE_CLASS(Babydrink_903),
+      ENGINE_CLASS(Babycake_907),
+      ENGINE_CLASS(Babythumbsupcopy2_898),
+      ENGINE_CLASS(Babythumbsupcopy3_899),
+      ENGINE_CLASS(Babythumbsupcopy_7_896),
+      ENGINE_CLASS(Babythumbsupcopy_897),
+      ENGINE_CLASS(Babystndstpbandfixoriko_1231),
+      ENGINE_CLASS(Babystndstpbandfixdalla_1228),
+      ENGINE_CLASS(Babystndstpbandfixruffo_1217),
+      ENGINE_CLASS(BabystndstphappyQlbyoriko_1233),
+      ENGINE_CLASS(BabystndstphappyQlbywendo_1227),
+      ENGINE_CLASS(BabystndstphappyQlbydalla_1230),
+      ENGINE_CLASS(BabystndstphappyQlbyruffo_1225),
+      // Every friend's arrival and departure is one clip class, each showing its own friend.
+      ENGINE_CLASS(Mc_oriko_in3copy2_1245),
+      ENGINE_CLASS(Mc_oriko_in3copy3_1246),
+  });
+  for (const char* who : {"Wendo", "Dalla", "Ruffo"}) {
+    library.registerClass<Mc_oriko_in3copy2_1245>(std::string("Pb") + who + "Come");
+    library.registerClass<Mc_oriko_in3copy3_1246>(std::string("Pb") + who + "Go");
+  }
+  library.registerClasses({
+      ENGINE_CLASS(hintbubbletpmy2copy_1273),
+      ENGINE_CLASS(fband_appear_1261),
+      ENGINE_CLASS(boxband_1265),
+      ENGINE_CLASS(txtboxappear_1257),
+      ENGINE_CLASS(Mc_tray_1251),
+      ENGINE_CLASS(Japni_normalband_1244),
+      ENGINE_CLASS(Japni_normalbandcopy_1247),
+      ENGINE_CLASS(teffanormalbandband_1238),
+      ENGINE_CLASS(PbWendoWrist),
+      ENGINE_CLASS(PbRuffoWrist),
+  });
+  for (const char* picture : {"band1_1269", "_2_band_1270", "_3_band_1271", "_4_band_1272"})
+    library.registerClass<level3::Picture>(picture);
+  for (const char* picture : {"dragbandcopy_1276", "drglettercopy_1277"})
+    library.registerClass<level3::DeafPicture>(picture);
+  for (const char* still :
+       {"PbPomsyFigure", "PbPomsyFriend", "PbOrikoFigure", "PbWendoFigure", "PbDallaFigure", "PbRuffoFigure",
+        "PbFriendBand",  "PbLetters",     "PbFood",        "PbJuice",       "PbCandy",       "PbPlainBand1",
+        "PbPlainBand2",  "PbPlainBand3",  "PbPlainBand4",  "PbDragBand",    "PbDragLetter",  "PbDragShape",
+        "PbHint",        "PbHintHand",    "PbWristHand",   "PbWristBand"})
+    library.registerClass<StillClip>(still);
+  // Each piece on a band and on the letters panel stands on the frame the scene sends it to.
+  for (const char* band : {"fr_1", "fr_2", "fr_3", "fr_4"}) {
+    const auto& recipe = Step7_Quillaby::recipe(band);
+    for (const auto& piece : recipe.pieces) library.registerClass<StillClip>("PbOnBand_" + piece);
+    for (const auto& piece : recipe.panel) library.registerClass<StillClip>("PbInPanel_" + piece);
+  }
+}
+
+}  // namespace level3

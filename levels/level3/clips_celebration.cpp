@@ -1,6 +1,7 @@
 #include "levels/level3/clips_celebration.hpp"
 
 #include "game/quillaby.hpp"
+#include "levels/level3/register.hpp"
 #include "levels/level3/step6.hpp"
 
 using engine::MovieClip;
@@ -614,3 +615,144 @@ QUILLABY_WRIST_POSE(Mc_Ulbroclapsittting_991, ruffoWrist, false, 1, 4, 7)
 QUILLABY_WRIST_POSE(wendolaughsitting_1029, wendoWrist, false, 1, 4, 7)
 QUILLABY_WRIST_POSE(teffasobbingsttep_2sit_1007, dallaWrist, true, 1, 7, 12)
 #undef QUILLABY_WRIST_POSE
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level3 {
+
+// The celebration and its clips: one row per class, by the symbol name the art and the code use.
+void registerCelebration(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step6_Quillaby),
+      ENGINE_CLASS(hintbubbletpmy3_1166),
+      ENGINE_CLASS(hintbubbletpmycfgfgcopy3_1183),
+      ENGINE_CLASS(hintbubbletpmycfgfgcopy2_1181),
+      ENGINE_CLASS(hintbubbletpmycfgfgcopy_1182),
+      ENGINE_CLASS(hintbubbletpmycfgfg_1179),
+      ENGINE_CLASS(hintbubbletpmycfgfgcopy4_1184),
+      // The opening, the bands and the teacher's wish.
+      ENGINE_CLASS(BabyDilogeuser_878),
+      ENGINE_CLASS(Japni_thankupmy_942),
+      ENGINE_CLASS(teffathink_920),
+      ENGINE_CLASS(teffanormalhairband_922),
+      ENGINE_CLASS(BabyFbanddalla_879),
+      ENGINE_CLASS(Babyhappyqlby_889),
+      ENGINE_CLASS(teacher_going_outVX_983),
+      ENGINE_CLASS(Tchr_Stndstep1_happyqlbyVX_979),
+      ENGINE_CLASS(Babyhappyqlbyther_890),
+      ENGINE_CLASS(Mc_Ulbroqlbytcher_850),
+      ENGINE_CLASS(wendoqlbyther_954),
+      ENGINE_CLASS(teffahqlby_923),
+      ENGINE_CLASS(Japni_happyqlbyyy_944),
+      ENGINE_CLASS(Birdflyin_1068),
+      ENGINE_CLASS(birdflytodog_step01_1079),
+      ENGINE_CLASS(Babylaughcopy5_873),
+      ENGINE_CLASS(teffaclapst_919),
+      ENGINE_CLASS(teffasobbingst_918),
+      // The roses, the pets and the phone call.
+      ENGINE_CLASS(Birdonly_rosedrop_1069),
+      ENGINE_CLASS(Birdonly_fly_1055),
+      ENGINE_CLASS(flyoriko_1080),
+      ENGINE_CLASS(Japni_rose_945),
+      ENGINE_CLASS(Birdflytopibbo_1070),
+      ENGINE_CLASS(gotodalla_1082),
+      ENGINE_CLASS(teffarose_924),
+      ENGINE_CLASS(Birdflytopmy_1071),
+      ENGINE_CLASS(gotopmy_1083),
+      ENGINE_CLASS(Babyrose_891),
+      ENGINE_CLASS(Birdflytoruffo_1072),
+      ENGINE_CLASS(gotoruffo_1084),
+      ENGINE_CLASS(Mc_Ulbrorose_851),
+      ENGINE_CLASS(Birdflytowendo_1073),
+      ENGINE_CLASS(gotowendo_1085),
+      ENGINE_CLASS(wendorose_955),
+      ENGINE_CLASS(gotowendocopy_1086),
+      ENGINE_CLASS(Tchr_StndroseVX_980),
+      ENGINE_CLASS(Babythanxbaggi_892),
+      ENGINE_CLASS(gotowendocopy2_1087),
+      ENGINE_CLASS(Birdflyreturn_1074),
+      ENGINE_CLASS(Babystepmeetmypets_893),
+      ENGINE_CLASS(wendohipibbo_957),
+      ENGINE_CLASS(Birdflywendoshoulder_1076),
+      ENGINE_CLASS(gotowendohand_1088),
+      ENGINE_CLASS(Birdflyout_1092),
+      ENGINE_CLASS(gotowendoout_1099),
+      ENGINE_CLASS(Mc_phon_1121),
+      ENGINE_CLASS(J_step2Happqb_1135),
+      ENGINE_CLASS(J_step2Happqbcopy_1136),
+      ENGINE_CLASS(Babyhappyqlbytherphon_1141),
+      ENGINE_CLASS(Babyhappyqlbytherphoncopy_1142),
+      ENGINE_CLASS(Japni_happyqlbyphon_1147),
+      ENGINE_CLASS(Mc_Ulbrolaughrose_849),
+      ENGINE_CLASS(wendolaughrose_953),
+      // The circle, the dice game, the dance and the end.
+      ENGINE_CLASS(Tchr_Stndstep1_letsVX_1051),
+      ENGINE_CLASS(boxshke_1052),
+      ENGINE_CLASS(Mc_dice_1206),
+      ENGINE_CLASS(dicedrop1_1208),
+      ENGINE_CLASS(dicerotret_1210),
+      ENGINE_CLASS(glasssssss_1200),
+      ENGINE_CLASS(Tchr_SittingpickchitVX_1046),
+      ENGINE_CLASS(Tchr_SittingchitdailogVX_1048),
+      ENGINE_CLASS(teffaclapstep_2wow_1009),
+      ENGINE_CLASS(wendothnku_1034),
+      ENGINE_CLASS(BabyDilogeuserdance_997),
+      ENGINE_CLASS(musicshake_1101),
+      ENGINE_CLASS(Tchr_Stndstep1_letsplayVX_981),
+      ENGINE_CLASS(Babyyeah_895),
+      ENGINE_CLASS(Babydancecopy_894),
+      ENGINE_CLASS(Mc_Ulbrodance_867),
+      ENGINE_CLASS(wendodance_959),
+      ENGINE_CLASS(teffadance_926),
+      ENGINE_CLASS(Mc_Ulbroyeah_868),
+      ENGINE_CLASS(Japni_clapsitting_1020),
+      ENGINE_CLASS(Japni_happysitting_1016),
+      ENGINE_CLASS(Japni_normalwatchsitting_1017),
+      ENGINE_CLASS(Mc_Ulbroclapsittting_991),
+      ENGINE_CLASS(wendolaughsitting_1029),
+      ENGINE_CLASS(teffasobbingsttep_2sit_1007),
+      engine::classRow<level3::L3PhoneCaption>("L3PhoneCaption"),
+  });
+  // The placements, the props and the pictures that the scene moves by label or frame.
+  for (const char* placement :
+       {"Pomsy1", "Pomsy2", "Pomsy3", "Oriko1", "Oriko2", "Dalla1", "Dalla2", "Ruffo1", "Ruffo2", "Wendo1",
+        "Wendo2", "Teacher1", "Teacher2", "Budgie", "Pibbo", "Budgie1", "Pibbo1"})
+    library.registerClass<StillClip>(std::string("L3") + placement + "_Quillaby");
+  for (const char* still : {"L3Door", "L3Mobile", "L3MusicSystem", "L3Light1", "L3Light2", "L3Light3",
+                            "L3Light4", "L3Captions", "L3TurnCard", "L3DiceWobble", "L3Beak", "L3ChitText",
+                            "L3HintH", "L3HintK", "L3HintJ", "L3HintM", "L3HintA", "L3HintT", "L3HintHand"})
+    library.registerClass<StillClip>(still);
+  for (const char* who : {"lirra", "pomsy", "ruffo", "oriko", "dalla", "wendo"}) {
+    library.registerClass<StillClip>(std::string("L3PhoneTile_") + who);
+    library.registerClass<StillClip>(std::string("L3PhoneFace_") + who);
+  }
+  // The children's other poses, standing ("L3PomsyNormal") and seated ("L3PomsySitNormal"): each
+  // shows its wrist with the band frames on its first frame.
+  const auto poses = [&]<level3::Wrist (*who)()>(const char* name,
+                                                 std::initializer_list<const char*> labels) {
+    for (const char* label : labels) {
+      library.registerClass<level3::ChildPose<who>>(std::string("L3") + name + label);
+    }
+  };
+  poses.operator()<level3::pomsyWrist>(
+      "Pomsy", {"Normal",    "Watch",        "Tense",      "Sobbing",     "Normal1",    "Watch1",
+                "Tense1",    "Sobbing1",     "Clap",       "EndLaugh",    "Laugh1",     "LookMam",
+                "LookOriko", "SitNormal",    "SitWatch",   "SitTense",    "SitSobbing", "SitClap",
+                "SitLaugh",  "SitLookDalla", "SitLookMam", "SitLookWendo"});
+  poses.operator()<level3::orikoWrist>(
+      "Oriko", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Watch1", "Tense1", "Sobbing1", "Clap",
+                "DanceAnim", "Laugh", "Laugh1", "LookMam", "LookOriko", "YeahAnim", "SitTense", "SitSobbing",
+                "SitLaugh", "SitLookMam"});
+  poses.operator()<level3::dallaWrist>(
+      "Dalla",
+      {"Normal", "Watch", "Tense", "Normal1", "Laugh", "Laugh1", "LookMam", "LookOriko", "Ties", "Wishes",
+       "YeahAnim", "SitNormal", "SitWatch", "SitTense", "SitClap", "SitLaugh", "SitLookMam"});
+  poses.operator()<level3::ruffoWrist>(
+      "Ruffo", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Clap", "Laugh", "LookMam", "LookOriko",
+                "SitNormal", "SitWatch", "SitTense", "SitSobbing", "SitLaugh", "SitLookMam"});
+  poses.operator()<level3::wendoWrist>(
+      "Wendo", {"Normal", "Watch", "Tense", "Sobbing", "Normal1", "Clap", "Laugh", "LookMam", "LookOriko",
+                "YeahAnim", "SitNormal", "SitWatch", "SitTense", "SitSobbing", "SitLaugh", "SitLookMam"});
+}
+
+}  // namespace level3

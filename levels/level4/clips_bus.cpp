@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "levels/level4/register.hpp"
 #include "levels/level4/step8.hpp"
 
 using engine::MovieClip;
@@ -331,3 +332,60 @@ mc_giftboxcapanimation_1471::mc_giftboxcapanimation_1471() {
 engine::ClassUses mc_giftboxcapanimation_1471::uses() {
   return {{.frame = 18}, {.labels = {"fr_loop", "end"}}, {.path = "gift", .frame = 8, .labels = Step8_Quillaby::childList()}};
 }
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level4 {
+
+// The bus trip and its clips: one row per class, by the symbol name the art and the code use.
+void registerBusTrip(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step8_Quillaby),
+      ENGINE_CLASS(hintbubblepmy_step4_1489),
+      ENGINE_CLASS(hintbubblepmy_step4copy_1498),
+      ENGINE_CLASS(hintbubbleteachr_step4_1484),
+      ENGINE_CLASS(hintbubbleteachr_step4copy3_1493),
+      ENGINE_CLASS(hintbubbleteachr_step4copy4_1496),
+      ENGINE_CLASS(hintbubbleteachr_step4copy_1497),
+      ENGINE_CLASS(Babysitstpdwithballonfly_1413),
+      ENGINE_CLASS(treespan_1293),
+      ENGINE_CLASS(Tchr_Stndstep4d7_1328),
+      ENGINE_CLASS(teffastep4d1copy_1343),
+      ENGINE_CLASS(Mc_tray_1_1468),
+      ENGINE_CLASS(haapy_quillaby_text_1477),
+      ENGINE_CLASS(Tchr_Stndnormalcopy3_1322),
+      ENGINE_CLASS(Babysayok_1419),
+      ENGINE_CLASS(Japni_sayok_1366),
+      ENGINE_CLASS(Tchr_Stndstep4d2_1323),
+      ENGINE_CLASS(Tchr_Stndstep4d5_1326),
+      ENGINE_CLASS(Tchr_Stndstep4d6_1327),
+      ENGINE_CLASS(Tchr_Stndstep4d3_1324),
+      ENGINE_CLASS(Tchr_Stndstep4d4_1325),
+      ENGINE_CLASS(Babyhandatruffo_1420),
+      ENGINE_CLASS(Babyhandatoriko_1426),
+      ENGINE_CLASS(Mc_Ulbrosayitsoriko_1386),
+      ENGINE_CLASS(Babyhandatwendo_1427),
+      ENGINE_CLASS(Mc_Ulbrosayitswendo_1387),
+      ENGINE_CLASS(Japni_atwendo_1369),
+      ENGINE_CLASS(teffayeahcopy2_1347),
+      ENGINE_CLASS(Babyshowing_pony_1422),
+      ENGINE_CLASS(Mc_Ulbroplayingpiano_1384),
+      ENGINE_CLASS(Japni_playing_car_1367),
+      ENGINE_CLASS(wendonormalstep4playing_harp_1450),
+      ENGINE_CLASS(teffayeahcopy3_1348),
+      ENGINE_CLASS(Baby_cuddle_1423),
+      ENGINE_CLASS(mc_giftboxcapanimation_1471),
+      engine::classRow<level4::StillAtEnds>("BtRibbon"),
+  });
+  // The seated figures (one frame per label), the tray's faces, the gift, the ear bands, the stop
+  // at the roadside, the party balloons, the hint hand and the bubbles' hints, the hands and
+  // bands, and the balloon animation's parts stand on the frame they are sent to.
+  for (const char* still :
+       {"BtPomsy", "BtRuffo", "BtOriko",       "BtDalla", "BtWendo",          "BtTeacher",
+        "BtTray",  "BtGift",  "BtEars",        "BtStop",  "BtPartyBalloonMc", "BtHintHand",
+        "BtHintH", "BtHintT", "BtHintJ",       "BtHintM", "BtHintK",          "BtHintA",
+        "BtHand",  "BtBand",  "BtBalloonSize", "BtHearts"})
+    library.registerClass<StillClip>(still);
+}
+
+}  // namespace level4

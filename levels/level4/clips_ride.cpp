@@ -5,6 +5,7 @@
 
 #include "engine/runtime.hpp"
 #include "game/quillaby.hpp"
+#include "levels/level4/register.hpp"
 #include "levels/level4/step9.hpp"
 
 using engine::MovieClip;
@@ -90,3 +91,32 @@ wendolaughcopy3_1560::wendolaughcopy3_1560() : HandPose(Quillaby::wendoHand, {1,
 engine::ClassUses wendolaughcopy3_1560::uses() {
   return handUses({1, 3, 5});
 }
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level4 {
+
+// The carnival ride and its clips: one row per class, by the symbol name the art and the code use.
+void registerRide(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step9_Quillaby),
+      ENGINE_CLASS(hintbubblepmy_step4copy2_1569),
+      ENGINE_CLASS(mc_rod_1546),
+      ENGINE_CLASS(Mc_cantroler_1_1564),
+      ENGINE_CLASS(handle_1566),
+      ENGINE_CLASS(MC_ride_1_1512),
+      ENGINE_CLASS(Mc_step4bg_1_1511),
+      ENGINE_CLASS(wendolaughcopy3_1560),
+  });
+  // The figures (one frame per label), the backdrop, the car, the console, the hint hand and
+  // the carried group stand on the frame the scene sends them to.
+  for (const char* still :
+       {"RdBackdrop", "RdInRide", "RdConsole", "RdHint", "RdHintHand", "RdGroup", "RdWendoHand"})
+    library.registerClass<StillClip>(still);
+  for (const char* who : {"Teacher", "Pomsy", "Ruffo", "Oriko", "Dalla", "Wendo"}) {
+    library.registerClass<StillClip>(std::string("RdSeated") + who);
+    library.registerClass<StillClip>(std::string("RdStanding") + who);
+  }
+}
+
+}  // namespace level4

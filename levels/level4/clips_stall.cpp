@@ -1,5 +1,6 @@
 #include "levels/level4/clips_stall.hpp"
 
+#include "levels/level4/register.hpp"
 #include "levels/level4/step10.hpp"
 #include "sound/sound_controller.hpp"
 
@@ -158,3 +159,84 @@ StallPicture::StallPicture() {
     setMouseChildren(false);
   });
 }
+
+// ---------------------------------------------------------------- the table of this file's classes
+
+namespace level4 {
+
+// The food stall and its clips: one row per class, by the symbol name the art and the code use.
+void registerStall(engine::AssetLibrary& library) {
+  library.registerClasses({
+      ENGINE_CLASS(Step10_Quillaby),
+      ENGINE_CLASS(hintbubbleallstep4mini_1679),
+      ENGINE_CLASS(food_panel_1677),
+      ENGINE_CLASS(heart_6_1681),
+      ENGINE_CLASS(burger_1_1663),
+      ENGINE_CLASS(Mc_Frocream_1668),
+      ENGINE_CLASS(mc_softdrinkmachine_1660),
+      ENGINE_CLASS(Mc_teacherstandingstep4mini_1573),
+      ENGINE_CLASS(pmyin_1601),
+      ENGINE_CLASS(orikoin_1616),
+      engine::classRow<StallArrival<6>>("StRuffoCome"),
+      engine::classRow<StallArrival<6>>("StWendoCome"),
+      engine::classRow<StallArrival<7>>("StDallaCome"),
+      engine::classRow<StallArrival<8>>("StTeacherCome"),
+      ENGINE_CLASS(pomsygocopy_1598),
+      ENGINE_CLASS(orikogo_1609),
+      ENGINE_CLASS(orikogocopy_1612),
+      engine::classRow<StallDeparture<6>>("StPomsyAngry"),
+  });
+  for (const char* who : {"Ruffo", "Wendo", "Dalla", "Teacher"}) {
+    library.registerClass<StallDeparture<8>>(std::string("St") + who + "Go");
+    library.registerClass<StallDeparture<8>>(std::string("St") + who + "Angry");
+  }
+  library.registerClasses({
+      ENGINE_CLASS(Babynormalthanks_1599),
+      ENGINE_CLASS(Babynormalthankscopy_1600),
+      ENGINE_CLASS(Mc_Ulbrorthanks_1651),
+      ENGINE_CLASS(Mc_Ulbrorthankscopy_1652),
+      ENGINE_CLASS(Japni_normalwiththasnks_1614),
+      ENGINE_CLASS(Japni_normalwithyummy_1615),
+      ENGINE_CLASS(wendonormalthanks_1626),
+      ENGINE_CLASS(wendonormalyummy_1627),
+      ENGINE_CLASS(teffathanks_1636),
+      ENGINE_CLASS(teffathankscopy_1638),
+      ENGINE_CLASS(Tchr_Stndnormalwithfoodcopy_1592),
+      ENGINE_CLASS(Tchr_Stndnormalwithfoodcopy2_1593),
+      // Every customer walks off with the food in the same pose clip.
+      ENGINE_CLASS(Babynormalwithfood_1596),
+  });
+  for (const char* who : {"Ruffo", "Oriko", "Wendo", "Dalla", "Teacher"})
+    library.registerClass<Babynormalwithfood_1596>(std::string("St") + who + "WithFood");
+  library.registerClasses({
+      ENGINE_CLASS(cupcake_1copy4_1688),
+      ENGINE_CLASS(softdrinkglasscopy3_1689),
+      // The children's poses at the stall that show a wrist.
+      ENGINE_CLASS(Japni_sobbingcopy7_1613),
+  });
+  for (const char* pose : {"Normal", "Watch", "Tense", "Sobbing"}) {
+    const std::string p = pose;
+    library.registerClass<StallWrist<&Quillaby::pomsyHand>>("StPomsy" + p);
+    library.registerClass<StallWrist<&Quillaby::ruffoHand>>("StRuffo" + p);
+    library.registerClass<StallWrist<&Quillaby::wendoHand>>("StWendo" + p);
+    library.registerClass<StallDallaWrist>("StDalla" + p);
+    if (p != "Sobbing") library.registerClass<StallWrist<&Quillaby::orikoHand>>("StOriko" + p);
+  }
+  // The customers (one frame per label), the trays, the drag images, the muffin on the plate,
+  // the pictures of the orders, the meter, the hint hand and the wrists stand on the frame the
+  // scene or a clip sends them to.
+  for (const char* who : {"Pomsy", "Ruffo", "Oriko", "Wendo", "Dalla"}) {
+    library.registerClass<StillClip>(std::string("St") + who);
+    library.registerClass<StillClip>(std::string("St") + who + "Wrist");
+  }
+  for (const char* tray : {"Bun1", "Lettuce", "Patti", "Sauce", "Bun2", "Muffin", "Cream", "Glass"})
+    library.registerClass<StillClip>(std::string("StTray") + tray);
+  for (const char* image :
+       {"Bun1", "Lettuce", "Patti", "Sauce", "Bun2", "Cream", "Muffin", "Glass", "Burger"})
+    library.registerClass<StillClip>(std::string("StDrag") + image);
+  for (const char* still :
+       {"StPlateMuffin", "StHeldFood", "StOrderHint", "StOrderCard", "StPatience", "StHintHand"})
+    library.registerClass<StillClip>(still);
+}
+
+}  // namespace level4
