@@ -504,6 +504,24 @@ TEST_F(Bus, TheSecondVisitGivesFiveGiftsAndHandsOver2800PointsAndBarFrame74ToThe
 
 // ---------------------------------------------------------------- the ear bands and the end
 
+TEST_F(Bus, EachEarBandIsTakenByATapOnTheBandsDrawnOnTheTrayNotOnlyOnTheTrayUnderThem) {
+  world.host.runtime().random().pin(0.0);  // wendo, ruffo, oriko, dalla, pomsy
+  ASSERT_TRUE(enter(true, true, 500, 80, 3100));
+  world.until([&] { return asks(Who::T, "giveEars"); }, 40, "the teacher asks for the bands");
+  for (const char* kid : {"wendo", "ruffo", "oriko", "dalla", "pomsy"}) {
+    SCOPED_TRACE(kid);
+    // Near the top of what is drawn: the arc of the highest band left, well above the tray.
+    const auto bands = element("busMc.inBus.trayMc.tray.ears").getBounds(nullptr);
+    ASSERT_GT(bands.height, 0);
+    const auto target = world.host.tapAt(bands.x + bands.width / 2, bands.y + 6);
+    EXPECT_EQ(target ? target->name() : "(nothing)", "hitGift");
+    ASSERT_TRUE(scene->dragObject);
+    EXPECT_EQ(scene->dragObject->name(), "Dear");
+    tap(Step8_Quillaby::child(kid)->area);
+    EXPECT_FALSE(scene->dragObject);
+  }
+}
+
 TEST_F(Bus, TheThirdVisitGivesEachChildOneBandThenThePhotoTheCelebrationAndThePanel) {
   world.host.runtime().random().pin(0.0);  // wendo, ruffo, oriko, dalla, pomsy
   ASSERT_TRUE(enter(true, true, 500, 80, 3100));

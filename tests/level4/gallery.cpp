@@ -176,22 +176,24 @@ void stall(StallPlayer& p, const fs::path& out) {
   p.serve("drink");
   p.waitForDeparture();
   p.waitForOrder();
+  until([&] { return p.clip("hand1").currentLabel() == "muffin"; }, "the hint hand at the muffins");
+  shoot(300, 420, 2, "stall-08-the-hand-at-the-muffins.png");
   p.put("muffin", "hitPlate");
   p.put("cream", "hitPlate");
-  shoot(600, 420, 12, "stall-08-the-muffin-is-frosted.png");
+  shoot(600, 420, 12, "stall-09-the-muffin-is-frosted.png");
   p.waitForPicks();
   p.serve("muffin");
-  shoot(300, 420, 8, "stall-09-ruffo-yummy.png");
+  shoot(300, 420, 8, "stall-10-ruffo-yummy.png");
   p.waitForDeparture();
   p.waitForOrder();
   ensure(p.customer() == "oriko", "Oriko orders");
   // Oriko waits: the hearts go, she looks at her watch, tenses and sobs, then leaves cross.
   until([&] { return p.label("oriko") == "tense"; }, "Oriko tenses", 900);
-  shoot(300, 420, 2, "stall-10-oriko-tenses.png");
+  shoot(300, 420, 2, "stall-11-oriko-tenses.png");
   until([&] { return p.label("oriko") == "sobbing"; }, "Oriko sobs", 400);
-  shoot(300, 420, 6, "stall-11-oriko-sobs.png");
+  shoot(300, 420, 6, "stall-12-oriko-sobs.png");
   until([&] { return p.label("oriko") == "angryAnim"; }, "Oriko leaves cross", 300);
-  shoot(300, 420, 2, "stall-12-oriko-leaves-cross.png");
+  shoot(300, 420, 2, "stall-13-oriko-leaves-cross.png");
   for (int i = 0; i < 2; ++i) {
     p.waitForDeparture();
     p.serveNext();

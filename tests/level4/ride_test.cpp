@@ -332,6 +332,41 @@ TEST_F(Ride, EachHintHandFramePointsInsideTheAreaItShowsAndNoOpenBubbleCoversAnA
   }
 }
 
+// Every drawing in a subtree with the stage's x of its origin and whether it is drawn turned over
+// left to right on the stage.
+void drawnPieces(const engine::DisplayObject& o, std::vector<std::pair<double, bool>>& out) {
+  if (o.kind() == engine::DisplayObject::Kind::Shape) {
+    const engine::Point a = o.localToGlobal({0, 0});
+    const engine::Point b = o.localToGlobal({1, 0});
+    out.emplace_back(a.x, b.x < a.x);
+    return;
+  }
+  if (!o.isContainer()) return;
+  for (const auto& child : static_cast<const engine::DisplayObjectContainer&>(o).childList())
+    if (child->visible()) drawnPieces(*child, out);
+}
+
+TEST_F(Ride, TheBubblesPictureReadsTheRightWayRoundBesideTheRideAndInTheMirroredBubbleOverTheSeats) {
+  ASSERT_TRUE(enter());
+  for (const std::string need : {"pickAll", "pickUs"}) {
+    SCOPED_TRACE(need);
+    if (need == "pickUs") scene->takeAllOut();  // mirrors the bubble over the seats
+    clip("bubbleT").gotoAndStop(3);
+    clip("bubbleT.hint").gotoAndStop(need);
+    std::vector<std::pair<double, bool>> pieces;
+    drawnPieces(clip("bubbleT.hint"), pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (const auto& [x, turned] : pieces) EXPECT_FALSE(turned) << "a drawing at x " << x << " is mirrored";
+    // Out of the car: the car on the left, the class on the right of it.
+    std::vector<std::pair<double, bool>> car;
+    drawnPieces(*clip("bubbleT.hint").getChildAt(0), car);
+    ASSERT_EQ(car.size(), 1U);
+    const double leftmost = std::min_element(pieces.begin(), pieces.end())->first;
+    const double rightmost = std::max_element(pieces.begin(), pieces.end())->first;
+    EXPECT_DOUBLE_EQ(car[0].first, need == "pickUs" ? leftmost : rightmost);
+  }
+}
+
 // ---------------------------------------------------------------- the time-out
 
 struct TimeOutCase {

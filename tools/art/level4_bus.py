@@ -69,7 +69,8 @@ STOP_X = 765                  # the road side's stop piece on frame 1 (it runs 1
 HITS = {
     "hitBalloon": (76, 58, 74, 94),
     "hitTeacher": (548, 202, 64, 148),
-    "hitGift": (478, 302, 68, 50),
+    # The tray with all it holds: the gift box and its lid, or the five ear bands standing on it.
+    "hitGift": (462, 268, 100, 86),
     "hitGift1": (478, 240, 68, 62),
     "hitpomsy": (60, 242, 64, 108),
     "hitruffo": (146, 234, 68, 116),
@@ -82,7 +83,7 @@ HITS = {
 # left from the right. The hand bobs 4 to 16 units short of the point.
 HAND = {
     2: (BUNCH_AT[0] + 4, 100, -90),
-    3: (TRAY_AT[0], 334, 0),
+    3: (TRAY_AT[0], 300, 180),  # down at the gift box on the tray, between Wendo and the teacher
     4: (SEAT["ruffo"][0], 254, 180),
     5: (SEAT["oriko"][0], 254, 180),
     6: (SEAT["dalla"][0], 254, 180),

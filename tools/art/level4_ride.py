@@ -294,15 +294,28 @@ def group_heads(x0, scale=0.2, gap=16):
     return spans
 
 
+def mirrored(sp, about):
+    """The span turned over left to right about the upright line x = about."""
+    at = sp["at"]
+    at["x"] = round(2 * about - at.get("x", 0), 2)
+    scale = at.pop("scale", 1)
+    at["scaleX"], at["scaleY"] = -at.get("scaleX", scale), at.get("scaleY", scale)
+    return sp
+
+
 def hint_symbol():
-    """The need in the bubble: "pickAll" the group into the car, "pickUs" the group out of it."""
+    """The need in the bubble: "pickAll" the group into the car, "pickUs" the group out of it.
+    The scene shows "pickUs" only in the bubble it has mirrored over the seats, so that picture is
+    drawn turned over about the bubble's middle: in the mirrored bubble it reads the right way
+    round, the car on the left and the class on the right."""
     cx, cy = -80, -46
     heads_in = group_heads(cx - 62, 0.16, 12)
     heads_out = group_heads(cx + 18, 0.16, 12)
     layers = [
         layer("car", still(frames=1, drawing="rdMiniCar", x=cx + 40, y=cy + 10),
-              still(frames=2, drawing="rdMiniCar", x=cx - 42, y=cy + 10)),
-        layer("arrow", still(frames=[1, 2], drawing="rdArrow", x=cx, y=cy + 8)),
+              mirrored(still(frames=2, drawing="rdMiniCar", x=cx - 42, y=cy + 10), cx)),
+        layer("arrow", still(frames=1, drawing="rdArrow", x=cx, y=cy + 8),
+              mirrored(still(frames=2, drawing="rdArrow", x=cx, y=cy + 8), cx)),
     ]
     for i, s in enumerate(heads_in):
         s["frames"] = 1
@@ -311,7 +324,7 @@ def hint_symbol():
     for i, s in enumerate(heads_out):
         s["frames"] = 2
         s["at"]["y"] = s["at"]["y"] + cy + 12
-        layers.append(layer(f"out{i}", s))
+        layers.append(layer(f"out{i}", mirrored(s, cx)))
     return symbol(layers, frames=2, labels={"pickAll": 1, "pickUs": 2})
 
 

@@ -692,8 +692,10 @@ def hint_spot(label):
         x, y, w, h = HIT_MACHINE
         return x + w / 2, y + h / 2 + 8, 0
     x, y = INGREDIENTS[label]
-    if y == BOTTOM_ROW:  # from below right: the bottom of the stage is near
-        return x + 6, y + 6, -35
+    if y == BOTTOM_ROW:
+        # Down from above, over the top row's trays, which no order that uses the bottom row
+        # needs: below the bottom row the stage ends. The fingertip bobs just inside the tray.
+        return x, y - 14, 180
     return x, y + 6, 0
 
 
