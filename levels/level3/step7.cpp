@@ -379,7 +379,7 @@ void Step7_Quillaby::onMotionFinish() {
   }
   targetObject.reset();
   if (dragObject->name() == "Dband") {
-    hand1->gotoAndStop(1);
+    hand1->gotoAndStop(kHandCarousel);  // the band is back: take it again
     selectedBand.clear();
   }
   removeDragObject();
@@ -395,6 +395,7 @@ void Step7_Quillaby::startBand() {
 void Step7_Quillaby::bandCame() {
   canPick = true;
   for (const char* name : {"Prev", "Next", "hitBand"}) setInput(name, true);
+  hand1->gotoAndStop(kHandCarousel);  // where to start: the band at the carousel's front
 }
 
 void Step7_Quillaby::bandGone() {

@@ -38,6 +38,9 @@ class Step7_Quillaby : public PlayScene {
   static constexpr int kBarStep = 2;
   static constexpr int kPenaltyFrames = 2;
   static constexpr double kBandHomeX = 692, kBandHomeY = 387;  // where a missed plain band flies
+  // The hint hand's frame at the carousel's front band, shown while the band panel waits for a
+  // band to be taken (frame 2 is the work place).
+  static constexpr int kHandCarousel = 3;
 
   // A band's recipe: the pieces it needs on the band, and the panel pieces that put them there.
   struct Recipe {

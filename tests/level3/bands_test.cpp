@@ -118,6 +118,7 @@ TEST_F(Bands, TheCarouselTurnsBetweenItsEdgesAndIgnoresPressesWhileSliding) {
 TEST_F(Bands, AMissedPlainBandFliesHomeAndCanBeTakenAgain) {
   ASSERT_TRUE(enter());
   waitForBandPanel();
+  EXPECT_EQ(clip("hand1").currentFrame(), Step7_Quillaby::kHandCarousel) << "the hand shows where to start";
   const auto mark = world.mark();
   tapOwn("hitBand");
   EXPECT_EQ(clip("bandMc.bandMc1.band.inbandfr_1").currentFrame(), 2);
@@ -128,7 +129,7 @@ TEST_F(Bands, AMissedPlainBandFliesHomeAndCanBeTakenAgain) {
   world.until([&] { return !scene->dragObject; }, 30, "the band flies home");
   EXPECT_DOUBLE_EQ(element("Dband").x(), -300);
   EXPECT_EQ(clip("bandMc.bandMc1.band.inbandfr_1").currentFrame(), 1);
-  EXPECT_EQ(clip("hand1").currentFrame(), 1);
+  EXPECT_EQ(clip("hand1").currentFrame(), Step7_Quillaby::kHandCarousel) << "back at the carousel";
   EXPECT_EQ(scene->selectedBand, "");
   EXPECT_TRUE(element("hitPlace").mouseEnabled());
   EXPECT_EQ(clip("gameBar").currentFrame(), 13) << "no friend waits: no penalty";
@@ -260,6 +261,44 @@ TEST_F(Bands, TheHintHandPointsInsideTheWorkPlaceAndTheBubbleCoversNoTapArea) {
     const bool apart = box.x > bubble.x + bubble.width || bubble.x > box.x + box.width ||
                        box.y > bubble.y + bubble.height || bubble.y > box.y + box.height;
     EXPECT_TRUE(apart) << area;
+  }
+}
+
+// Where the band panel rests, the hand at its front band, and each friend standing to ask: all of
+// it on the stage, the hand wholly so and clear of the arrows, the friend clear of the work place.
+TEST_F(Bands, TheCarouselsHandThePanelAndTheFriendsStandOnTheStageClearOfTheWork) {
+  const engine::Rect stage{0, 0, 800, 480};
+  auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+  };
+  auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x >= b.right() || b.x >= a.right() || a.y >= b.bottom() || b.y >= a.bottom();
+  };
+  ASSERT_TRUE(enter());
+  waitForBandPanel();
+  for (const char* part : {"bandMc", "Prev", "Next"})
+    EXPECT_TRUE(within(element(part).getBounds(nullptr), stage)) << part << " is cut by the stage's edge";
+  auto& pointing = clip("hand1.pointer");
+  for (int f = 1; f <= pointing.totalFrames(); ++f) {
+    pointing.gotoAndStop(f);
+    const auto tip = pointing.localToGlobal({0, 0});
+    EXPECT_TRUE(element("bandMc.bandMc1.band.inbandfr_1").getBounds(nullptr).contains(tip))
+        << "at its frame " << f << " the fingertip " << tip.x << ", " << tip.y << " is off the front band";
+    EXPECT_TRUE(element("hitBand").hitTestPoint(tip.x, tip.y, true)) << "a tap there takes no band";
+    const auto hand = element("hand1").getBounds(nullptr);
+    EXPECT_TRUE(within(hand, stage)) << "frame " << f;
+    for (const char* arrow : {"Prev", "Next"})
+      EXPECT_TRUE(apart(hand, element(arrow).getBounds(nullptr))) << arrow;
+  }
+  const auto mat = element("hitPlace").getBounds(nullptr);
+  for (const auto& name : Step7_Quillaby::friends()) {
+    clip(name).gotoAndStop("normal");
+    world.host.tick();
+    const auto figure = element(name).getBounds(nullptr);
+    EXPECT_TRUE(apart(figure, mat)) << name << " stands in front of the work place: " << figure.x << ".."
+                                    << figure.right();
+    clip(name).gotoAndStop("blank");
   }
 }
 

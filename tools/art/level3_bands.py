@@ -32,14 +32,19 @@ INK = "#3b2a3f"
 WHITE = "#ffffff"
 HIDE = "#0000"
 
-POMSY_AT = (130, 452)
-FRIEND_AT = (290, 452)
-PAIR_AT = (215, 452)
-PLACE = (440, 400)        # the middle of the work place
+# Pomsy on the left and the friend who comes beside her, both clear of the work place (the mat),
+# which lies between them and the panels on the right.
+POMSY_AT = (100, 452)
+FRIEND_AT = (226, 452)
+PAIR_AT = (163, 452)
+PLACE = (446, 400)        # the middle of the work place
+MAT_W, BAND_W = 260, 236  # the mat's width and the band's on it
 CAROUSEL = (692, 387)     # the carousel's middle, where a missed plain band flies
+BAND_R = 40               # how far each plain band stands from the carousel's middle
 LETTERS_AT = (640, 290)   # the letters panel's middle
 TRAY_AT = (692, 392)
-BUBBLE_AT = (190, 178)
+BUBBLE_AT = (166, 178)
+SIGN_AT = (690, 150)      # the two letter tiles on the wall, above the panels
 
 BANDS = {"fr_1": "#ff70a6", "fr_2": "#3a86ff", "fr_3": "#ffbe0b", "fr_4": "#2dc653"}
 BAND_PICTURES = {"fr_1": "band1_1269", "fr_2": "_2_band_1270", "fr_3": "_3_band_1271", "fr_4": "_4_band_1272"}
@@ -134,14 +139,14 @@ def ring_items(colour, r=18):
             *[circle(r * dx, r * dy, 2.2, fill=WHITE) for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1))]]
 
 
-def strip_items(colour, w=280):
+def strip_items(colour, w=BAND_W):
     return [rect(-w / 2 - 14, -4, 16, 8, r=3, fill=colour, stroke=INK, width=1.5),
             rect(w / 2 - 2, -4, 16, 8, r=3, fill=colour, stroke=INK, width=1.5),
             rect(-w / 2, -20, w, 40, r=20, fill=colour, stroke=INK, width=3),
             path(f"M {-w / 2 + 14} -12 L {w / 2 - 14} -12", stroke="#ffffff66", width=3)]
 
 
-def piece_x(k, count, w=280):
+def piece_x(k, count, w=BAND_W):
     step = (w - 40) / count
     return round(-w / 2 + 20 + step * (k + 0.5), 1)
 
@@ -151,11 +156,12 @@ def band_drawings():
     for band, colour in BANDS.items():
         d[f"pbRing_{band}"] = drawing(*ring_items(colour))
         d[f"pbStrip_{band}"] = drawing(*strip_items(colour))
-    d["pbTray"] = drawing(ellipse(0, 6, 72, 26, fill="#00000022"), circle(0, 0, 68, fill="#e9c46a", stroke="#8d5524",
+    d["pbTray"] = drawing(ellipse(0, 6, 68, 24, fill="#00000022"), circle(0, 0, 64, fill="#e9c46a", stroke="#8d5524",
                                                                            width=4),
-                          circle(0, 0, 54, stroke="#f4a261", width=3), circle(0, 0, 8, fill="#8d5524"))
+                          circle(0, 0, 50, stroke="#f4a261", width=3), circle(0, 0, 8, fill="#8d5524"))
     d["pbFrontMark"] = drawing(path("M -12 -12 L 12 -12 L 0 4 Z", fill="#ef476f", stroke=INK, width=2))
-    d["pbBoard"] = drawing(rect(-112, -80, 224, 160, r=22, fill="#fff1d6", stroke="#c98f52", width=4))
+    # The band panel's board, wholly on the stage where it rests, its arrows at its edges.
+    d["pbBoard"] = drawing(rect(-118, -80, 216, 160, r=22, fill="#fff1d6", stroke="#c98f52", width=4))
     d["pbArrow"] = drawing(circle(0, 0, 18, fill="#3a86ff", stroke=INK, width=3),
                            polygon([(6, -9), (6, 9), (-8, 0)], fill=WHITE))
     return d
@@ -171,15 +177,15 @@ def band_symbols():
                                              part(2, drawing="pbRingGone"))], frames=2)
     # The turning tray holds the four, a quarter turn apart; band k comes to the front.
     s["PbBandStrip"] = symbol([layer(f"b{i}", span(f"inbandfr_{i}", frames=1, symbol=f"PbPlainBand{i}",
-                                                   x=round(44 * [0, -1, 0, 1][i - 1], 1),
-                                                   y=round(44 * [1, 0, -1, 0][i - 1], 1), mouse_children=False))
+                                                   x=round(BAND_R * [0, -1, 0, 1][i - 1], 1),
+                                                   y=round(BAND_R * [1, 0, -1, 0][i - 1], 1), mouse_children=False))
                                for i in range(1, 5)])
     turns = [(1, 0), (7, 90), (14, 180), (21, 270), (22, 270), (28, 180), (29, 180), (35, 90), (36, 90), (42, 0)]
     s["boxband_1265"] = symbol([
         layer("tray", still(frames=[1, 42], drawing="pbTray")),
         layer("band", span("band", frames=[1, 42], symbol="PbBandStrip", mouse_children=False,
                            keys=last_key([key(f, rotation=r) for f, r in turns]))),
-        layer("mark", still(frames=[1, 42], drawing="pbFrontMark", y=76)),
+        layer("mark", still(frames=[1, 42], drawing="pbFrontMark", y=72)),
     ], frames=42, labels={"fr_1": 1, "fr_1Next": 2, "fr_2": 7, "fr_2Next": 8, "fr_3": 14, "fr_3Next": 15, "fr_4": 21,
                           "fr_4Prev": 22, "fr_3Prev": 29, "fr_2Prev": 36})
     slide = [(1, 330), (6, 0), (9, 330)]
@@ -316,8 +322,8 @@ def wrist_symbol(who, pose, band=False):
     return s
 
 
-PAIR_POMSY = -70
-PAIR_FRIEND = 75
+PAIR_POMSY = POMSY_AT[0] - PAIR_AT[0]
+PAIR_FRIEND = FRIEND_AT[0] - PAIR_AT[0]
 
 
 def pair_symbol(who, n, pomsy_pose, friend_pose, extra_layers):
@@ -449,7 +455,7 @@ def backdrop():
         path("M 0 64 Q 400 76 800 64", stroke=INK, width=2),
         rect(0, 330, 800, 150, fill="#d9a066"),
         rect(0, 326, 800, 10, fill="#b07d48"),
-        rect(PLACE[0] - 150, PLACE[1] - 38, 300, 76, r=16, fill="#2a9d8f", stroke="#1d6f66", width=3),
+        rect(PLACE[0] - MAT_W / 2, PLACE[1] - 38, MAT_W, 76, r=16, fill="#2a9d8f", stroke="#1d6f66", width=3),
     )
 
 
@@ -458,8 +464,8 @@ def hits():
     cx, cy = CAROUSEL
     tx, ty = TRAY_AT
     return {
-        "pbHitPlace": drawing(rect(px - 150, py - 38, 300, 76, r=16, fill=HIDE)),
-        "pbHitBand": drawing(circle(cx, cy, 70, fill=HIDE)),
+        "pbHitPlace": drawing(rect(px - MAT_W / 2, py - 38, MAT_W, 76, r=16, fill=HIDE)),
+        "pbHitBand": drawing(circle(cx, cy, 66, fill=HIDE)),
         "pbHitFood": drawing(rect(tx - 60, ty - 60, 120, 96, r=14, fill=HIDE)),
         "pbPomsyHit": drawing(rect(-60, -230, 120, 230, fill=HIDE)),
     }
@@ -471,7 +477,7 @@ def scene_symbol():
               "DfriendBand": "dragbandcopy_1276", "Djuice": "PbDragJuice", "Dcandy": "PbDragCandy"}
     layers = [
         layer("backdrop", still(frames=1, drawing="pbBackdrop")),
-        layer("sign", still(frames=1, symbol="drglettercopy_1277", x=400, y=150, scale=0.9)),
+        layer("sign", still(frames=1, symbol="drglettercopy_1277", x=SIGN_AT[0], y=SIGN_AT[1], scale=0.9)),
         layer("soundPannel", span("soundPannel", frames=1, symbol="ProfBlocker", mouse_enabled=False,
                                   mouse_children=False)),
         layer("hitPlace", span("hitPlace", frames=1, symbol="PbHitPlace", mouse_children=False)),
@@ -486,8 +492,8 @@ def scene_symbol():
         layer("foodMc", still("foodMc", frames=1, symbol="Mc_tray_1251", x=TRAY_AT[0], y=TRAY_AT[1])),
         layer("hitBand", span("hitBand", frames=1, symbol="PbHitBand", mouse_children=False)),
         layer("hitFood", span("hitFood", frames=1, symbol="PbHitFood", mouse_children=False)),
-        layer("Prev", span("Prev", frames=1, symbol="PbArrow", x=cx - 98, y=cy, mouse_children=False)),
-        layer("Next", span("Next", frames=1, symbol="PbArrow", x=cx + 90, y=cy, scale_x=-1, scale_y=1,
+        layer("Prev", span("Prev", frames=1, symbol="PbArrow", x=cx - 88, y=cy, mouse_children=False)),
+        layer("Next", span("Next", frames=1, symbol="PbArrow", x=cx + 86, y=cy, scale_x=-1, scale_y=1,
                            mouse_children=False)),
         layer("hand1", still("hand1", frames=1, symbol="PbHintHand")),
         *hud.top_bar_layers(1, "ProfBar_Quillaby", "00:00"),
@@ -512,8 +518,13 @@ def build():
     ], frames=3, labels={"canAct": 3})
     symbols["PbPointer"] = symbol([layer("hand", still(frames=[1, 16], drawing=hud.HINT_HAND, keys=last_key([
         key(1, x=0, y=12), key(8, x=0, y=0), key(16, x=0, y=12)])))], frames=16)
+    # 1 none, 2 the work place (down from above, so the stage's bottom edge cuts nothing), 3 the
+    # carousel's front band (the one a tap takes), pointing at it
+    # from the left, under the Prev arrow.
     symbols["PbHintHand"] = symbol([layer("hand", still("pointer", frames=2, symbol="PbPointer", x=PLACE[0] + 40,
-                                                        y=PLACE[1] + 8))], frames=2)
+                                                        y=PLACE[1] - 20, rotation=180),
+                                          still("pointer", frames=3, symbol="PbPointer", x=CAROUSEL[0] + 8,
+                                                y=CAROUSEL[1] + BAND_R + 6, rotation=90))], frames=3)
     symbols["PbArrow"] = symbol([layer("arrow", part(1, drawing="pbArrow"))])
     symbols["PbHitPlace"] = symbol([layer("area", part(1, drawing="pbHitPlace"))])
     symbols["PbHitBand"] = symbol([layer("area", part(1, drawing="pbHitBand"))])

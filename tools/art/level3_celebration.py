@@ -3,7 +3,7 @@
 The classroom decorated for Quillaby (bunting, "Happy Quillaby!" on the blackboard, the window
 with the birds' perch, the door, the table with the box of chits, the phone and the craft basket,
 the music system on its cabinet, four disco lights), the class standing in the room and sitting
-cross-legged on floor cushions in a circle round the rug, the budgie and the cockatoo Pibbo with every flight of the rose
+cross-legged on floor cushions on the rug, the budgie and the cockatoo Pibbo with every flight of the rose
 deliveries, the phone call with Quenna in its close-up, and the scene's second frame: the dice
 game's close-up on the green table (the die, the four dice faces, the four glasses on their
 dotted mats, the turn card).
@@ -39,9 +39,10 @@ HIDE = "#0000"
 
 # ------------------------------------------------------------------ where everything stands
 
-# Feet and scale of each placement. The room: the class standing in a row; the circle: seated on
-# cushions behind the rug (the bubbles the scene moves to (494, 171), (576, 170), (674, 174) and
-# (248, 169) stand over Pomsy's, Dalla's, Oriko's and the teacher's heads there).
+# Feet and scale of each placement. The room: the class standing in a row on the rug; the circle:
+# the class sitting down on the rug, on cushions along its far edge, the teacher on her stool at
+# its left end (the bubbles the scene moves to (494, 171), (576, 170), (674, 174) and (248, 169)
+# stand over Pomsy's, Dalla's, Oriko's and the teacher's heads there).
 PLACE = {
     "teacher1": (150, 446, 0.9),
     "oriko1": (236, 446, 0.72),
@@ -50,12 +51,12 @@ PLACE = {
     "ruffo1": (502, 446, 0.72),
     "wendo1": (592, 446, 0.72),
     "pomsy2": (722, 376, 0.78),
-    "teacher2": (190, 430, 0.72),
-    "wendo2": (270, 388, 0.7),
-    "ruffo2": (350, 378, 0.7),
-    "pomsy3": (434, 362, 0.78),
-    "dalla2": (524, 372, 0.7),
-    "oriko2": (620, 378, 0.7),
+    "teacher2": (190, 452, 0.72),
+    "wendo2": (270, 434, 0.7),
+    "ruffo2": (350, 426, 0.7),
+    "pomsy3": (434, 420, 0.78),
+    "dalla2": (524, 428, 0.7),
+    "oriko2": (620, 446, 0.7),
 }
 ROOM = ["teacher1", "oriko1", "pomsy1", "dalla1", "ruffo1", "wendo1"]
 CIRCLE = ["teacher2", "wendo2", "ruffo2", "pomsy3", "dalla2", "oriko2"]
@@ -70,7 +71,7 @@ BOX_AT = (690, 330)              # where the box of chits first stands, on the t
 MOBILE_AT = (768, 330)
 BASKET_AT = (730, 330)
 RUG = (420, 436, 232, 36)        # middle and radii of the round rug
-BOX1_AT = (262, 446)             # the box by the teacher, on the rug
+BOX1_AT = (124, 474)             # the box by the teacher, on the floor at her left
 ROSES_AT = (700, 456)            # the vase of roses, on the floor by the circle
 LIGHTS = [(146, 70), (262, 70), (560, 70), (784, 110)]
 
@@ -101,7 +102,7 @@ HAND = {
     9: ((PLACE["pomsy1"][0], 398, 180), "pomsy1"),
     10: ((MOBILE_AT[0], MOBILE_AT[1] - 10, 180), "mobile"),
     11: ((420, 470, 180), "hitAll"),
-    12: ((BOX1_AT[0] + 4, BOX1_AT[1] + 6, 180), "hitBox"),
+    12: ((130, 440, 90), "hitBox"),  # from the left at the floor by the teacher, where the box goes
     13: ((BOX_AT[0], BOX_AT[1] - 6, 180), "hitBox1"),
     14: ((420, 470, 180), "hitAll"),
     15: ((MUSIC_AT[0], MUSIC_AT[1] - 14, 180), "musicSystem"),
@@ -111,7 +112,7 @@ HAND = {
 HITS = {
     "hitTable": (656, 296, 136, 96),
     "hitAll": (112, 216, 540, 262),
-    "hitBox": (222, 410, 86, 64),
+    "hitBox": (96, 290, 142, 188),  # the teacher seated, and the floor at her left where the box goes
     "hitBox1": (BOX_AT[0] - 30, BOX_AT[1] - 44, 60, 56),
     "hitBand": (PLACE["pomsy1"][0] + 2, 380, 44, 36),
 }
@@ -1251,6 +1252,18 @@ def group_to(place_ref, s=0.8):
             ("drawing", "l2Arrow", 8, -4, 0.5, 0), ("drawing", place_ref, 34, 12, s, 0)]
 
 
+def sit_on_the_rug():
+    """The class standing, and an arrow to the same class sitting down on the purple rug: they
+    stand on the rug already, and the teacher asks them to sit on it."""
+    standing = [("symbol", "TeacherFigure", -52, 26, 0.12, 0), ("symbol", "DallaFigure", -40, 24, 0.14, 0),
+                ("symbol", "PomsyFigure", -30, 30, 0.17, 0), ("drawing", "l2Arrow", -8, -4, 0.45, 0),
+                ("drawing", "l3RugPic", 30, 18, 1.45, 0)]
+    seated = []
+    for key, x, y, s_ in (("teacher", 12, 2, 0.13), ("dalla", 30, 0, 0.15), ("pomsy", 48, 4, 0.17)):
+        seated += [("drawing", "l3Cushion", x, y + 12, 0.24, 0)] + hud.head_picture(key, x, y - 4, s_)
+    return standing + seated
+
+
 def box_tap():
     return l2.tap_on([("drawing", "l3BoxPic", -10, 10, 0.9, 0)], 12, 16)
 
@@ -1274,7 +1287,7 @@ HINTS = {
     "M": {"wantBand": [("drawing", "friendshipBand", -6, 0, 2.2, 0), ("drawing", "l3Heart", 26, -18, 1.4, 0)],
           "clickBox": box_tap()},
     "A": {"clickMe": l2.tap_on(hud.head_picture("oriko", -10, -4, 0.36), 24, 20), "clickBox": box_tap()},
-    "T": {"pickUs": group_to("l3RugPic"),
+    "T": {"pickUs": sit_on_the_rug(),
           "wantBox": [("drawing", "l3BoxPic", -26, 12, 0.8, 0), ("drawing", "l2Arrow", 2, -2, 0.5, 0)]
           + hud.head_picture("teacher", 30, -4, 0.26),
           "clickMe1": l2.tap_on(hud.head_picture("teacher", -10, -6, 0.3), 24, 20)},
