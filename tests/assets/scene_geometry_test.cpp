@@ -204,10 +204,15 @@ const std::vector<SceneArt>& scenes() {
       // The band game: Pomsy works at the mat; the friend who comes asks for the band on it.
       {"Step7_Quillaby",
        {},
-       {{2, "hitPlace", {}}},
+       {{2, "hitPlace", {}}, {3, "hitBand", {}, {}, {{"bandMc", "canAct"}}}},
        {},
        {{.by = "hand1 2", .target = "hitPlace", .drop = true},
-        {.by = "bubbleH fr_1", .target = "hitPlace", .picture = "friendBand"}}},
+        {.by = "hand1 3",
+         .target = "hitBand",
+         .picture = "bandMc.bandMc1.band.inbandfr_1",
+         .at = {{"bandMc", "canAct"}}},
+        {.by = "bubbleH fr_1", .target = "hitPlace", .picture = "friendBand"}},
+       {"hitPlace", "hitBand", "hitFood"}},
       // The carnival ride: the class is picked up and put down as one, beside the ride and in
       // its seats; the teacher's bubble moved over the seats is mirrored, which its own test
       // covers (tests/level4).
@@ -503,7 +508,6 @@ const std::set<std::string>& stillFailing() {
       "Step7_Quillaby above: Dletter",
       "Step7_Quillaby above: Dshape",
       "Step7_Quillaby stage: btnPause",
-      "Step7_Quillaby stage: hand1 frame 2",
       // Level 4, the bus trip
       "Step8_Quillaby above: Dballoon",
       "Step8_Quillaby above: Ddalla",
@@ -512,14 +516,11 @@ const std::set<std::string>& stillFailing() {
       "Step8_Quillaby above: Dpomsy",
       "Step8_Quillaby above: Druffo",
       "Step8_Quillaby above: Dwendo",
-      "Step8_Quillaby reach: bubbleT giveEars -> hitGift",
       "Step8_Quillaby stage: btnPause",
       "Step8_Quillaby stage: levelUp.scoreBox",
       // Level 4, the carnival ride
       "Step9_Quillaby above: Djodi",
       "Step9_Quillaby stage: btnPause",
-      "Step9_Quillaby stage: hand1 frame 3",
-      "Step9_Quillaby stage: hand1 frame 4",
       // Level 4, the food stall
       "Step10_Quillaby above: Dbun1",
       "Step10_Quillaby above: Dbun2",
@@ -530,11 +531,7 @@ const std::set<std::string>& stillFailing() {
       "Step10_Quillaby above: Dmuffin",
       "Step10_Quillaby above: Dpatti",
       "Step10_Quillaby above: Dsauce",
-      "Step10_Quillaby reach: hand1 3 -> hitMachine",
       "Step10_Quillaby stage: btnPause",
-      "Step10_Quillaby stage: hand1 frame 10",
-      "Step10_Quillaby stage: hand1 frame 11",
-      "Step10_Quillaby stage: hand1 frame 9",
   };
   return cases;
 }

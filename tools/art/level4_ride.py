@@ -350,10 +350,14 @@ def centre(box, dy=0):
 
 
 def hint_hand_symbol():
-    """Frame 1 none, 2 the seats, 3 the controller, 4 the place beside the ride."""
-    spots = {2: centre(HIT_PLACE, 10), 3: centre(HIT_CONTROLLER, 10), 4: centre(HIT_ALL, 20)}
-    return symbol([layer("hand", *[still(frames=f, symbol="RdPointer", x=x, y=y) for f, (x, y) in spots.items()])],
-                  frames=4)
+    """Frame 1 none, 2 the seats, 3 the controller, 4 the place beside the ride. The seats are
+    shown from below; the controller from the right and the place beside the ride from above, as
+    below them the stage ends."""
+    cx, cy = centre(HIT_CONTROLLER)
+    spots = {2: (*centre(HIT_PLACE, 10), None), 3: (HIT_CONTROLLER[0] + HIT_CONTROLLER[2] - 12, cy - 10, -90),
+             4: (*centre(HIT_ALL), 180)}
+    return symbol([layer("hand", *[still(frames=f, symbol="RdPointer", x=x, y=y, rotation=r)
+                                   for f, (x, y, r) in spots.items()])], frames=4)
 
 
 # ------------------------------------------------------------------ the group

@@ -66,7 +66,7 @@ STACKED = ["bun1", "lettuce", "patti", "bun2", "muffin", "glass"]  # three in a 
 
 # The hit areas on the stage: x, y, width, height.
 HIT_PLATE = (PLATE[0] - 75, PLATE[1] - 78, 150, 92)
-HIT_MACHINE = (MACHINE_AT[0] - 45, MACHINE_AT[1] - 70, 90, 84)
+HIT_MACHINE = (MACHINE_AT[0] - 60, 116, 120, MACHINE_AT[1] + 14 - 116)  # the whole machine
 
 CUSTOMERS = ["pomsy", "ruffo", "oriko", "wendo", "dalla", "teacher"]
 KIDS = ["pomsy", "ruffo", "oriko", "wendo", "dalla"]
@@ -688,9 +688,8 @@ def hint_spot(label):
     if label == "plate":
         x, y, w, h = HIT_PLATE
         return x + w / 2, y + h / 2 + 12, 0
-    if label == "drink":
-        x, y, w, h = HIT_MACHINE
-        return x + w / 2, y + h / 2 + 8, 0
+    if label == "drink":  # at the glass's place in the machine
+        return MACHINE_AT[0], MACHINE_AT[1] - 20, 0
     x, y = INGREDIENTS[label]
     if y == BOTTOM_ROW:
         # Down from above, over the top row's trays, which no order that uses the bottom row
