@@ -95,12 +95,7 @@ void MainScene::init() {
   }
   getGameTime(levelTime);
 
-  auto life = lifetime().watch();
-  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4,
-                             life);
-  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4,
-                             life);
-  t1->onFinish([this] { onMotionFinish(); });
+  makeFlyBack();
   arr1 = params_.hitAreas;
   for (const auto& hit : arr1) setInput(hit, false);
   for (Who w : kEveryone) {
@@ -306,19 +301,10 @@ bool MainScene::anyNeedOpen() const {
 }
 
 void MainScene::setTweenValue() {
-  // The image flies home from where it was dropped: to its home's place, or to the scene's fixed
-  // point for it.
+  // The image flies home from the pointer that dropped it: to its home's place, or to the scene's
+  // fixed point for it.
   const auto fixed = flyBackPoint(*dragObject);
-  const engine::Point home = dragObject->parent()->globalToLocal(fixed ? localToGlobal(*fixed)
-                                                                       : targetObject->localToGlobal({0, 0}));
-  t1->setTarget(dragObject);
-  t2->setTarget(dragObject);
-  t1->setBegin(dragObject->x());
-  t1->setFinish(home.x);
-  t2->setBegin(dragObject->y());
-  t2->setFinish(home.y);
-  t1->start();
-  t2->start();
+  flyBack(dragObject->parent()->globalToLocal(fixed ? localToGlobal(*fixed) : targetObject->localToGlobal({0, 0})));
   playEffects("drop");
   if (!penaltyApplies()) return;
   if (anyNeedOpen()) {
@@ -332,17 +318,11 @@ void MainScene::setTweenValue() {
   }
 }
 
-void MainScene::onMotionFinish() {
-  if (targetObject && dragObject) {
-    targetObject->setVisible(true);
-    targetObject->setMouseEnabled(true);
-    if (targetObject->isContainer()) {
-      static_cast<engine::DisplayObjectContainer&>(*targetObject).setMouseChildren(false);
-    }
-    flyBackLanded(*dragObject, *targetObject);
-  }
-  targetObject.reset();
-  removeDragObject();
+void MainScene::flyBackHome(DisplayObject& image, DisplayObject& home) {
+  home.setVisible(true);
+  home.setMouseEnabled(true);
+  if (home.isContainer()) static_cast<engine::DisplayObjectContainer&>(home).setMouseChildren(false);
+  flyBackLanded(image, home);
 }
 
 // ---------------------------------------------------------------- score, bar and clock
@@ -362,15 +342,7 @@ void MainScene::press() {
       return;
     }
   }
-  if (t1->isPlaying()) return;
-  if (dragObject) onBabyClick();
-  if (left()) return;  // the drop handed over to the next scene
-  if (dragObject && targetObject) setTweenValue();
-  if (dragObject) return;
-  if (canPick)
-    pickTable(str);
-  else
-    lockedTap(str);
+  carryAndDrop();
 }
 
 void MainScene::panelButton(const std::string& name) {

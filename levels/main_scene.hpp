@@ -83,8 +83,8 @@ class MainScene : public PlayScene {
   CharacterState& state(Who w);
   const CharacterState& state(Who w) const { return const_cast<MainScene*>(this)->state(w); }
 
-  // (levelTime, tempTime, gameScore, endGame, canPick, showHand, str and dragObject are
-  // PlayScene's.)
+  // (levelTime, tempTime, gameScore, endGame, canPick, showHand, str, dragObject, targetObject
+  // and the fly-back's t1 and t2 are PlayScene's.)
   int bonusScore = 0;
   bool endFlag = false;
   bool levelPop = false;
@@ -92,8 +92,6 @@ class MainScene : public PlayScene {
   int orderWait = 0;
   bool isHappy = false;
   int happyCnt = 0;
-  engine::DisplayObjectPtr targetObject;
-  engine::TweenPtr t1, t2;
   std::vector<std::string> arr, arr1, arr2;
   std::string randAct;
   // The figure now showing each character (none while carried, or before the scene places it).
@@ -129,13 +127,7 @@ class MainScene : public PlayScene {
   // The celebration hold's labels in the scene's order: the first that stands ends the hold and
   // runs its follow-up. Returns whether one matched.
   virtual bool holdEnded() { return false; }
-  // The pick table, by the name of the element tapped (nothing carried, picking allowed).
-  virtual void pickTable(const std::string&) {}
-  // A tap with nothing carried while picking is not allowed (canPick false): the taps a scene
-  // takes while its story holds the objects back (a door, a cannon).
-  virtual void lockedTap(const std::string&) {}
-  // The drop table: releases the image and returns true when the drop is accepted.
-  virtual bool onBabyClick() { return false; }
+  // (The pick table pickTable, lockedTap and the drop table onBabyClick are PlayScene's hooks.)
   // A need of this character has just opened at its bubble's "canAct".
   virtual void needOpened(Who) {}
   // Whether a wrong drop costs bar frames and moods now (it still flies back with "drop").
@@ -180,8 +172,11 @@ class MainScene : public PlayScene {
   [[nodiscard]] virtual std::string dragImageFor(const std::string& name) const { return "D" + name; }
   // The drop place offered for the drag image just picked by attachDragObject.
   virtual void actProp(const std::string& /*image*/) {}
-  void setTweenValue();
-  void onMotionFinish();
+  // A refused drop of an image with a home: it flies back, "drop", and the penalty.
+  void setTweenValue() override;
+  // The image has flown home: the home shows again and takes taps as one piece, then the scene's
+  // flyBackLanded.
+  void flyBackHome(engine::DisplayObject& image, engine::DisplayObject& home) final;
   void startHold();
   // The closing step: pause button off, bar full, endFlag, and a hold on the closing label.
   void startClosing();
@@ -196,7 +191,6 @@ class MainScene : public PlayScene {
   void press() override;
   [[nodiscard]] bool holding() const override { return levelPop; }
   [[nodiscard]] bool clockMayEndLevel() const override { return !endGame && !endFlag; }
-  [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
 
   engine::Element<engine::MovieClip> hand1{*this, "hand1"};
   engine::Element<engine::MovieClip> levelUp{*this, "levelUp"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/runtime.hpp"
 #include "game/level_flow.hpp"
@@ -177,6 +178,49 @@ void PlayScene::removeDragObject() {
     showHand = true;
     attachHand();
   }
+}
+
+void PlayScene::carryAndDrop() {
+  if (imageFlying()) return;
+  if (dragObject) onBabyClick();
+  if (left()) return;  // the drop handed over to the next scene
+  if (dragObject && targetObject) setTweenValue();
+  if (dragObject) return;
+  if (canPick)
+    pickTable(str);
+  else
+    lockedTap(str);
+}
+
+// ---------------------------------------------------------------- the fly-back
+
+void PlayScene::makeFlyBack() {
+  auto life = lifetime().watch();
+  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
+  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
+  t1->onFinish([this] { onMotionFinish(); });
+}
+
+void PlayScene::flyBack(engine::Point home) {
+  // From where the pointer is (on a touch screen the press that drops may land far from where
+  // the image was last drawn).
+  const auto* st = stage();
+  const auto* holder = dragObject->parent();
+  const engine::Point global = st ? st->pointer() : engine::Point{};
+  const engine::Point from = holder ? holder->globalToLocal(global) : pointer();
+  for (const auto& [tween, begin, finish] : {std::tuple{t1, from.x, home.x}, std::tuple{t2, from.y, home.y}}) {
+    tween->setTarget(dragObject);
+    tween->setBegin(begin);
+    tween->setFinish(finish);
+  }
+  t1->start();
+  t2->start();
+}
+
+void PlayScene::onMotionFinish() {
+  if (targetObject && dragObject) flyBackHome(*dragObject, *targetObject);
+  targetObject.reset();
+  removeDragObject();
 }
 
 // ---------------------------------------------------------------- the clock

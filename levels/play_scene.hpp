@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/library.hpp"
+#include "engine/tween.hpp"
 #include "game/step.hpp"
 #include "levels/hand_over.hpp"
 
@@ -63,6 +64,8 @@ class PlayScene : public Step_Quillaby {
   bool showHand = true;  // the custom cursor follows the pointer
   std::string str;       // the name of the element under the last pointer-down
   engine::DisplayObjectPtr dragObject;
+  engine::DisplayObjectPtr targetObject;  // the held image's home, where a fly-back takes it (none: no way back)
+  engine::TweenPtr t1, t2;                // the fly-back on x and on y
 
   // The glow a scene lays on the elements that will take the held item: fully opaque (asked for
   // at alpha 5, beyond the top of the range), blurred 7 across and 10 down, strength 3.
@@ -127,7 +130,7 @@ class PlayScene : public Step_Quillaby {
   [[nodiscard]] virtual bool clockMayEndLevel() const { return !endGame; }
   // Whether the held image is flying back under a tween (then the tween places it, not the
   // pointer).
-  [[nodiscard]] virtual bool imageFlying() const { return false; }
+  [[nodiscard]] bool imageFlying() const { return t1 && t1->isPlaying(); }
 
   // One running frame of the clock: counts the frame, takes a second off when its frames are
   // full and writes the clock text. Returns true when the clock ran out and the level was left
@@ -148,6 +151,32 @@ class PlayScene : public Step_Quillaby {
   // Releases the held image (parked off stage at x = -300); the custom cursor comes back unless
   // the level is over.
   void removeDragObject();
+
+  // The pointer-down of a scene that carries: nothing while the image flies back; with an image
+  // held, the drop table (onBabyClick), and when the drop was refused and the image has a home,
+  // the fly-back (setTweenValue); with nothing held, the pick table, or lockedTap while nothing
+  // may be picked (canPick false). A drop that hands over ends it there.
+  void carryAndDrop();
+  // The drop table: releases the image and returns true when the drop is accepted.
+  virtual bool onBabyClick() { return false; }
+  // A refused drop of an image with a home: the fly-back (flyBack) and what the scene's refusal
+  // costs.
+  virtual void setTweenValue() {}
+  // The pick table, by the name of the element tapped (nothing carried, picking allowed).
+  virtual void pickTable(const std::string& /*name*/) {}
+  // A tap with nothing carried while picking is not allowed: the taps a scene takes while its
+  // story holds the objects back (a door, a cannon).
+  virtual void lockedTap(const std::string& /*name*/) {}
+
+  // The fly-back: makeFlyBack (in init) makes its two tweens, on x and on y, 0.4 seconds each with
+  // a regular ease-out, idle, the end of the x tween calling onMotionFinish; flyBack sends the
+  // held image from the pointer to `home`, in the coordinates of the image's parent.
+  void makeFlyBack();
+  void flyBack(engine::Point home);
+  // The end of a fly-back: with the image and its home both still set, the scene takes its home
+  // back (flyBackHome); then the home is forgotten and the image released.
+  void onMotionFinish();
+  virtual void flyBackHome(engine::DisplayObject& /*image*/, engine::DisplayObject& /*home*/) {}
 
   void attachHand();
   void hideMouse();

@@ -90,10 +90,7 @@ void Step5_Quillaby::constructed() {
 }
 
 void Step5_Quillaby::init() {
-  auto life = lifetime().watch();
-  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t1->onFinish([this] { onMotionFinish(); });
+  makeFlyBack();
   glow_ = petalGlow();
   setInput("hitLeaf", false);
   setInput("hitSmiley", false);
@@ -156,18 +153,6 @@ void Step5_Quillaby::PomsyReaction() {
 
 // ---------------------------------------------------------------- input
 
-void Step5_Quillaby::press() {
-  // (The pause button is PlayScene's: refused while an image is held, or flies back, and once
-  // the card is handed back; the tap then goes on like any other.)
-  if (imageFlying()) return;
-  if (dragObject) onBabyClick();
-  if (dragObject && targetObject) {
-    setTweenValue();
-    return;
-  }
-  if (!dragObject && canPick) takeItem(str);
-}
-
 void Step5_Quillaby::shake(const std::string& button, int frame) {
   auto b = clip(button).get();
   if (frame == 1) {
@@ -178,7 +163,7 @@ void Step5_Quillaby::shake(const std::string& button, int frame) {
   }
 }
 
-void Step5_Quillaby::takeItem(const std::string& name) {
+void Step5_Quillaby::pickTable(const std::string& name) {
   if (name == "leaf" && nextActionH == "dropLeaf") {
     takeLeafOrSmiley("leaf", "Dleaf", "hitLeaf", 2);
   } else if (name == "smiley" && nextActionH == "dropSmiley") {
@@ -347,15 +332,7 @@ void Step5_Quillaby::setTweenValue() {
   const std::string button = openButton();
   if (!button.empty()) {
     const auto home = engine::Element<DisplayObject>(*this, button).get();
-    const engine::Point at = pointer();
-    t1->setTarget(dragObject);
-    t2->setTarget(dragObject);
-    t1->setBegin(at.x);
-    t1->setFinish(home->x());
-    t2->setBegin(at.y);
-    t2->setFinish(home->y());
-    t1->start();
-    t2->start();
+    flyBack({home->x(), home->y()});
   }
   playEffects("drop");
   if (!isWaitingH) {
@@ -373,10 +350,8 @@ void Step5_Quillaby::setTweenValue() {
   }
 }
 
-void Step5_Quillaby::onMotionFinish() {
-  if (!targetObject || !dragObject) return;
-  if (auto* mc = dynamic_cast<MovieClip*>(targetObject.get())) mc->prevFrame();  // back on its button
-  targetObject.reset();
+void Step5_Quillaby::flyBackHome(DisplayObject& /*image*/, DisplayObject& home) {
+  if (auto* mc = dynamic_cast<MovieClip*>(&home)) mc->prevFrame();  // back on its button
   const std::string button = openButton();
   if (!button.empty()) shake(button, 1);
   if (button == "photo" && !arr.empty()) {
@@ -384,7 +359,6 @@ void Step5_Quillaby::onMotionFinish() {
     sound().stopSound(SC::SOUND_GLOW);
   }
   hand1->gotoAndStop(1);
-  removeDragObject();
 }
 
 // ---------------------------------------------------------------- praise, score and the hand-back

@@ -57,9 +57,8 @@ class Step5_Quillaby : public PlayScene {
   void checkGlue();                               // a petal's glue has set
 
   // --- the scene's operations
-  bool onBabyClick();
-  void setTweenValue();
-  void onMotionFinish();
+  bool onBabyClick() override;
+  void setTweenValue() override;
   void resetPeraH();
   void updateScoreBar();
   void PomsyReaction();
@@ -79,19 +78,21 @@ class Step5_Quillaby : public PlayScene {
   int glueCnt = 0;                // glue passes finished
   int tweenCnt = 0;               // wrong drops in Pomsy's cycle of calls
   int shakeCnt = 0;               // passes of the shaking button, counted by the button
-  engine::DisplayObjectPtr targetObject;  // the item picture a fly-back puts the item back on
-  engine::TweenPtr t1, t2;                // the fly-back on x and on y
+  // (targetObject, PlayScene's, is the item picture a fly-back puts the item back on.)
 
  protected:
   void constructed() override;
   void tick() override;
-  void press() override;
+  // (The pause button is PlayScene's: refused while an image is held, or flies back, and once the
+  // card is handed back; the tap then goes on like any other.)
+  void press() override { carryAndDrop(); }
   [[nodiscard]] bool holding() const override { return levelPop; }
-  [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
+  // Taking an item from its button, by the name of the tapped element.
+  void pickTable(const std::string& name) override;
+  // The item is back on its button.
+  void flyBackHome(engine::DisplayObject& image, engine::DisplayObject& home) override;
 
  private:
-  // Taking an item from its button, by the name of the tapped element.
-  void takeItem(const std::string& name);
   void takeLeafOrSmiley(const std::string& button, const std::string& image, const std::string& place,
                         int handFrame);
   void dropGlue();

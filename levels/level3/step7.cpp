@@ -144,10 +144,7 @@ void Step7_Quillaby::constructed() {
 
 void Step7_Quillaby::init() {
   getGameTime(levelTime);
-  auto life = lifetime().watch();
-  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t1->onFinish([this] { onMotionFinish(); });
+  makeFlyBack();
   arr1 = {"hitPlace", "Prev", "Next", "hitBand", "hitFood"};
   for (const auto& name : arr1) setInput(name, false);
   currentPomsy = clip("pomsy").get();
@@ -197,23 +194,12 @@ void Step7_Quillaby::PomsyReaction() {
 
 // ---------------------------------------------------------------- input
 
-void Step7_Quillaby::press() {
-  // (The pause button is PlayScene's: refused while an image is carried.)
-  if (imageFlying()) return;
-  if (dragObject) onBabyClick();
-  if (dragObject && targetObject) {
-    setTweenValue();
-    return;
-  }
-  if (!dragObject && canPick) pick(str);
-}
-
 bool Step7_Quillaby::standsAt(const std::string& path, const std::string& label) {
   auto c = clip(path).find();
   return c && c->currentFrameLabel() == label;
 }
 
-void Step7_Quillaby::pick(const std::string& name) {
+void Step7_Quillaby::pickTable(const std::string& name) {
   if (name == "Prev" || name == "Next") {
     const std::string at = carousel->currentLabel();
     if (at == (name == "Prev" ? "fr_1" : "fr_4")) return;
@@ -343,18 +329,12 @@ void Step7_Quillaby::checkBandDone(const std::string& piece) {
 // ---------------------------------------------------------------- the missed drop and the fly-back
 
 void Step7_Quillaby::setTweenValue() {
-  const engine::Point at = pointer();
   engine::Point to{kBandHomeX, kBandHomeY};
   if (dragObject->name() != "Dband") {
     auto panel = clip("popMc").get();
     to = globalToLocal(panel->localToGlobal({targetObject->x(), targetObject->y()}));
   }
-  for (const auto& [tween, from, end] : {std::tuple{t1, at.x, to.x}, std::tuple{t2, at.y, to.y}}) {
-    tween->setTarget(dragObject);
-    tween->setBegin(from);
-    tween->setFinish(end);
-    tween->start();
-  }
+  flyBack(to);
   playEffects("drop");
   if (!isWaitingH) {
     scoreAndBar(0, -kPenaltyFrames);
@@ -370,19 +350,16 @@ void Step7_Quillaby::setTweenValue() {
   }
 }
 
-void Step7_Quillaby::onMotionFinish() {
-  if (!targetObject || !dragObject) return;
-  if (auto* home = dynamic_cast<MovieClip*>(targetObject.get())) {
-    home->prevFrame();  // available again
-    home->setMouseEnabled(true);
-    home->setMouseChildren(false);
+void Step7_Quillaby::flyBackHome(DisplayObject& image, DisplayObject& home) {
+  if (auto* mc = dynamic_cast<MovieClip*>(&home)) {
+    mc->prevFrame();  // available again
+    mc->setMouseEnabled(true);
+    mc->setMouseChildren(false);
   }
-  targetObject.reset();
-  if (dragObject->name() == "Dband") {
+  if (image.name() == "Dband") {
     hand1->gotoAndStop(kHandCarousel);  // the band is back: take it again
     selectedBand.clear();
   }
-  removeDragObject();
 }
 
 // ---------------------------------------------------------------- a band

@@ -80,9 +80,8 @@ class Step7_Quillaby : public PlayScene {
   void stopJuiceSound();
 
   // --- the scene's operations
-  bool onBabyClick();
-  void setTweenValue();
-  void onMotionFinish();
+  bool onBabyClick() override;
+  void setTweenValue() override;
   void setVisiblility();
   void checkBandDone(const std::string& piece);
   void updateScoreBar();
@@ -90,8 +89,6 @@ class Step7_Quillaby : public PlayScene {
   void stopPomsyLoopSounds();
 
   // --- state the clips and the tests read
-  engine::DisplayObjectPtr targetObject;
-  engine::TweenPtr t1, t2;
   std::string nextActionH;
   bool isWaitingH = true;
   int waitingTimeH = 0;
@@ -116,11 +113,13 @@ class Step7_Quillaby : public PlayScene {
  protected:
   void constructed() override;
   void tick() override;
-  void press() override;
-  [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
+  // (The pause button is PlayScene's: refused while an image is carried.)
+  void press() override { carryAndDrop(); }
+  void pickTable(const std::string& name) override;
+  // The band or piece is back in its place, and can be taken again.
+  void flyBackHome(engine::DisplayObject& image, engine::DisplayObject& home) override;
 
  private:
-  void pick(const std::string& name);
   void pickPiece(const std::string& name);
   void wishDone(int& hand);
   void handBack();

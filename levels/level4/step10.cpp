@@ -134,10 +134,7 @@ void Step10_Quillaby::setScreen() {
 }
 
 void Step10_Quillaby::init() {
-  auto life = lifetime().watch();
-  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t1->onFinish([this] { onMotionFinish(); });
+  makeFlyBack();
   arr2 = customers();
   setInput("hitMachine", false);
   setInput("hitPlate", false);
@@ -343,16 +340,7 @@ void Step10_Quillaby::drinkDone() {
 
 // ---------------------------------------------------------------- input
 
-void Step10_Quillaby::press() {
-  // (The pause button is PlayScene's: refused while an item is carried, and the tap then goes on
-  // as a drop like any other.)
-  if (imageFlying()) return;
-  if (dragObject) onBabyClick();
-  if (dragObject && targetObject) setTweenValue();
-  if (!dragObject && canPick) pick(str);
-}
-
-void Step10_Quillaby::pick(const std::string& name) {
+void Step10_Quillaby::pickTable(const std::string& name) {
   if (std::find(ingredients().begin(), ingredients().end(), name) != ingredients().end()) {
     attachDragObject();
   } else if (name == "hitPlate") {
@@ -542,28 +530,17 @@ void Step10_Quillaby::setTweenValue() {
     x = kMuffinHomeX;
     y = kMuffinHomeY;
   }
-  const engine::Point at = pointer();
-  t1->setTarget(dragObject);
-  t2->setTarget(dragObject);
-  t1->setBegin(at.x);
-  t1->setFinish(x);
-  t2->setBegin(at.y);
-  t2->setFinish(y);
-  t1->start();
-  t2->start();
+  flyBack({x, y});
   playEffects("drop");
 }
 
-void Step10_Quillaby::onMotionFinish() {
-  if (!targetObject || !dragObject) return;
-  if (auto* source = dynamic_cast<MovieClip*>(targetObject.get())) {
+void Step10_Quillaby::flyBackHome(DisplayObject& /*image*/, DisplayObject& home) {
+  if (auto* source = dynamic_cast<MovieClip*>(&home)) {
     source->prevFrame();  // back in its tray
     source->setMouseEnabled(true);
     source->setMouseChildren(false);
   }
-  targetObject.reset();
   handTo(handFrame);
-  removeDragObject();
 }
 
 // ---------------------------------------------------------------- the hint hand

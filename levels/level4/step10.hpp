@@ -80,9 +80,8 @@ class Step10_Quillaby : public PlayScene {
   void resetHand();
   void attachDragObject();
   void actProp();
-  bool onBabyClick();
-  void setTweenValue();
-  void onMotionFinish();
+  bool onBabyClick() override;
+  void setTweenValue() override;
   void stopLoopSounds();
 
   // --- state the clips and the tests read
@@ -102,18 +101,20 @@ class Step10_Quillaby : public PlayScene {
   bool waitFlag = false;
   int waitCnt = 0;
   bool isOnBtn = false;
-  engine::DisplayObjectPtr targetObject;  // the source of the carried image, where it flies back
-  engine::TweenPtr t1, t2;                // the fly-back on x and on y
+  // (targetObject, PlayScene's, is the source of the carried image, where it flies back.)
 
  protected:
   void constructed() override;
   void tick() override;
-  void press() override;
-  [[nodiscard]] bool imageFlying() const override { return t1 && t1->isPlaying(); }
+  // (The pause button is PlayScene's: refused while an item is carried, and the tap then goes on
+  // as a drop like any other.)
+  void press() override { carryAndDrop(); }
+  void pickTable(const std::string& name) override;
+  // The item is back in its tray, and can be taken again.
+  void flyBackHome(engine::DisplayObject& image, engine::DisplayObject& home) override;
 
  private:
   void setScreen();
-  void pick(const std::string& name);
   void pickFromPlate();
   void pickFromMachine();
   // Takes a finished item (no source, so it never flies back) onto the pointer.

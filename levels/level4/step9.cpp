@@ -176,17 +176,11 @@ void Step9_Quillaby::handBack() {
 
 // ---------------------------------------------------------------- input
 
-void Step9_Quillaby::press() {
-  // (The pause button is PlayScene's: refused while the group is carried.)
-  if (dragObject) onBabyClick();
-  if (!dragObject && canPick) pick(str);
-}
-
 bool Step9_Quillaby::bubbleCanAct() {
   return bubbleT->currentFrameLabel() == "canAct";
 }
 
-void Step9_Quillaby::pick(const std::string& name) {
+void Step9_Quillaby::pickTable(const std::string& name) {
   if (name == "hitAll" && nextActionT == "pickAll" && bubbleCanAct()) {
     allTo(standing(), "blank");
     pickGroup();

@@ -56,7 +56,7 @@ class Step9_Quillaby : public PlayScene {
   void takeAllOut();  // the cheer is over: the riders are to be taken out
 
   // --- the scene's operations
-  bool onBabyClick();
+  bool onBabyClick() override;
   void updateScoreBar();
   void TeacherReaction();
 
@@ -79,11 +79,13 @@ class Step9_Quillaby : public PlayScene {
  protected:
   void constructed() override;
   void tick() override;
-  void press() override;
+  // (The pause button is PlayScene's: refused while the group is carried.) The group has no
+  // home: a refused drop keeps it on the pointer.
+  void press() override { carryAndDrop(); }
+  void pickTable(const std::string& name) override;
 
  private:
   void setScreen();
-  void pick(const std::string& name);
   void bubbleOpener();
   void handBack();
   void pickGroup();

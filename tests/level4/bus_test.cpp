@@ -233,6 +233,29 @@ TEST_F(Bus, ABalloonDroppedAnywhereButOnPomsyFliesBackToTheBunchWithThePenalty) 
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
+// A balloon carried to (300, 250) and dropped by a press at (600, 420), as a finger would drop
+// it, flies back from the press.
+TEST_F(Bus, ABalloonDroppedByAPressAwayFromWhereItWasDrawnFliesBackFromThePress) {
+  ASSERT_TRUE(enter(false, false));
+  waitForBalloon();
+  tap("hitBalloon");
+  world.host.move(300, 250);
+  world.host.tick();
+  ASSERT_DOUBLE_EQ(scene->dragObject->x(), 300);
+  ASSERT_DOUBLE_EQ(scene->dragObject->y(), 250);
+  world.host.tapAt(600, 420);
+  ASSERT_TRUE(flying());
+  EXPECT_DOUBLE_EQ(scene->t1->begin(), 600);
+  EXPECT_DOUBLE_EQ(scene->t2->begin(), 420);
+  EXPECT_DOUBLE_EQ(scene->t1->finish(), Step8_Quillaby::kBalloonHomeX);
+  EXPECT_DOUBLE_EQ(scene->t2->finish(), Step8_Quillaby::kBalloonHomeY);
+  world.host.tick();
+  EXPECT_GT(scene->dragObject->y(), 250) << "on its way from the press, not from where it was drawn";
+  world.until([&] { return !flying(); }, 20, "the balloon lands");
+  EXPECT_TRUE(element("busMc.balloon").visible());
+  EXPECT_THAT(world.errors(), IsEmpty());
+}
+
 TEST_F(Bus, ThePauseButtonWhileTheBalloonIsCarriedIsARefusedDrop) {
   ASSERT_TRUE(enter(false, false));
   waitForBalloon();

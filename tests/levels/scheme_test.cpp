@@ -365,6 +365,34 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<PenaltyCase>);
 
 // A second refused drop while the teacher is already tense costs bar frames again, no mood.
+// On a touch screen the press that drops lands where the finger does, not where the image was
+// last drawn: the flight starts at the press.
+TEST(Scheme, ARefusedDropFliesBackFromThePressNotFromWhereTheImageWasLastDrawn) {
+  SchemeWorld w;
+  auto s = w.start();
+  ASSERT_TRUE(s);
+  w.tap(kThing);
+  auto image = s->dragObject;
+  ASSERT_TRUE(image);
+  w.host.move(300, 250);
+  w.ticks(1);
+  ASSERT_DOUBLE_EQ(image->x(), 300);
+  ASSERT_DOUBLE_EQ(image->y(), 250);
+  w.tap(kElsewhere);
+  ASSERT_TRUE(s->flying());
+  EXPECT_DOUBLE_EQ(s->t1->begin(), kElsewhere.x);
+  EXPECT_DOUBLE_EQ(s->t2->begin(), kElsewhere.y);
+  const auto home = engine::findByPath(*s, "thing")->localToGlobal({0, 0});
+  EXPECT_DOUBLE_EQ(s->t1->finish(), home.x);
+  EXPECT_DOUBLE_EQ(s->t2->finish(), home.y);
+  w.ticks(1);
+  EXPECT_GT(image->x(), 300) << "it flies from the press at x " << kElsewhere.x;
+  EXPECT_LT(image->x(), kElsewhere.x);
+  w.ticks(12);
+  EXPECT_FALSE(s->flying());
+  EXPECT_FALSE(s->dragObject);
+}
+
 TEST(Scheme, ASecondRefusedDropCostsTheBarAgain) {
   SchemeWorld w;
   auto s = w.start();
