@@ -259,8 +259,9 @@ TEST_F(PartyRoomArt, NothingThatTakesThePointerCoversATapTarget) {
       {"Pomsy at the opening", {{"pomsy1", "normal"}}, "", {}, {}, "pomsy1"},
       {"every prop at the opening", {{"pomsy1", "normal"}}, "", {}, {}, "ball"},
       {"the fan", firstTable, "", {}, {}, "fan"},
-      // The running fan's wind reaches past its side: tapped on its blades.
-      {"the fan running", with(firstTable, {"pomsy2", "shockAnim"}), "", {}, {{"fan", 2}}, "fan", engine::Point{622, 386}},
+      {"the fan running", with(firstTable, {"pomsy2", "shockAnim"}), "", {}, {{"fan", 2}}, "fan"},
+      {"the running fan's blades", with(firstTable, {"pomsy2", "shockAnim"}), "", {}, {{"fan", 2}}, "fan",
+       engine::Point{622, 386}},
       {"Pomsy's spot (first visit)", firstTable, "", {}, {}, "hit"},
       {"a paper piece", firstTable, "", {}, {{"orangePaper1", 3}}, "p1"},
       {"Pomsy's spot as placed (second visit)", secondTable, "", {}, {}, "hit"},

@@ -200,9 +200,10 @@ def levelup_symbol():
     # writes the scores). Frames 2 to 14: the shade fades in, the box drops in with a bounce and
     # the two small buttons rise from below. Frame 15 ("end"): it stands; the shade now catches
     # every tap that misses a button.
-    box_keys = [{"frame": 1, "x": 400, "y": -330}, {"frame": 2, "tween": "out"}, {"frame": 10, "y": 228,
+    # It stands low enough that its "Well done!" ribbon is wholly on the stage.
+    box_keys = [{"frame": 1, "x": 400, "y": -330}, {"frame": 2, "tween": "out"}, {"frame": 10, "y": 244,
                                                                                    "tween": "out"},
-                {"frame": 12, "y": 214, "tween": "in"}, {"frame": 14, "y": 220}]
+                {"frame": 12, "y": 230, "tween": "in"}, {"frame": 14, "y": 236}]
 
     def rising(x):
         return [{"frame": 2, "x": x, "y": 560, "scale": 0.8, "tween": "out"}, {"frame": 11, "y": 424},

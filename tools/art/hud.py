@@ -25,7 +25,7 @@ BAR_AT = (92, 30)         # the left end of the progress bar, at its middle line
 CLOCK_AT = 396            # the left ends of the clock's and the score's pills
 SCORE_AT = 540
 PILL_Y = 30
-PAUSE_AT = (760, 34)
+PAUSE_AT = (760, 38)       # low enough that the whole button, its rim too, is on the stage
 CURSOR = "Cursor_Quillaby"
 HINT_HAND = "hudHintHand"  # the drawing of the hint hand, its fingertip at (0, 0), pointing up
 

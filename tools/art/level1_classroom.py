@@ -786,11 +786,12 @@ def scene_symbol():
               bubble("J", *head_tip("ruffo", "ruffo", 1)),
               bubble("A", *head_tip("oriko", "oriko", -1)),
               bubble("M", *head_tip("dalla", "dalla", -1))),
-        *stacked("hint hand", span("hand1", frames=1, symbol="L1HintHand", mouse_enabled=False, mouse_children=False)),
         *stacked("drag images",
               span("Dwendo", frames=1, symbol="L1WendoDrag", x=-300, y=240, scale=fs),
               span("Dpomsy", frames=1, symbol="Babystnd3_4normal1drag_365", x=-300, y=240, scale=fs),
               span("Dpaper", frames=1, symbol="D_144", x=-300, y=240)),
+        # The hint hand over what is carried, so that it shows where the carried thing goes.
+        *stacked("hint hand", span("hand1", frames=1, symbol="L1HintHand", mouse_enabled=False, mouse_children=False)),
         *stacked("sound pannel", span("soundPannel", frames=1, symbol="L1Blocker", mouse_enabled=False, mouse_children=False)),
         *hud.top_bar_layers(1, "L1ProgressBar", "06:00"),
         hud.pause_layer(1),

@@ -479,11 +479,12 @@ def scene_symbol():
                             mouse_children=False)),
         *[layer(name, span(name, frames=1, symbol=sym, x=BUTTONS[name][0], y=BUTTONS[name][1], mouse_children=False))
           for name, sym in buttons.items()],
-        layer("hand1", span("hand1", frames=1, symbol="FcHintHand", mouse_enabled=False, mouse_children=False)),
         *hud.top_bar_layers(1, "ProfBar_Quillaby", "00:00"),
         hud.pause_layer(1),
         *[layer(name, span(name, frames=1, symbol=sym, x=-300, y=240, mouse_enabled=False, mouse_children=False))
           for name, sym in images.items()],
+        # The hint hand over what is carried, so that it shows where the carried thing goes.
+        layer("hand1", span("hand1", frames=1, symbol="FcHintHand", mouse_enabled=False, mouse_children=False)),
         hud.cursor_layer(1),
     ]
     return symbol(layers)

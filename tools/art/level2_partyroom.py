@@ -71,8 +71,11 @@ SWITCH_AT = (38, 232)
 SHELF = (140, 290, 116)  # left, top, width
 YELLOW_AT = (78, 162)  # the yellow paper's place on the wall
 FLOWER_AT = (200, 228)  # the flower card's place on the wall
-LIGHTS = (196, 128, 368, 48)  # where the lights hang: left, top, width, height
-SLOTS = [(252, 104), (334, 104), (416, 104), (498, 104)]  # the four disco balls' hooks
+LIGHTS = (196, 160, 368, 44)  # where the lights hang: left, top, width, height
+# The four disco balls' places: each a gold hook on the ceiling rod, well below the top bar, with
+# a dotted ring where its ball hangs (the middle of the ball).
+SLOTS = [(252, 132), (334, 132), (416, 132), (498, 132)]
+ROD_Y = 76  # the ceiling rod the hooks hang from
 BANNER_AT = (584, 64)
 PILE_AT = (456, 341)  # the orange pieces gathered on the table, by Pomsy
 BOWL_AT = (646, 338)  # where Dalla's bowl goes on the table
@@ -81,21 +84,22 @@ CARD_ON_TABLE = (600, 342)  # the flower card, back from the mini game
 
 PROPS = {  # name: (drawing symbol, x, y)
     "ball": ("L2Ball", 58, 456),
+    # The two party-string cans are alike: either one is the can a child asks for and sprays with.
     "spray1": ("L2SprayCan", 398, 458),
-    "spray2": ("L2SprayCan2", 432, 458),
+    "spray2": ("L2SprayCan", 432, 458),
     "flowerBowl": ("L2FlowerBowl", 484, 458),
     "lightMc": ("L2LightsBox", 546, 460),
-    "discoBall1": ("L2DiscoBall", 690, 458),
-    "discoBall2": ("L2DiscoBall", 724, 462),
-    "discoBall3": ("L2DiscoBall", 758, 458),
-    "discoBall4": ("L2DiscoBall", 782, 430),
+    "discoBall1": ("L2DiscoBall", 676, 456),
+    "discoBall2": ("L2DiscoBall", 710, 452),
+    "discoBall3": ("L2DiscoBall", 744, 456),
+    "discoBall4": ("L2DiscoBall", 768, 428),
     "pen": ("L2Pen", 162, 288),
     "scissor": ("L2Scissors", 200, 288),
     "remote": ("L2Remote", 238, 290),
 }
 
 # Where the fan blows the seven orange pieces: open spots no one stands on.
-PIECES = {"p1": (92, 300), "p2": (236, 410), "p3": (414, 418), "p4": (522, 466), "p5": (770, 342),
+PIECES = {"p1": (92, 300), "p2": (236, 410), "p3": (414, 418), "p4": (522, 446), "p5": (770, 342),
           "p6": (160, 196), "p7": (94, 404)}
 
 # ------------------------------------------------------------------ the hint hand
@@ -107,7 +111,7 @@ HAND = {
     2: ((540, 366, 180), "hitPlace1"),        # the group goes to the table
     3: ((648, 372, 180), "hitBowl"),          # the bowl onto the table, by Dalla
     4: ((622, 416, 180), "fan"),              # the fan (never shown: the fan's bubbles ask for it)
-    5: ((380, 160, 180), "hitLight"),         # the lights onto the wall
+    5: ((380, LIGHTS[1] + 32, 180), "hitLight"),  # the lights onto the wall
     6: ((SWITCH_AT[0], SWITCH_AT[1] + 4, 180), "lightBtn"),  # the light switch (never shown either)
     7: ((78, 170, 180), "hitYellow"),         # the yellow paper onto the wall
     8: ((444, 352, -90), "hitOrange"),        # each orange piece onto the pile, from the right
@@ -189,9 +193,13 @@ def room_drawing():
         rect(fx - 32, fy - 28, 64, 56, r=4, fill="#ffffff", stroke="#9bb7d4", width=2.5, alpha=0.7),
         circle(fx, fy - 32, 4, fill="#3a86ff", stroke="#1d4f99", width=1.5),
     ]
-    # The hooks in the ceiling for the disco balls, and the nails for the lights.
+    # The disco balls' places: a painted rod under the ceiling with a gold hook over each place,
+    # a short string and a ring of white dots where the ball will hang. Then the nails for the lights.
+    x0, x1 = SLOTS[0][0] - 44, SLOTS[-1][0] + 44
+    items += [rect(x0, ROD_Y - 5, x1 - x0, 10, r=5, fill="#9b5de5", stroke=INK, width=2),
+              circle(x0, ROD_Y, 8, fill="#ff4d8d", stroke=INK, width=2), circle(x1, ROD_Y, 8, fill="#ff4d8d", stroke=INK, width=2)]
     for x, y in SLOTS:
-        items.append(rect(x - 6, y - 56, 12, 6, r=2, fill="#8d99ae", stroke=INK, width=1))
+        items += disco_place_items(x, y)
     lx, ly, lw, _ = LIGHTS
     items += [circle(lx, ly + 6, 3, fill="#8d99ae"), circle(lx + lw, ly + 6, 3, fill="#8d99ae")]
     # The door's frame (the door itself is a clip of its own).
@@ -288,6 +296,26 @@ def lights_box_items():
     items.append(path("M -18 -32 Q -8 -48 2 -32 Q 12 -48 20 -32", stroke="#2f6b4f", width=3))
     for i, (x, y) in enumerate(((-14, -40), (-3, -44), (8, -40), (17, -38))):
         items += bulb(x, y, BULBS[i])
+    return items
+
+
+def hook_items(x, top):
+    """A gold hook hanging from `top`, its bend about 18 below."""
+    return [path(f"M {x} {top} L {x} {top + 10} Q {x} {top + 18} {x - 6} {top + 18} Q {x - 11} {top + 18} {x - 11} {top + 12}",
+                 stroke=INK, width=6),
+            path(f"M {x} {top} L {x} {top + 10} Q {x} {top + 18} {x - 6} {top + 18} Q {x - 11} {top + 18} {x - 11} {top + 12}",
+                 stroke="#ffc300", width=3.5)]
+
+
+def disco_place_items(x, y, r=18):
+    """An empty place for a disco ball: the hook, a string, and a ring of dots where the ball goes."""
+    items = hook_items(x, ROD_Y + 4)
+    items.append(path(f"M {x} {ROD_Y + 22} L {x} {y - r - 2}", stroke="#ffffff", width=2.5))
+    items.append(circle(x, y, r, fill="#ffffff", alpha=0.35))
+    for i in range(12):
+        a = math.radians(30 * i)
+        items.append(circle(round(x + r * math.cos(a), 2), round(y + r * math.sin(a), 2), 2.6, fill="#ffffff",
+                            stroke="#9b5de5", width=1.2))
     return items
 
 
@@ -1114,8 +1142,7 @@ def prop_drawings():
         "l2Ball": drawing(ball_items()),
         "l2BallSmall": drawing(ball_items(10)),
         "l2SprayCan": drawing(spray_items()),
-        "l2SprayCan2": drawing(spray_items("#3a86ff", "#ff9fc4")),
-        "l2SprayHeld": drawing([dict(it) for it in spray_items("#ff6fa8", "#ffd23f")]),
+        "l2SprayHeld": drawing([dict(it) for it in spray_items()]),
         # Party string out of the can's nozzle (the can's foot is the origin).
         "l2SprayString": drawing(path("M 4 -62 Q 16 -72 10 -82 Q 2 -92 14 -102", stroke="#ff4d6d", width=4),
                                  path("M 8 -62 Q 24 -68 20 -82", stroke="#ffd23f", width=4)),
@@ -1125,7 +1152,7 @@ def prop_drawings():
         "l2LightsBox": drawing(lights_box_items()),
         "l2Lights": drawing(lights_garland(-70, -8, 140, sag=14, n=6)),
         "l2DiscoBall": drawing(disco_items()),
-        "l2DiscoHanging": drawing(path("M 0 -52 L 0 -16", stroke="#6c7a8f", width=2), disco_items(18)),
+        "l2DiscoHanging": drawing(path(f"M 0 {ROD_Y + 22 - SLOTS[0][1]} L 0 -16", stroke="#6c7a8f", width=2), disco_items(18)),
         "l2Pen": drawing(pen_items()),
         "l2PenHeld": drawing(path("M -4 4 L 14 -22", stroke=INK, width=9), path("M -4 4 L 14 -22", stroke="#ff4d6d", width=6),
                              path("M -4 4 L -8 10", stroke="#ffe0b2", width=5)),
@@ -1145,6 +1172,7 @@ def prop_drawings():
         "l2CardHeld": drawing(flower_card_items(56, 48)),
         "l2Fan": drawing(fan_items()),
         "l2FanRunning": drawing(fan_items(True)),
+        "l2FanPad": drawing(rect(-32, -100, 130, 104, r=16, fill="#0000")),
         "l2FanBlades": fan_blades(),
         "l2FanWind": drawing([path(f"M {34 + 6 * i} {-90 + 24 * i} Q {56 + 6 * i} {-96 + 24 * i} {76 + 6 * i} {-86 + 24 * i}",
                                    stroke="#7ec8ff", width=3) for i in range(3)]),
@@ -1200,7 +1228,7 @@ def hint_drawings():
         "l2BowlPic": drawing(bowl_items()),
         "l2LightsPic": drawing(lights_garland(-26, -10, 52, sag=8, n=4)),
         "l2DiscoPic": drawing(disco_items(12)),
-        "l2HookPic": drawing(rect(-5, -3, 10, 5, r=2, fill="#8d99ae", stroke=INK, width=1), path("M 0 2 L 0 12", stroke="#6c7a8f", width=2)),
+        "l2HookPic": drawing(hook_items(0, -6)),
         "l2PenPic": drawing(pen_items()),
         "l2ScissorsPic": drawing(scissors_items()),
         "l2RemotePic": drawing(remote_items()),
@@ -1258,7 +1286,7 @@ def prop(ref):
 
 def room_symbols():
     s = {}
-    for ref in ("l2Ball", "l2SprayCan", "l2SprayCan2", "l2FlowerBowl", "l2LightsBox", "l2DiscoBall", "l2Pen", "l2Scissors",
+    for ref in ("l2Ball", "l2SprayCan", "l2FlowerBowl", "l2LightsBox", "l2DiscoBall", "l2Pen", "l2Scissors",
                 "l2Remote", "l2FlowerCard", "l2Table", "l2DiscoHanging"):
         s["L2" + ref[2:]] = prop(ref)
     # The door: frame 1 shut, frame 2 open.
@@ -1281,10 +1309,13 @@ def room_symbols():
         {"frame": 1, "rotation": 0, "tween": "linear"}, {"frame": 6, "rotation": 300}])),
         layer("wind", span(frames=[1, 3], drawing="l2FanWind"), span(frames=[4, 6], drawing="l2FanWind", x=6, y=2))],
         frames=6)
+    # Running, an invisible pad over the fan and its wind takes the taps, so that a tap anywhere on
+    # what the running fan covers switches it off (its middle lies between the blades and the wind).
     s["L2Fan"] = symbol([
         layer("fan", span(frames=1, drawing="l2Fan"), span(frames=2, drawing="l2FanRunning")),
         layer("blades", span(frames=1, drawing="l2FanBlades", x=0, y=-66, rotation=20),
               span(frames=2, symbol="L2FanSpin", x=0, y=-66)),
+        layer("tap", span(frames=2, drawing="l2FanPad")),
     ], frames=2)
     # The confetti cannon (confetticopy2_727): frame 1 standing; played, it bangs and showers the room.
     # Frame actions: 1: stop. 9: key "shower". 17: stop SOUND_SHOWER. 19: stop, call cannonDone.
@@ -1394,16 +1425,16 @@ DRAG = [("Dball", "FXGDFGDGF_786"), ("Djodi", "all_dragcopy_778"), ("DflowerBowl
 # The hit areas (x, y, width, height on the stage), lowest first: each smaller one above the larger ones.
 HITS = {
     "hitPlace": (292, 282, 440, 150),             # over Pomsy and her friends at the opening: tap to pick them up
+    "hitBowl": (TABLE[0] - 4, TABLE[1] - 12, TABLE[2] + 8, TABLE[3] + TABLE[4] + 36),  # the whole table
     "hitPlace1": (424, 306, 232, 100),            # the table, where the group goes (both visits)
     "hitPlace3": (256, 196, 484, 138),            # Pomsy and her friends at the table (second visit): tap to pick them up
     "hitPlace2": (258, 196, 84, 142),             # by the wall, where Pomsy shows her card
     "hitFlower": (270, 258, 60, 60),              # the card in her hands there
     "hitFlower1": (FLOWER_AT[0] - 34, FLOWER_AT[1] - 30, 68, 60),
-    "hitBowl": (614, 318, 74, 80),                # on the table by Dalla
-    "hitDisco1": (SLOTS[0][0] - 28, 58, 56, 72),
-    "hitDisco2": (SLOTS[1][0] - 28, 58, 56, 72),
-    "hitDisco3": (SLOTS[2][0] - 28, 58, 56, 72),
-    "hitDisco4": (SLOTS[3][0] - 28, 58, 56, 72),
+    "hitDisco1": (SLOTS[0][0] - 30, ROD_Y, 60, SLOTS[0][1] + 26 - ROD_Y),
+    "hitDisco2": (SLOTS[1][0] - 30, ROD_Y, 60, SLOTS[1][1] + 26 - ROD_Y),
+    "hitDisco3": (SLOTS[2][0] - 30, ROD_Y, 60, SLOTS[2][1] + 26 - ROD_Y),
+    "hitDisco4": (SLOTS[3][0] - 30, ROD_Y, 60, SLOTS[3][1] + 26 - ROD_Y),
     "hitLight": (LIGHTS[0], LIGHTS[1] - 6, LIGHTS[2], LIGHTS[3] + 20),
     "hitYellow": (YELLOW_AT[0] - 36, YELLOW_AT[1] - 34, 72, 68),
     "hitOrange": (PILE_AT[0] - 32, TABLE_TOP - 6, 66, 50),
@@ -1458,9 +1489,10 @@ def scene_symbol():
         *stacked("lighting", span("darkPatchMc", frames=1, symbol="Darkroom_750", mouse_enabled=False, mouse_children=False)),
         *stacked("bubbles", *[span(f"bubble{letter}", frames=1, symbol=BUBBLES[letter][0], x=bubble_at(letter)[0],
                                    y=bubble_at(letter)[1], mouse_enabled=False, mouse_children=False) for letter in BUBBLES]),
-        *stacked("hint hand", span("hand1", frames=1, symbol="L2HintHand", mouse_enabled=False, mouse_children=False)),
         *stacked("drag images", *[span(n, frames=1, symbol=sym, x=-300, y=240, scale=0.78 if n == "Dpomsy" else None,
                                        mouse_enabled=False, mouse_children=False) for n, sym in DRAG]),
+        # The hint hand over what is carried, so that it shows where the carried thing goes.
+        *stacked("hint hand", span("hand1", frames=1, symbol="L2HintHand", mouse_enabled=False, mouse_children=False)),
         *stacked("sound pannel", span("soundPannel", frames=1, symbol="L1Blocker", mouse_enabled=False, mouse_children=False)),
         *hud.top_bar_layers(1, "L1ProgressBar", "06:00"),
         hud.pause_layer(1),

@@ -495,10 +495,11 @@ def scene_symbol():
         layer("Prev", span("Prev", frames=1, symbol="PbArrow", x=cx - 88, y=cy, mouse_children=False)),
         layer("Next", span("Next", frames=1, symbol="PbArrow", x=cx + 86, y=cy, scale_x=-1, scale_y=1,
                            mouse_children=False)),
-        layer("hand1", still("hand1", frames=1, symbol="PbHintHand")),
         *hud.top_bar_layers(1, "ProfBar_Quillaby", "00:00"),
         hud.pause_layer(1),
         *[layer(name, still(name, frames=1, symbol=sym, x=-300, y=240)) for name, sym in images.items()],
+        # The hint hand over what is carried, so that it shows where the carried thing goes.
+        layer("hand1", still("hand1", frames=1, symbol="PbHintHand")),
         hud.cursor_layer(1),
     ]
     return symbol(layers)

@@ -1508,8 +1508,9 @@ def scene_symbol():
         *stacked("dice faces", *[still(f"dice{k}", frames=2, symbol=f"L3DieFace{k}", x=DIE_AT[0], y=DIE_AT[1])
                                  for k in range(1, 5)]),
         *stacked("die", span("dice", frames=2, symbol="Mc_dice_1206", x=DIE_AT[0], y=DIE_AT[1], mouse_children=False)),
-        *stacked("hint hand", still("hand1", frames=both, symbol="L3HintHand")),
         *stacked("drag images", *[still(n, frames=both, symbol=sym, x=-300, y=240, scale=sc) for n, sym, sc in DRAG]),
+        # The hint hand over what is carried, so that it shows where the carried thing goes.
+        *stacked("hint hand", still("hand1", frames=both, symbol="L3HintHand")),
         *stacked("sound pannel", still("soundPannel", frames=both, symbol="L1Blocker")),
         *bar,
         hud.pause_layer(both),

@@ -1102,8 +1102,9 @@ def scene_symbol():
         *[layer(name, hit(name)) for name in HITS],
         *[layer(f"bubble{letter}", still(f"bubble{letter}", frames=1, symbol=cls, x=at[0], y=at[1]))
           for letter, (cls, at, _flip) in BUBBLES.items()],
-        layer("hand1", still("hand1", frames=1, symbol="BtHintHand")),
         *[layer(n, still(n, frames=1, symbol=sym, x=-300, y=240)) for n, sym in DRAG],
+        # The hint hand over what is carried, so that it shows where the carried thing goes.
+        layer("hand1", still("hand1", frames=1, symbol="BtHintHand")),
         *hud.top_bar_layers(1, "L1ProgressBar", "10:00"),
         hud.pause_layer(1),
         layer("photoAnim", span("photoAnim", frames=1, symbol="L1PhotoHolder")),

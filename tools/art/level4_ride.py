@@ -431,11 +431,12 @@ def scene_symbol():
         layer("hitController", span("hitController", frames=1, symbol="RdHitController", mouse_children=False)),
         layer("bubbleT", span("bubbleT", frames=1, symbol="hintbubblepmy_step4copy2_1569", x=bx, y=by,
                               mouse_enabled=False, mouse_children=False)),
-        layer("hand1", span("hand1", frames=1, symbol="RdHintHand", mouse_enabled=False, mouse_children=False)),
         *hud.top_bar_layers(1, "ProfBar_Quillaby", "00:00"),
         hud.pause_layer(1),
         layer("Djodi", span("Djodi", frames=1, symbol="RdGroup", x=-300, y=240, mouse_enabled=False,
                             mouse_children=False)),
+        # The hint hand over the carried group, so that it shows where the group goes.
+        layer("hand1", span("hand1", frames=1, symbol="RdHintHand", mouse_enabled=False, mouse_children=False)),
         hud.cursor_layer(1),
     ]
     return symbol(layers)

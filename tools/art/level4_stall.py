@@ -795,13 +795,15 @@ def scene_symbol():
                              mouse_enabled=False, mouse_children=False)),
         layer("hudMc", span("hudMc", frames=1, symbol="food_panel_1677", x=PANEL_AT[0], y=PANEL_AT[1],
                             mouse_enabled=False, mouse_children=False)),
-        layer("hand1", span("hand1", frames=1, symbol="StHintHand", mouse_enabled=False, mouse_children=False)),
         *hud.top_bar_layers(1, "ProfBar_Quillaby", "00:00"),
         hud.pause_layer(1),
     ]
     for name, sym in DRAGS.items():
         layers.append(layer(name, span(name, frames=1, symbol=sym, x=-300, y=240, mouse_enabled=False,
                                        mouse_children=False)))
+    # The hint hand over what is carried, so that it shows where the carried thing goes.
+    layers.append(layer("hand1", span("hand1", frames=1, symbol="StHintHand", mouse_enabled=False,
+                                      mouse_children=False)))
     layers.append(hud.cursor_layer(1))
     return symbol(layers)
 

@@ -1028,7 +1028,6 @@ def scene_symbol():
                              y=WENDO_CAPTION_AT[1], mouse_enabled=False, mouse_children=False)),
         # The top bar, laid out as in every scene.
         *hud.top_bar_layers(all5, "ProfBar_Quillaby", "00:00"),
-        layer("hand1", span("hand1", frames=all5, symbol="ProfNoHint", mouse_enabled=False)),
         # While a tool is held, this takes every tap that is not on the pause button.
         layer("soundPannel", span("soundPannel", frames=all5, symbol="ProfBlocker", mouse_enabled=False,
                                   mouse_children=False)),
@@ -1036,6 +1035,8 @@ def scene_symbol():
         *[layer(name, span(name, frames=all5, symbol=icon_symbol_name(tool), x=-300, y=240, mouse_enabled=False,
                            mouse_children=False)) for name, tool in tools.items()],
         layer("Dstetho", span("Dstetho", frames=all5, symbol="Dstethocfxc_472", x=-300, y=240)),
+        # The hint hand over what is carried.
+        layer("hand1", span("hand1", frames=all5, symbol="ProfNoHint", mouse_enabled=False)),
         hud.cursor_layer(all5),
     ]
     return symbol(layers, frames=5, labels={"fr_2": 2, "fr_3": 3, "fr_4": 4})
