@@ -617,6 +617,35 @@ void bobBounds(DisplayObject& o, Rect& out) {
   }
 }
 
+// The face drawings of a figure as they stand (the rig names every face drawing "face...").
+void faceShapes(DisplayObject& o, std::vector<const DisplayObject*>& out) {
+  if (!o.visible()) return;
+  if (o.kind() == DisplayObject::Kind::Shape) {
+    const auto& d = static_cast<engine::Shape&>(o).drawing();
+    if (d && d->name.rfind("face", 0) == 0) out.push_back(&o);
+    return;
+  }
+  if (!o.isContainer()) return;
+  for (const auto& child : static_cast<engine::DisplayObjectContainer&>(o).childList())
+    faceShapes(*child, out);
+}
+
+// The hand's drawings at every place of its bob, each with the transform from the scene to it then.
+void bobShapes(DisplayObject& o, std::vector<std::pair<const DisplayObject*, engine::Matrix>>& out) {
+  if (o.kind() == DisplayObject::Kind::Shape) {
+    out.emplace_back(&o, o.concatenatedMatrix().inverted());
+    return;
+  }
+  if (!o.isContainer()) return;
+  auto* mc = dynamic_cast<MovieClip*>(&o);
+  const int frames = mc ? mc->totalFrames() : 1;
+  for (int f = 1; f <= frames; ++f) {
+    if (mc && frames > 1) mc->gotoAndStop(f);
+    for (const auto& child : static_cast<engine::DisplayObjectContainer&>(o).childList())
+      if (child->visible()) bobShapes(*child, out);
+  }
+}
+
 // Whether a scene's child is a carried image: the scenes name them D and the thing ("Dball").
 bool carriedImage(const std::string& name) {
   return name.size() > 1 && name[0] == 'D' && std::islower(static_cast<unsigned char>(name[1]));
@@ -812,6 +841,54 @@ TEST_P(SceneGeometry, HintHandsTopBarAndPanelLieWhollyOnTheStage) {
     }
   }
   expectNoStaleCases(art.symbol + " stage: ");
+}
+
+// A hint hand that points at a character (to tap it, or to give it something) leaves its face to
+// be seen: wherever the hand bobs, it covers at most a tenth of the face.
+TEST_P(SceneGeometry, NoHintHandHidesTheFaceItPointsAt) {
+  const SceneArt& art = GetParam();
+  auto hand = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*scene, "hand1"));
+  if (!hand) return;
+  for (const auto& ask : art.asks) {
+    if (ask.by.rfind("hand1 ", 0) != 0) continue;
+    const bool atACharacter =
+        std::any_of(art.characters.begin(), art.characters.end(), [&](const Character& c) {
+          return std::find(c.tapAreas.begin(), c.tapAreas.end(), ask.target) != c.tapAreas.end();
+        });
+    if (!atACharacter) continue;
+    // The figure tapped, or given something: the picture, or the figure holding the tap area.
+    const std::string figurePath =
+        ask.picture.empty() ? ask.target.substr(0, ask.target.find('.')) : ask.picture;
+    auto figure = element(figurePath);
+    if (!figure) continue;
+    ShownAt shown(*scene, ask.at);
+    std::vector<const DisplayObject*> faces;
+    faceShapes(*figure, faces);
+    const std::string id = art.symbol + " face: " + ask.by + " -> " + figurePath;
+    if (faces.empty()) continue;  // a place the class is carried to, not a figure
+    Rect face;
+    for (const auto* f : faces) face = face.united(f->getBounds(nullptr));
+    hand->gotoAndStop(std::stoi(ask.by.substr(6)));
+    std::vector<std::pair<const DisplayObject*, engine::Matrix>> shapes;
+    for (const auto& child : hand->childList()) bobShapes(*child, shapes);
+    // The share of the face's points, two units apart, that the hand covers at the worst place of its bob.
+    int points = 0, worst = 0;
+    std::map<const engine::Matrix*, int> covered;
+    for (double y = face.y; y <= face.bottom(); y += 2) {
+      for (double x = face.x; x <= face.right(); x += 2) {
+        ++points;
+        for (const auto& [shape, m] : shapes) {
+          if (shape->hitsShape(m.apply({x, y}))) ++covered[&m];
+        }
+      }
+    }
+    for (const auto& [m, n] : covered) worst = std::max(worst, n);
+    hand->gotoAndStop(1);
+    expectCase(id, worst * 10 <= points,
+               "the hand covers " + std::to_string(worst * 100 / std::max(points, 1)) + "% of the face " +
+                   show(face));
+  }
+  expectNoStaleCases(art.symbol + " face: ");
 }
 
 TEST_P(SceneGeometry, NoCarriedImageIsDrawnOverTheHintHand) {

@@ -99,7 +99,7 @@ HAND = {
     6: ((BUDGIE_AT["pomsy"][0], BUDGIE_AT["pomsy"][1] + 10, 180), "budgie"),
     7: ((BUDGIE_AT["ruffo"][0], BUDGIE_AT["ruffo"][1] + 10, 180), "budgie"),
     8: ((BUDGIE_AT["wendo"][0], BUDGIE_AT["wendo"][1] + 10, 180), "budgie"),
-    9: ((PLACE["pomsy1"][0], 398, 180), "pomsy1"),
+    9: ((PLACE["pomsy1"][0] - 10, 414, 90), "pomsy1"),  # from her left, at her dress: her face stays clear
     10: ((MOBILE_AT[0], MOBILE_AT[1] - 10, 180), "mobile"),
     11: ((420, 470, 180), "hitAll"),
     12: ((130, 440, 90), "hitBox"),  # from the left at the floor by the teacher, where the box goes
