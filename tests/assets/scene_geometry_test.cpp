@@ -14,7 +14,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -448,37 +447,9 @@ const std::vector<SceneArt>& scenes() {
   return table;
 }
 
-// The cases that still fail on the art, each named "<scene> <check>: <case>" (reach: a tap at the
-// middle of what a hint shows; stage: wholly on the stage; above: a carried image drawn over the
-// hint hand). The art is being mended scene by scene: a mend deletes the rows it mends and adds
-// none (a listed case that holds fails, so no mended case stays listed), and once the table is
-// empty it goes, with expectCase's look-up.
-const std::set<std::string>& stillFailing() {
-  static const std::set<std::string> cases = {
-  };
-  return cases;
-}
-
-// Checks one case against the table above, and remembers that it was checked.
-std::set<std::string>& checkedCases() {
-  static std::set<std::string> seen;
-  return seen;
-}
+// One case of the checks below, named "<scene> <check>: <case>" in its message.
 void expectCase(const std::string& id, bool holds, const std::string& why) {
-  checkedCases().insert(id);
-  if (stillFailing().count(id)) {
-    EXPECT_FALSE(holds) << id << " holds now: take it out of stillFailing()";
-  } else {
-    EXPECT_TRUE(holds) << id << ": " << why;
-  }
-}
-// Every listed case of this scene and check is one the test checked (a misspelt or stale row
-// would hide nothing).
-void expectNoStaleCases(const std::string& prefix) {
-  for (const auto& id : stillFailing()) {
-    if (id.rfind(prefix, 0) != 0) continue;
-    EXPECT_TRUE(checkedCases().count(id)) << id << " is listed but is no case of the test";
-  }
+  EXPECT_TRUE(holds) << id << ": " << why;
 }
 
 // The elements of the top bar, which stand at the same place in every playing scene.
@@ -787,7 +758,6 @@ TEST_P(SceneGeometry, ATapAtTheMiddleOfWhatAHintShowsReachesItsTarget) {
     target->setMouseEnabled(wasOn);
     expectCase(id, holds, why.str());
   }
-  expectNoStaleCases(art.symbol + " reach: ");
 }
 
 TEST_P(SceneGeometry, HintHandsTopBarAndPanelLieWhollyOnTheStage) {
@@ -840,7 +810,6 @@ TEST_P(SceneGeometry, HintHandsTopBarAndPanelLieWhollyOnTheStage) {
       expectCase(art.symbol + " stage: " + path, onTheStage(r), path + " stands at " + show(r));
     }
   }
-  expectNoStaleCases(art.symbol + " stage: ");
 }
 
 // A hint hand that points at a character (to tap it, or to give it something) leaves its face to
@@ -888,7 +857,6 @@ TEST_P(SceneGeometry, NoHintHandHidesTheFaceItPointsAt) {
                "the hand covers " + std::to_string(worst * 100 / std::max(points, 1)) + "% of the face " +
                    show(face));
   }
-  expectNoStaleCases(art.symbol + " face: ");
 }
 
 TEST_P(SceneGeometry, NoCarriedImageIsDrawnOverTheHintHand) {
@@ -904,7 +872,6 @@ TEST_P(SceneGeometry, NoCarriedImageIsDrawnOverTheHintHand) {
                  (*it)->name() + " is drawn over hand1 on the scene's frame " + std::to_string(frame));
     }
   }
-  expectNoStaleCases(art.symbol + " above: ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneGeometry, ::testing::ValuesIn(scenes()),
