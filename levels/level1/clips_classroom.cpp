@@ -89,14 +89,7 @@ Babystnd3_4step_1d4_228::Babystnd3_4step_1d4_228() {
 }
 
 Babystnd3_4step1d3_230::Babystnd3_4step1d3_230() {
-  addFrameScript(kPassFrame, [this] {
-    auto* s = scene();
-    if (!s) return;
-    if (++s->H.loopCnt < kPasses) return;
-    stop();
-    s->H.loopCnt = 0;
-    s->thinkDone();
-  });
+  countPasses(kPassFrame, Who::H, kPasses, &Step1_Quillaby::thinkDone);
 }
 
 Babystnd3_4step1d4_234::Babystnd3_4step1d4_234() {
@@ -161,14 +154,7 @@ Japni_step1_d2_180::Japni_step1_d2_180() {
 }
 
 Japni_yeah_181::Japni_yeah_181() {
-  addFrameScript(kPassFrame, [this] {
-    auto* s = scene();
-    if (!s) return;
-    if (++s->A.loopCnt < kPasses) return;
-    stop();
-    s->A.loopCnt = 0;
-    s->yehDone();
-  });
+  countPasses(kPassFrame, Who::A, kPasses, &Step1_Quillaby::yehDone);
 }
 
 // ---------------------------------------------------------------- the teacher
