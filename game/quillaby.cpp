@@ -33,25 +33,19 @@ void onScreen(const std::shared_ptr<Screen_Quillaby>& screen, const char* what, 
 
 // ---------------------------------------------------------------- the shared state
 
+#define QUILLABY_STATE_START(type, name, start) name = start;
+
 void Quillaby::resetScore() {
-  star1 = star2 = star3 = star4 = star = 0;
-  totalScore1 = totalScore2 = totalScore3 = totalScore4 = 0;
-  isPlayed = isPlayed1 = false;
-  lTime = barFrame = 0;
-  photoFrameNo = 1;
-  sprayCnt = sprayCnt1 = 0;
-  wendoHand = orikoHand = dallaHand = ruffoHand = pomsyHand = dallaBand = 1;
-  roseFrame = 1;
+  QUILLABY_RUN_STATE(QUILLABY_STATE_START)
 }
 
 void Quillaby::restoreStartValues() {
   soundController.reset();
-  currentLevel = 1;
-  Paused = pauseHome = pauseFlag = gameIsActive = false;
-  musicOff = soundOff = false;
-  starFlag = replayFlag = earFlag = false;
+  QUILLABY_KEPT_STATE(QUILLABY_STATE_START)
   resetScore();
 }
+
+#undef QUILLABY_STATE_START
 
 // ---------------------------------------------------------------- construction and start
 

@@ -34,46 +34,60 @@ class Screen_Quillaby : public engine::MovieClip {
   virtual void playAnim() {}
 };
 
+// The shared state of a run, each field with its type and its start value, in two lists:
+// QUILLABY_KEPT_STATE, what a new run keeps (the scene number, the pause and activity flags, the
+// sound switches, the panel's flags), and QUILLABY_RUN_STATE, a run's own values, which
+// resetScore() sets back. Each list calls FIELD(type, name, start) once for each field; the
+// controller declares the fields from them, its reset and the tests go through them.
+// currentLevel is the scene to build next or running now (1 to 10). Code that wants "the slot
+// of level n" among the per-level totalScoreN and starN reads flow::scoreSlot(n) and
+// flow::starSlot(n) (level_flow.hpp).
+#define QUILLABY_KEPT_STATE(FIELD) \
+  FIELD(int, currentLevel, 1)      \
+  FIELD(bool, Paused, false)       \
+  FIELD(bool, pauseHome, false)    \
+  FIELD(bool, pauseFlag, false)    \
+  FIELD(bool, gameIsActive, false) \
+  FIELD(bool, musicOff, false)     \
+  FIELD(bool, soundOff, false)     \
+  FIELD(bool, starFlag, false)     \
+  FIELD(bool, replayFlag, false)   \
+  FIELD(bool, earFlag, false)
+#define QUILLABY_RUN_STATE(FIELD) \
+  FIELD(int, lTime, 0)            \
+  FIELD(int, barFrame, 0)         \
+  FIELD(int, totalScore1, 0)      \
+  FIELD(int, totalScore2, 0)      \
+  FIELD(int, totalScore3, 0)      \
+  FIELD(int, totalScore4, 0)      \
+  FIELD(double, star1, 0)         \
+  FIELD(double, star2, 0)         \
+  FIELD(double, star3, 0)         \
+  FIELD(double, star4, 0)         \
+  FIELD(double, star, 0)          \
+  FIELD(bool, isPlayed, false)    \
+  FIELD(bool, isPlayed1, false)   \
+  FIELD(int, photoFrameNo, 1)     \
+  FIELD(int, sprayCnt, 0)         \
+  FIELD(int, sprayCnt1, 0)        \
+  FIELD(int, pomsyHand, 1)        \
+  FIELD(int, wendoHand, 1)        \
+  FIELD(int, ruffoHand, 1)        \
+  FIELD(int, orikoHand, 1)        \
+  FIELD(int, dallaHand, 1)        \
+  FIELD(int, dallaBand, 1)        \
+  FIELD(int, roseFrame, 1)
+
 class Quillaby : public engine::MovieClip, public shell::GameEntry {
  public:
   // ------------------------------------------------------------ the shared state of a run
-  // Every field holds its start value from process start; resetScore() clears a run's values.
+  // Every field holds its start value (the lists above) from process start; resetScore() sets
+  // a run's values back to theirs.
   static inline std::unique_ptr<SoundController_Quillaby> soundController;
-  static inline int currentLevel = 1;  // the scene to build next or running now (1 to 10)
-  static inline bool Paused = false;
-  static inline bool pauseHome = false;
-  static inline bool pauseFlag = false;
-  static inline bool gameIsActive = false;
-  static inline bool musicOff = false;
-  static inline bool soundOff = false;
-  static inline int lTime = 0;
-  static inline int barFrame = 0;
-  // The per-level slots: code that wants "the slot of level n" reads flow::scoreSlot(n) and
-  // flow::starSlot(n) (level_flow.hpp).
-  static inline int totalScore1 = 0;
-  static inline int totalScore2 = 0;
-  static inline int totalScore3 = 0;
-  static inline int totalScore4 = 0;
-  static inline double star1 = 0;
-  static inline double star2 = 0;
-  static inline double star3 = 0;
-  static inline double star4 = 0;
-  static inline double star = 0;
-  static inline bool starFlag = false;
-  static inline bool isPlayed = false;
-  static inline bool isPlayed1 = false;
-  static inline bool replayFlag = false;
-  static inline int photoFrameNo = 1;
-  static inline int sprayCnt = 0;
-  static inline int sprayCnt1 = 0;
-  static inline int pomsyHand = 1;
-  static inline int wendoHand = 1;
-  static inline int ruffoHand = 1;
-  static inline int orikoHand = 1;
-  static inline int dallaHand = 1;
-  static inline int dallaBand = 1;
-  static inline int roseFrame = 1;
-  static inline bool earFlag = false;
+#define QUILLABY_STATE_FIELD(type, name, start) static inline type name = start;
+  QUILLABY_KEPT_STATE(QUILLABY_STATE_FIELD)
+  QUILLABY_RUN_STATE(QUILLABY_STATE_FIELD)
+#undef QUILLABY_STATE_FIELD
 
   // Clears a run's scores, stars, hand and band frames and hand-over values; leaves the scene
   // number, the pause and activity flags, the sound switches, starFlag, replayFlag and the

@@ -13,17 +13,16 @@ namespace {
 
 using Q = Quillaby;
 
-// The values of a run, which resetScore clears, and the rest of the shared state, which it leaves.
+// The values of a run, which resetScore clears, and the rest of the shared state, which it leaves:
+// the controller's two lists of fields.
+#define QUILLABY_TIE(type, name, start) std::tie(Q::name),
 auto runValues() {
-  return std::tie(Q::lTime, Q::barFrame, Q::totalScore1, Q::totalScore2, Q::totalScore3, Q::totalScore4,
-                  Q::star1, Q::star2, Q::star3, Q::star4, Q::star, Q::isPlayed, Q::isPlayed1,
-                  Q::photoFrameNo, Q::sprayCnt, Q::sprayCnt1, Q::pomsyHand, Q::wendoHand, Q::ruffoHand,
-                  Q::orikoHand, Q::dallaHand, Q::dallaBand, Q::roseFrame);
+  return std::tuple_cat(QUILLABY_RUN_STATE(QUILLABY_TIE) std::tuple<>());
 }
 auto keptValues() {
-  return std::tie(Q::currentLevel, Q::Paused, Q::pauseHome, Q::pauseFlag, Q::gameIsActive, Q::musicOff,
-                  Q::soundOff, Q::starFlag, Q::replayFlag, Q::earFlag);
+  return std::tuple_cat(QUILLABY_KEPT_STATE(QUILLABY_TIE) std::tuple<>());
 }
+#undef QUILLABY_TIE
 
 // What the fields hold now, as values.
 template <class... T>
