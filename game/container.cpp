@@ -19,8 +19,15 @@ bool Container_Quillaby::canBuild(int sceneNumber, std::string* why) {
     return false;
   }
   const std::string name = row->className;
-  if (!engine::runtime().library().hasClass(name)) {
+  const engine::AssetLibrary& library = engine::runtime().library();
+  if (!library.hasClass(name)) {
     if (why) *why = "scene " + std::to_string(sceneNumber) + ": no class " + name + " is registered";
+    return false;
+  }
+  // Built without its symbol, the scene would be an empty clip whose code finds none of its
+  // elements.
+  if (!library.drawnByCode(name) && !library.hasSymbol(name)) {
+    if (why) *why = "scene " + std::to_string(sceneNumber) + ": the art has no symbol " + name;
     return false;
   }
   return true;

@@ -289,13 +289,33 @@ void Quillaby::startLevel() {
   clearGraphics();
   auto fresh = std::make_shared<Container_Quillaby>();
   container = fresh;
-  fresh->init();  // the scene is built and set up before the container is on the stage
+  // The scene is built and set up before the container is on the stage. A scene that could not
+  // be built (the container said why) leaves no empty stage: the level's card comes instead.
+  if (!fresh->init()) {
+    engine::runtime().reportError("startLevel: scene " + std::to_string(currentLevel) +
+                                  " could not be built; the game goes to the level's card");
+    dropContainer();
+    backToTheCard();
+    return;
+  }
   playTransition(3);
   decideSound1();
   if (replayFlag) {
     replayFlag = false;
     decideSound();
   }
+}
+
+void Quillaby::backToTheCard() {
+  // The run's scores, stars and clock stay as they are; the card starts the level again.
+  if (const flow::SceneRow* row = flow::scene(currentLevel)) currentLevel = flow::level(row->level).firstScene;
+  if (soundController) {
+    soundController->stopAllSoundEffects();
+    soundController->stopCurrentSound();
+  }
+  clearGraphics();
+  createTutorial();
+  if (!tutorial) createWelcome();  // without a card, the title
 }
 
 void Quillaby::decideSound() {

@@ -117,7 +117,13 @@ class Quillaby : public engine::MovieClip, public shell::GameEntry {
   void closeGame();
   void createTutorial();
   void startGame();
+  // Builds the scene `currentLevel` names. One whose class or symbol is missing is reported and
+  // the game stays where it is (the card, or the scene that asked); one whose building failed,
+  // once what was on the stage is gone, is reported and the level's card comes instead.
   void startLevel();
+  // The card of the level the current scene belongs to (the title when there is no card), the
+  // run's scores and clock kept.
+  void backToTheCard();
   void createYouWin();
   void createYouLose();
   void endLevel(int n);

@@ -45,6 +45,8 @@ bool handOver(Step_Quillaby& from, int number, const std::optional<Carried>& car
   }
 
   game->startLevel();  // tears `from` down; it is left from here on
+  // A scene that could not be built left the level's card in its place: nothing more plays.
+  if (!game->container) return true;
   sound = Quillaby::soundController.get();
   if (!sound) return true;
   if (leaving.thenSound != flow::kNone) sound->playSound(leaving.thenSound);

@@ -148,6 +148,13 @@ void MainClass::loadErrorHandler(const ClassLoaderEvent& event) {
 
 void MainClass::classLoadedHandler(const ClassLoaderEvent&) {
   engine::Runtime& rt = engine::runtime();
+  // Every class the module registered has its symbol in the art, or the scene it shows would
+  // stand empty: said now, when the game starts, rather than when the child reaches it.
+  for (const auto& name : rt.library().classesWithoutArt()) {
+    const std::string sources = rt.library().artSources();
+    rt.reportError(name + ": the class is registered, but no file of the art" +
+                   (sources.empty() ? std::string() : " in " + sources) + " has a symbol of that name");
+  }
   std::shared_ptr<engine::DisplayObject> object;
   try {
     const auto makeGame = loader->getClass(gameClassSWFName);

@@ -703,6 +703,36 @@ TEST(MissingClass, AMissingSceneLeavesTheSceneThatAskedRunning) {
   EXPECT_EQ(scene->ticks, 1);
 }
 
+// A scene whose building fails once the scene before it has gone leaves no empty stage: the
+// level's card comes instead, the run's scores, stars and clock as they were, and its Start
+// plays the level again.
+TEST(MissingClass, ASceneThatCannotBeBuiltGivesTheLevelsCardAndKeepsTheRunsState) {
+  World w;
+  w.host.library().registerClass<engine::MovieClip>("Step7_Quillaby");  // a clip, not a scene
+  w.start();
+  Quillaby::currentLevel = 6;
+  toScene(w);
+  Quillaby::totalScore1 = 900;
+  Quillaby::totalScore3 = 1200;
+  Quillaby::star1 = 2;
+  Quillaby::lTime = 55;
+  Quillaby::currentLevel = 7;
+  w.game->startLevel();
+  EXPECT_EQ(w.screens(), Strings{"Tutorial_Quillaby"});
+  EXPECT_EQ(w.game->GameState, "play");
+  EXPECT_EQ(Quillaby::currentLevel, 6) << "the card of Level 3, whose first scene is 6";
+  EXPECT_EQ(Quillaby::totalScore1, 900);
+  EXPECT_EQ(Quillaby::totalScore3, 1200);
+  EXPECT_EQ(Quillaby::star1, 2);
+  EXPECT_EQ(Quillaby::lTime, 55);
+  ASSERT_EQ(w.errors().size(), 2u);
+  EXPECT_THAT(w.errors()[0], HasSubstr("scene 7: the class Step7_Quillaby is registered but is not a scene"));
+  EXPECT_THAT(w.errors()[1], HasSubstr("the game goes to the level's card"));
+  w.host.tap("btnStart");
+  EXPECT_EQ(w.screens(), Strings{"container"});
+  EXPECT_EQ(w.scene()->symbolName(), "Step6_Quillaby");
+}
+
 TEST(Controller, SelectsTheStorePortalWhenBuiltAndPassesTheShellsPortalOn) {
   World w;
   EXPECT_EQ(URLHandler::PORTAL, std::optional<std::string>("GP"));

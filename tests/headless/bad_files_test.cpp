@@ -9,9 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/files.hpp"
+#include "engine/json_text.hpp"
+#include "headless/case_name.hpp"
 #include "support/scratch.hpp"
 
 namespace {
@@ -133,6 +137,88 @@ TEST_F(BadFiles, TheCheckerFindsAScreenWhoseArtIsGone) {
             std::string::npos)
       << o.output;
 }
+
+// The whole game on a copy of the art with one piece gone or spoilt: a scene's symbol taken out
+// of its file, a file deleted, a file replaced by binary bytes. Each is said once, when the game
+// starts, naming the file or the symbol, and the run ends with exit 1; where the child can reach
+// the scene from its level's card, Start leaves the card standing, never an empty stage.
+struct SpoiltArt {
+  const char* what;
+  std::string file;    // below assets/
+  std::string symbol;  // taken out of the file; "" to delete the file, "binary" to overwrite it
+  std::string message;  // said once; "{dir}" stands for the copy's folder
+  int card = 0;         // a level whose card's Start builds the scene (0: none)
+};
+
+void PrintTo(const SpoiltArt& c, std::ostream* os) { *os << c.what; }
+
+std::string missingSymbol(const std::string& name) {
+  return name + ": the class is registered, but no file of the art in {dir} has a symbol of that name";
+}
+
+std::vector<SpoiltArt> spoiltArt() {
+  const std::string l1 = "levels/level1/", l2 = "levels/level2/", l3 = "levels/level3/", l4 = "levels/level4/";
+  return {
+      {"the classroom", l1 + "classroom.json", "Step1_Quillaby", missingSymbol("Step1_Quillaby"), 1},
+      {"the professions", l1 + "professions.json", "Step2_Quillaby", missingSymbol("Step2_Quillaby")},
+      {"the sunrise", l2 + "sunrise.json", "Step3_Quillaby", missingSymbol("Step3_Quillaby"), 2},
+      {"the party room", l2 + "partyroom.json", "Step4_Quillaby", missingSymbol("Step4_Quillaby")},
+      {"the flower card", l2 + "flowercard.json", "Step5_Quillaby", missingSymbol("Step5_Quillaby")},
+      {"the celebration", l3 + "celebration.json", "Step6_Quillaby", missingSymbol("Step6_Quillaby"), 3},
+      {"the band game", l3 + "bands.json", "Step7_Quillaby", missingSymbol("Step7_Quillaby")},
+      {"the bus trip", l4 + "bus.json", "Step8_Quillaby", missingSymbol("Step8_Quillaby"), 4},
+      {"the carnival ride", l4 + "ride.json", "Step9_Quillaby", missingSymbol("Step9_Quillaby")},
+      {"the food stall", l4 + "stall.json", "Step10_Quillaby", missingSymbol("Step10_Quillaby")},
+      {"the flower card file deleted", l2 + "flowercard.json", "", missingSymbol("Step5_Quillaby")},
+      {"the celebration file made binary", l3 + "celebration.json", "binary",
+       "{dir}/" + l3 + "celebration.json: not a text file: byte 0 at offset 0"},
+  };
+}
+
+class SpoiltArtRun : public ::testing::TestWithParam<SpoiltArt> {
+ protected:
+  test_support::ScratchDir scratch_{"spoilt-art"};
+};
+
+TEST_P(SpoiltArtRun, SaysWhatIsMissingAtStartAndNeverLeavesAnEmptyStage) {
+  const SpoiltArt& c = GetParam();
+  const fs::path dir = scratch_.path() / "assets";
+  fs::copy(QUILLABY_ASSETS_DIR, dir, fs::copy_options::recursive);
+  const fs::path file = dir / c.file;
+  if (c.symbol.empty()) {
+    fs::remove(file);
+  } else if (c.symbol == "binary") {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string("\0\x89PNG\r\n", 7) << std::string(16 << 10, '\x01');
+  } else {
+    std::vector<engine::JsonFault> faults;
+    std::string text;
+    ASSERT_EQ(engine::readWholeFile(file, engine::kAssetFileLimit, text), "");
+    nlohmann::json art = engine::parseJsonText(text, faults);
+    ASSERT_TRUE(faults.empty());
+    ASSERT_EQ(art["symbols"].erase(c.symbol), 1u) << c.symbol << " is in " << c.file;
+    std::ofstream(file, std::ios::trunc) << art.dump(1);
+  }
+  // The preloader's start button, armed after 136 ticks, loads the game module; then the level's
+  // card, when the row has one, and its Start.
+  std::string script = "wait 136\ntap start2\nwait 2\n";
+  if (c.card) script += "expect btnStart visible\ntap btnStart\nwait 2\nexpect btnStart visible\nexpect btnPause absent\n";
+  std::ofstream(scratch_.path() / "run.script") << script;
+  const std::string command = (c.card ? "QUILLABY_CARD=" + std::to_string(c.card) + " " : std::string()) +
+                              QUILLABY_RUNNER + " --headless --assets " + dir.string() + " --script " +
+                              (scratch_.path() / "run.script").string() + " --trace /dev/null";
+  const Outcome o = runCommand(command);
+  EXPECT_FALSE(o.signalled) << o.output;
+  EXPECT_EQ(o.status, 1) << o.output;
+  std::string message = c.message;
+  message.replace(message.find("{dir}"), 5, dir.string());
+  const auto first = o.output.find(message);
+  ASSERT_NE(first, std::string::npos) << "wanted " << message << "\ngot\n" << o.output;
+  EXPECT_EQ(o.output.find(message, first + 1), std::string::npos) << "said once\n" << o.output;
+  EXPECT_EQ(o.output.find("run.script, line"), std::string::npos) << "every step of the script holds\n" << o.output;
+  EXPECT_EQ(o.output.find("no element"), std::string::npos) << "nothing is built without its art\n" << o.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, SpoiltArtRun, ::testing::ValuesIn(spoiltArt()), headless_tests::caseName<SpoiltArt>);
 
 TEST_F(BadFiles, AWriteThatFailsEndsTheRunWithTheReason) {
   fs::create_symlink("/dev/full", dir_ / "full.wav");

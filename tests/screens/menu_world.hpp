@@ -48,7 +48,9 @@ class MenuWorld : public test_support::GameWorld {
     auto& lib = host.library();
     levels::registerModule(lib);
     lib.registerClass<Screen_Quillaby>("PauseScreen_Quillaby");
-    for (int n = 1; n <= 10; ++n) lib.registerClass<Step_Quillaby>("Step" + std::to_string(n) + "_Quillaby");
+    // Stand-in scenes without art of their own (the real ones need their levels' art).
+    for (int n = 1; n <= 10; ++n)
+      lib.registerClass<Step_Quillaby>("Step" + std::to_string(n) + "_Quillaby", engine::ClassArt::DrawnByCode);
     addTones();
     test_support::useLinks(testLinks());
     startController();

@@ -52,7 +52,7 @@ extern "C" void quillaby_module_register(engine::ModuleClasses& classes, engine:
   (void)library;
   throw std::runtime_error("the fake module refuses to register");
 #else
-  library.registerClass<FakeClip>("FakeClip");
+  library.registerClass<FakeClip>("FakeClip", engine::ClassArt::DrawnByCode);
 #ifndef FAKE_WITHOUT_TOP_CLASS
   classes.add<FakeGame>("Quillaby");
 #else

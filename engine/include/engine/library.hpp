@@ -151,6 +151,11 @@ class AssetLibrary {
     return factories_.count(symbolName) != 0;
   }
   [[nodiscard]] std::vector<std::string> registeredClasses() const;
+  // The registered classes shown by a symbol (not drawn by code) that no file of the art, loaded
+  // or waiting, defines: each would stand on the stage as an empty clip. Parses nothing.
+  [[nodiscard]] std::vector<std::string> classesWithoutArt() const;
+  // The files and folders the art was loaded from, in order ("" before any), for messages.
+  [[nodiscard]] std::string artSources() const;
   // True for a class registered with ClassArt::DrawnByCode.
   [[nodiscard]] bool drawnByCode(const std::string& symbolName) const {
     return drawnByCode_.count(symbolName) != 0;
@@ -198,6 +203,7 @@ class AssetLibrary {
   mutable std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
   mutable std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
   mutable std::vector<WaitingFile> waiting_;
+  std::vector<std::string> sources_;  // what load() and loadOnFirstUse() were given
   mutable std::map<std::string, std::size_t> waitingSymbols_;   // name -> index in waiting_
   mutable std::map<std::string, std::size_t> waitingDrawings_;  // name -> index in waiting_
   std::map<std::string, Factory> factories_;

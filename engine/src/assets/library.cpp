@@ -42,6 +42,19 @@ std::vector<std::string> AssetLibrary::registeredClasses() const {
   return out;
 }
 
+std::vector<std::string> AssetLibrary::classesWithoutArt() const {
+  std::vector<std::string> out;
+  for (const auto& [name, factory] : factories_)
+    if (!drawnByCode(name) && !hasSymbol(name)) out.push_back(name);
+  return out;
+}
+
+std::string AssetLibrary::artSources() const {
+  std::string out;
+  for (const auto& s : sources_) out += (out.empty() ? "" : ", ") + s;
+  return out;
+}
+
 const ClassUses& AssetLibrary::classUses(const std::string& symbolName) const {
   static const ClassUses none;
   auto it = uses_.find(symbolName);

@@ -1007,6 +1007,7 @@ void AssetLibrary::loadText(const std::string& text, const std::string& file) {
 }
 
 void AssetLibrary::load(const std::filesystem::path& fileOrFolder) {
+  sources_.push_back(fileOrFolder.string());
   Batch batch;
   for (const auto& f : assetFiles(fileOrFolder)) readFile(batch, *this, f);
   resolveReferences(batch, *this);
@@ -1017,6 +1018,7 @@ void AssetLibrary::load(const std::filesystem::path& fileOrFolder) {
 }
 
 void AssetLibrary::loadOnFirstUse(const std::filesystem::path& fileOrFolder) {
+  sources_.push_back(fileOrFolder.string());
   std::vector<AssetFault> faults;
   std::vector<std::size_t> atOnce;  // files the skim could not read through
   // Names taken by the files of this load so far, for the faults of a name defined twice.
