@@ -193,7 +193,8 @@ class ClassroomWorld : public LevelWorld {
             gameFrameArt(),
             [](engine::AssetLibrary& lib) {
               addClassroomArt(lib);
-              lib.registerClass<StandInProfessions>("Step2_Quillaby");
+              // The mini game stands in without art of its own (Level 1's is not loaded).
+              lib.registerClass<StandInProfessions>("Step2_Quillaby", engine::ClassArt::DrawnByCode);
             },
             seed) {}
 
