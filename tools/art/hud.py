@@ -144,6 +144,21 @@ def head_picture(key, x, y, s, face="faceHappy"):
             ("drawing", face, x + fx * s, y + (fy + head_y) * s, s * fs, 0)]
 
 
+def group_pictures(keys, x, y, s=0.26, cols=2, dx=27, dy=26):
+    """A whole group as a bubble's picture: the heads of `keys` in rows of `cols`, each big enough
+    to know at a glance (about 25 units across at the usual scale), the group's middle at (x, y).
+    The first row is the back one; later rows are drawn over it."""
+    rows = (len(keys) + cols - 1) // cols
+    items = []
+    for i, key in enumerate(keys):
+        row, col = divmod(i, cols)
+        in_row = min(cols, len(keys) - row * cols)
+        hx = x + (col - (in_row - 1) / 2) * dx
+        hy = y + (row - (rows - 1) / 2) * dy
+        items += head_picture(key, round(hx, 2), round(hy, 2), s)
+    return items
+
+
 def hint_pictures_symbol(pictures):
     """A bubble's hint: one labelled frame per need, each showing its pictures, a list of
     (kind "drawing" or "symbol", name, x, y, scale, rotation) about the bubble's centre."""

@@ -570,10 +570,9 @@ def tap_on(things, x=16, y=18):
 
 
 def group_pic():
-    """The four friends together, small, and an arrow to the table."""
-    return [("symbol", "RuffoFigure", -40, 24, 0.17, 0), ("symbol", "OrikoFigure", -24, 26, 0.17, 0),
-            ("symbol", "DallaFigure", -8, 24, 0.17, 0), ("symbol", "PomsyFigure", -30, 32, 0.2, 0),
-            ("drawing", "l2Arrow", 10, -4, 0.5, 0), ("drawing", "l2TableSmall", 34, 12, 0.8, 0)]
+    """The four friends' heads together, and an arrow to the table."""
+    return hud.group_pictures(["ruffo", "oriko", "dalla", "pomsy"], -25, 0, s=0.3, dx=30, dy=28) + [
+        ("drawing", "l2Arrow", 18, -2, 0.4, 0), ("drawing", "l2TableSmall", 40, 10, 0.66, 0)]
 
 
 HINTS = {

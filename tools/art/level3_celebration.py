@@ -1246,21 +1246,22 @@ def pic(ref, kind="drawing"):
 
 
 def group_to(place_ref, s=0.8):
-    """The whole class, small, and an arrow to a place."""
-    return [("symbol", "TeacherFigure", -44, 26, 0.12, 0), ("symbol", "RuffoFigure", -30, 24, 0.14, 0),
-            ("symbol", "DallaFigure", -16, 24, 0.14, 0), ("symbol", "PomsyFigure", -30, 32, 0.17, 0),
-            ("drawing", "l2Arrow", 8, -4, 0.5, 0), ("drawing", place_ref, 34, 12, s, 0)]
+    """The whole class, their heads in two rows, and an arrow to a place."""
+    return hud.group_pictures(["teacher", "ruffo", "dalla", "oriko", "wendo", "pomsy"], -28, 2, s=0.21, cols=3,
+                              dx=22, dy=23) + [
+        ("drawing", "l2Arrow", 12, -4, 0.42, 0), ("drawing", place_ref, 36, 12, s, 0)]
 
 
 def sit_on_the_rug():
     """The class standing, and an arrow to the same class sitting down on the purple rug: they
     stand on the rug already, and the teacher asks them to sit on it."""
-    standing = [("symbol", "TeacherFigure", -52, 26, 0.12, 0), ("symbol", "DallaFigure", -40, 24, 0.14, 0),
-                ("symbol", "PomsyFigure", -30, 30, 0.17, 0), ("drawing", "l2Arrow", -8, -4, 0.45, 0),
-                ("drawing", "l3RugPic", 30, 18, 1.45, 0)]
+    # Figures and heads big enough to know at a glance (heads of about 20 units).
+    standing = [("symbol", "TeacherFigure", -46, 30, 0.15, 0), ("symbol", "DallaFigure", -33, 28, 0.18, 0),
+                ("symbol", "PomsyFigure", -22, 32, 0.21, 0), ("drawing", "l2Arrow", -2, -6, 0.38, 0),
+                ("drawing", "l3RugPic", 30, 20, 1.55, 0)]
     seated = []
-    for key, x, y, s_ in (("teacher", 12, 2, 0.13), ("dalla", 30, 0, 0.15), ("pomsy", 48, 4, 0.17)):
-        seated += [("drawing", "l3Cushion", x, y + 12, 0.24, 0)] + hud.head_picture(key, x, y - 4, s_)
+    for key, x, y, s_ in (("teacher", 10, 2, 0.19), ("dalla", 30, -1, 0.2), ("pomsy", 50, 4, 0.22)):
+        seated += [("drawing", "l3Cushion", x, y + 14, 0.28, 0)] + hud.head_picture(key, x, y - 4, s_)
     return standing + seated
 
 

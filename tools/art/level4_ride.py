@@ -283,14 +283,14 @@ def bubble_drawings():
     }
 
 
-def group_heads(x0, scale=0.2, gap=16):
-    """Five heads and the teacher's, side by side, as small happy faces."""
+def group_heads(x0, scale=0.21, gap=22):
+    """Five heads and the teacher's as happy faces, in two rows of three big enough to know at a
+    glance, the first head's middle at x0."""
     spans = []
-    for i, who in enumerate(["pomsy", "ruffo", "oriko", "dalla", "wendo", "teacher"]):
-        fx, fy, fs = rig.ch.FACE_AT[who]
-        x = x0 + i * gap
-        spans.append(still(frames=1, drawing=f"{who}Head", x=x, y=-fy * scale, scale=scale))
-        spans.append(still(frames=1, drawing="faceHappy", x=x + fx * scale, y=0, scale=fs * scale))
+    for i, who in enumerate(["teacher", "ruffo", "dalla", "oriko", "wendo", "pomsy"]):
+        row, col = divmod(i, 3)
+        for kind, ref, x, y, s, _r in hud.head_picture(who, x0 + col * gap, (row - 0.5) * (gap + 1), scale):
+            spans.append(still(frames=1, drawing=ref, x=x, y=y, scale=s))
     return spans
 
 
@@ -309,8 +309,8 @@ def hint_symbol():
     drawn turned over about the bubble's middle: in the mirrored bubble it reads the right way
     round, the car on the left and the class on the right."""
     cx, cy = -80, -46
-    heads_in = group_heads(cx - 62, 0.16, 12)
-    heads_out = group_heads(cx + 18, 0.16, 12)
+    heads_in = group_heads(cx - 66)
+    heads_out = group_heads(cx + 22)
     layers = [
         layer("car", still(frames=1, drawing="rdMiniCar", x=cx + 40, y=cy + 10),
               mirrored(still(frames=2, drawing="rdMiniCar", x=cx - 42, y=cy + 10), cx)),
