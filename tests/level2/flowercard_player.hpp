@@ -12,13 +12,14 @@
 
 #include "level2_world.hpp"
 #include "levels/level2/step5.hpp"
+#include "levels/scene_player.hpp"
 
 namespace level2_tests {
 
 // Where a wrong drop lands: the empty table left of the card, away from every place.
 constexpr double kMissX = 170, kMissY = 150;
 
-class FlowerCardPlayer {
+class FlowerCardPlayer : public levels_tests::ScenePlayer<FlowerCardPlayer, Step5_Quillaby> {
  public:
   // On a world of its own, the party room a stand-in.
   explicit FlowerCardPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level2World>(seed)), world(*owned_) {}
@@ -27,29 +28,17 @@ class FlowerCardPlayer {
 
   // The party room's first half hands over with the level's figures.
   std::shared_ptr<Step5_Quillaby> enter(int secondsLeft = 300, int barFrame = 62, int score = 2300) {
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore2 = score;
     Quillaby::isPlayed = true;
-    Quillaby::currentLevel = 5;
-    world.game->startLevel();
-    scene = world.scene<Step5_Quillaby>();
-    return scene;
+    return enterScene(5, secondsLeft, barFrame, score);
   }
   // The card the run has built, as the party room handed over to it.
   std::shared_ptr<Step5_Quillaby> join() {
-    scene = world.scene<Step5_Quillaby>();
-    EXPECT_TRUE(scene) << "the flower card does not run";
+    EXPECT_TRUE(take()) << "the flower card does not run";
     return scene;
   }
 
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
-  engine::DisplayObject& element(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*scene, path).get();
-  }
   std::string pomsy() { return scene->currentPomsy->currentLabel(); }
-  bool handedBack() { return world.scene<Step5_Quillaby>() != scene; }
-  bool flying() { return scene->t1 && scene->t1->isPlaying(); }
+  bool handedBack() { return left(); }
 
   // Until the item of `step` can be taken from its button.
   void waitToTake(const std::string& step) {
@@ -114,7 +103,6 @@ class FlowerCardPlayer {
 
  public:
   levels_tests::LevelWorld& world;
-  std::shared_ptr<Step5_Quillaby> scene;
 };
 
 }  // namespace level2_tests

@@ -13,6 +13,7 @@
 #include "game/quillaby.hpp"
 #include "levels/level2/step4.hpp"
 #include "levels/level_world.hpp"
+#include "levels/scene_player.hpp"
 
 namespace level2_tests {
 
@@ -34,7 +35,7 @@ inline std::string pairsOrder(const std::vector<std::string>& met) {
 }
 
 // A child playing the party room: it looks at what is asked and does it.
-class PartyRoomPlayer {
+class PartyRoomPlayer : public levels_tests::ScenePlayer<PartyRoomPlayer, Step4_Quillaby> {
  public:
   // On a world of its own, with the game's art and classes.
   explicit PartyRoomPlayer(std::uint64_t seed = 1)
@@ -47,25 +48,11 @@ class PartyRoomPlayer {
   // The scene of the visit: fresh (as the sunrise hands over) or back from the flower card.
   void enter(bool returning, int secondsLeft = 360, int barFrame = 1, int score = 0) {
     Quillaby::isPlayed = returning;
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore2 = score;
-    Quillaby::currentLevel = 4;
-    world.game->startLevel();
-    scene = world.scene<Step4_Quillaby>();
-    ASSERT_TRUE(scene);
+    ASSERT_TRUE(enterScene(4, secondsLeft, barFrame, score));
   }
 
   // The party room the run has built, as the sunrise or the flower card handed over to it.
-  void join() {
-    scene = world.scene<Step4_Quillaby>();
-    ASSERT_TRUE(scene) << "the party room does not run";
-  }
-
-  DisplayObject& element(const std::string& path) { return *engine::Element<DisplayObject>(*scene, path).get(); }
-  MovieClip& clip(const std::string& path) { return *engine::Element<MovieClip>(*scene, path).get(); }
-  bool left() { return world.scene<Step4_Quillaby>() != scene; }
-  bool flying() { return scene->t1 && scene->t1->isPlaying(); }
+  void join() { ASSERT_TRUE(take()) << "the party room does not run"; }
 
   // Whether the need of `who` is `need` and can be met now.
   bool asks(Who who, const std::string& need) {
@@ -175,7 +162,6 @@ class PartyRoomPlayer {
 
  public:
   levels_tests::LevelWorld& world;
-  std::shared_ptr<Step4_Quillaby> scene;
 };
 
 }  // namespace level2_tests

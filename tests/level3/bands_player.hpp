@@ -18,6 +18,7 @@
 #include "levels/level3/step6.hpp"
 #include "levels/level3/step7.hpp"
 #include "levels/level_world.hpp"
+#include "levels/scene_player.hpp"
 
 namespace level3_tests {
 
@@ -34,7 +35,7 @@ class Level3World : public levels_tests::LevelWorld {
 // Where a missed drop lands: the wall above the table, away from every place.
 constexpr double kMissX = 420, kMissY = 250;
 
-class BandsPlayer {
+class BandsPlayer : public levels_tests::ScenePlayer<BandsPlayer, Step7_Quillaby> {
  public:
   explicit BandsPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level3World>(seed)), world(*owned_) {}
   // On a run's world, where the scenes before it hand over to it.
@@ -42,21 +43,10 @@ class BandsPlayer {
 
   // The celebration hands over with the level's figures.
   std::shared_ptr<Step7_Quillaby> enter(int secondsLeft = 500, int barFrame = 13, int score = 200) {
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore3 = score;
     Quillaby::isPlayed = true;
-    Quillaby::currentLevel = 7;
-    world.game->startLevel();
-    scene = world.scene<Step7_Quillaby>();
-    return scene;
+    return enterScene(7, secondsLeft, barFrame, score);
   }
 
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
-  engine::DisplayObject& element(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*scene, path).get();
-  }
-  bool left() { return world.scene<Step7_Quillaby>() != scene; }
   bool stands(const std::string& path, const std::string& label) {
     return clip(path).currentFrameLabel() == label;
   }
@@ -136,7 +126,6 @@ class BandsPlayer {
 
  public:
   levels_tests::LevelWorld& world;
-  std::shared_ptr<Step7_Quillaby> scene;
 };
 
 }  // namespace level3_tests

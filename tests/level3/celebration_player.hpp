@@ -36,21 +36,12 @@ class Level3Player : public BandsPlayer {
   // The celebration built directly for a visit: fresh, or back from the band game.
   void enterRoom(bool returning, int secondsLeft = 600, int barFrame = 1, int score = 0) {
     Quillaby::isPlayed = returning;
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore3 = score;
-    Quillaby::currentLevel = 6;
-    world.game->startLevel();
-    room = world.scene<Step6_Quillaby>();
+    room = levels_tests::enterScene<Step6_Quillaby>(world, 6, secondsLeft, barFrame, score);
     ASSERT_TRUE(room);
   }
 
-  engine::MovieClip& roomClip(const std::string& path) {
-    return *engine::Element<engine::MovieClip>(*room, path).get();
-  }
-  engine::DisplayObject& roomElement(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*room, path).get();
-  }
+  engine::MovieClip& roomClip(const std::string& path) { return levels_tests::clipIn(*room, path); }
+  engine::DisplayObject& roomElement(const std::string& path) { return levels_tests::elementIn(*room, path); }
   bool roomLeft() { return world.scene<Step6_Quillaby>() != room; }
   bool flying() { return room->t1 && room->t1->isPlaying(); }
   bool atPanel() { return roomClip("levelUp").currentLabel() == "end" && Quillaby::starFlag; }
@@ -136,8 +127,7 @@ class Level3Player : public BandsPlayer {
   // The band game, handed over by the celebration: four bands and the food breaks, up to the
   // hand-back.
   void playTheBandGame() {
-    scene = world.scene<Step7_Quillaby>();
-    ASSERT_TRUE(scene) << "the band game is built";
+    ASSERT_TRUE(take()) << "the band game is built";
     for (int band = 0; band < 4 && !left(); ++band) {
       makeBand(band);
       feed();

@@ -13,10 +13,11 @@
 #include "game/quillaby.hpp"
 #include "level4_world.hpp"
 #include "levels/level4/step8.hpp"
+#include "levels/scene_player.hpp"
 
 namespace level4_tests {
 
-class BusPlayer {
+class BusPlayer : public levels_tests::ScenePlayer<BusPlayer, Step8_Quillaby> {
  public:
   explicit BusPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
   // Plays the bus trip of a world that plays the rest of the level too.
@@ -28,28 +29,10 @@ class BusPlayer {
                                         int score = 0) {
     Quillaby::isPlayed1 = afterStall;
     Quillaby::isPlayed = afterRide;
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore4 = score;
-    Quillaby::currentLevel = 8;
-    world.game->startLevel();
-    return take();
-  }
-  // The bus trip now running, as the scene played from here on.
-  std::shared_ptr<Step8_Quillaby> take() {
-    scene = world.scene<Step8_Quillaby>();
-    return scene;
+    return enterScene(8, secondsLeft, barFrame, score);
   }
 
-  engine::DisplayObject& element(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*scene, path).get();
-  }
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
-  std::string label(const std::string& path) { return clip(path).currentLabel(); }
   std::string figure(Who w) { return label(Step8_Quillaby::figureOf(w)); }
-  bool left() { return world.scene<Step8_Quillaby>() != scene; }
-  bool flying() { return scene->t1 && scene->t1->isPlaying(); }
-  bool takes(const std::string& path) { return element(path).mouseEnabled(); }
 
   // Whether the need of `who` is `need` and can be met now.
   bool asks(Who who, const std::string& need) {
@@ -121,7 +104,6 @@ class BusPlayer {
 
  public:
   Level4World& world;
-  std::shared_ptr<Step8_Quillaby> scene;
 };
 
 }  // namespace level4_tests

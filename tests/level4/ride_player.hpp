@@ -8,10 +8,11 @@
 
 #include "level4_world.hpp"
 #include "levels/level4/step9.hpp"
+#include "levels/scene_player.hpp"
 
 namespace level4_tests {
 
-class RidePlayer {
+class RidePlayer : public levels_tests::ScenePlayer<RidePlayer, Step9_Quillaby> {
  public:
   explicit RidePlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
   // Plays the ride of a world that plays the rest of the level too.
@@ -19,28 +20,13 @@ class RidePlayer {
 
   // The bus trip hands over at its ride stop, after the food stall: both visit flags set.
   std::shared_ptr<Step9_Quillaby> enter(int secondsLeft = 400, int barFrame = 74, int score = 2800) {
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore4 = score;
     Quillaby::isPlayed = true;
     Quillaby::isPlayed1 = true;
-    Quillaby::currentLevel = 9;
-    world.game->startLevel();
-    return take();
-  }
-  // The ride now running, as the scene played from here on.
-  std::shared_ptr<Step9_Quillaby> take() {
-    scene = world.scene<Step9_Quillaby>();
-    return scene;
+    return enterScene(9, secondsLeft, barFrame, score);
   }
 
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
-  engine::DisplayObject& element(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*scene, path).get();
-  }
-  bool handedBack() { return world.scene<Step9_Quillaby>() != scene; }
+  bool handedBack() { return left(); }
   bool bubbleOpen() { return clip("bubbleT").currentFrameLabel() == "canAct"; }
-  std::string label(const std::string& path) { return clip(path).currentLabel(); }
 
   // Until the teacher's need `need` ("pickAll" or "pickUs") can be met.
   void waitForNeed(const std::string& need) {
@@ -85,7 +71,6 @@ class RidePlayer {
 
  public:
   Level4World& world;
-  std::shared_ptr<Step9_Quillaby> scene;
 };
 
 }  // namespace level4_tests

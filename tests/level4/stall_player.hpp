@@ -14,6 +14,7 @@
 #include "level4_world.hpp"
 #include "levels/level4/step8.hpp"
 #include "levels/level4/step10.hpp"
+#include "levels/scene_player.hpp"
 
 namespace level4_tests {
 
@@ -32,7 +33,7 @@ inline std::uint64_t seedDrawing(const std::vector<std::size_t>& wanted) {
   return 0;
 }
 
-class StallPlayer {
+class StallPlayer : public levels_tests::ScenePlayer<StallPlayer, Step10_Quillaby> {
  public:
   explicit StallPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
   // Plays the stall of a world that plays the rest of the level too.
@@ -42,28 +43,13 @@ class StallPlayer {
   // `drawSeed` the game's random source starts from that seed as the stall is built.
   std::shared_ptr<Step10_Quillaby> enter(int secondsLeft = 500, int barFrame = 8, int score = 100,
                                          std::optional<std::uint64_t> drawSeed = std::nullopt) {
-    Quillaby::lTime = secondsLeft;
-    Quillaby::barFrame = barFrame;
-    Quillaby::totalScore4 = score;
     Quillaby::isPlayed = false;
     Quillaby::isPlayed1 = true;
-    Quillaby::currentLevel = 10;
     if (drawSeed) world.host.runtime().random().seed(*drawSeed);
-    world.game->startLevel();
-    return take();
-  }
-  // The stall now running, as the scene played from here on.
-  std::shared_ptr<Step10_Quillaby> take() {
-    scene = world.scene<Step10_Quillaby>();
-    return scene;
+    return enterScene(10, secondsLeft, barFrame, score);
   }
 
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
-  engine::DisplayObject& element(const std::string& path) {
-    return *engine::Element<engine::DisplayObject>(*scene, path).get();
-  }
-  std::string label(const std::string& path) { return clip(path).currentLabel(); }
-  bool handedBack() { return world.scene<Step10_Quillaby>() != scene; }
+  bool handedBack() { return left(); }
   std::string customer() { return scene->currentCust ? scene->currentCust->name() : ""; }
   void tap(const std::string& path) { world.host.tap(path); }
 
@@ -137,7 +123,6 @@ class StallPlayer {
 
  public:
   Level4World& world;
-  std::shared_ptr<Step10_Quillaby> scene;
 };
 
 }  // namespace level4_tests
