@@ -4,6 +4,7 @@
 // children and a child knows its parent without owning it.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class ChildWalk;
 class DisplayObjectContainer;
 class MovieClip;
 class Stage;
@@ -235,6 +237,11 @@ class DisplayObjectContainer : public DisplayObject {
   [[nodiscard]] const std::optional<Rect>& clipRect() const { return clipRect_; }
   void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
 
+  // The clips of this subtree (this one too) that the tick has to visit: those playing through
+  // more than one frame, and those that still owe a frame's build or script. The tick's walks
+  // pass by a subtree without any.
+  [[nodiscard]] int activeClips() const { return activeClips_; }
+
   [[nodiscard]] Rect localBounds() const override;
   [[nodiscard]] bool hitsShape(Point local) const override;
 
@@ -242,9 +249,59 @@ class DisplayObjectContainer : public DisplayObject {
   explicit DisplayObjectContainer(Kind kind);
 
  private:
+  friend class ChildWalk;
+  // Called before the child list changes: the walks under way over it copy it first.
+  void childrenChanging();
+  friend class MovieClip;
+  // A clip of this subtree starts (+1) or stops (-1) being active, or a subtree holding some
+  // comes or goes.
+  void addActive(int delta) {
+    for (DisplayObjectContainer* c = this; c; c = c->parent_) c->activeClips_ += delta;
+  }
+
   std::vector<DisplayObjectPtr> children_;
   bool mouseChildren_ = true;
   std::optional<Rect> clipRect_;
+  ChildWalk* walks_ = nullptr;  // the innermost walk under way over children_
+  int activeClips_ = 0;
+};
+
+// Goes over a container's children as they stood when the walk began, without copying them: a
+// walk that sees its container's list about to change (a script adds or removes children under
+// it) copies it first and goes on over the copy, which holds the children it has yet to visit
+// alive until the walk ends. The copy goes into the spare list for the walk's depth, which is
+// empty between walks and keeps its room, so a walk allocates nothing when nothing changes under
+// it. Walks nest (one for each container on the way down, a tick inside a tick: each nested run
+// of walks has lists of its own); the container must outlive its walk.
+using SpareLists = std::deque<std::vector<DisplayObjectPtr>>;
+
+class ChildWalk {
+ public:
+  ChildWalk(DisplayObjectContainer& node, SpareLists& spares, std::size_t depth)
+      : node_(node), spares_(spares), depth_(depth), list_(&node.children_), outer_(node.walks_) {
+    node.walks_ = this;
+  }
+  ~ChildWalk() {
+    node_.walks_ = outer_;
+    if (copy_) copy_->clear();  // children removed during the walk may go now
+  }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+
+  // The next child of the list as it stood, or nullptr after the last.
+  DisplayObject* next() { return i_ < list_->size() ? (*list_)[i_++].get() : nullptr; }
+
+ private:
+  friend class DisplayObjectContainer;
+  void keepCopy();
+
+  DisplayObjectContainer& node_;
+  SpareLists& spares_;
+  std::size_t depth_;
+  const std::vector<DisplayObjectPtr>* list_;
+  std::vector<DisplayObjectPtr>* copy_ = nullptr;
+  std::size_t i_ = 0;
+  ChildWalk* outer_;
 };
 
 // Finds the innermost visible object under a point (in `root`'s coordinates) that takes pointer

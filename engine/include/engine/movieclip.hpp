@@ -63,6 +63,10 @@ class MovieClip : public DisplayObjectContainer {
   int resolveFrame(int frame, const std::string* label, std::source_location caller) const;
   void removeEndedChildren();
   void buildChildren();
+  // Tells the containers above whether this clip is one the tick has to visit (activeClips).
+  void updateActive();
+  // Whether the frame just arrived at by playing shows the same children as the one before.
+  [[nodiscard]] bool nextFrameKeepsChildren() const;
   DisplayObjectPtr makeChild(const Span& span, int depth);
 
   SymbolPtr symbol_;
@@ -71,6 +75,8 @@ class MovieClip : public DisplayObjectContainer {
   bool playing_ = true;
   bool scriptPending_ = true;  // frame 1 owes its script until the first script phase
   bool buildPending_ = false;
+  bool active_ = true;  // counted in activeClips
+  int builtFrame_ = 0;  // the frame the children were last built for (0: none or unsure)
   std::map<int, std::function<void()>> scripts_;
   std::map<const Span*, std::weak_ptr<DisplayObject>> placed_;  // spans active on this frame
 };

@@ -64,7 +64,7 @@ class Stage : public DisplayObjectContainer {
   Point pointer_;
   std::weak_ptr<DisplayObject> over_;
   std::weak_ptr<DisplayObject> pressed_;
-  // The child lists the tick's walks hold, one per depth of the tree, kept from tick to tick.
+  // The spare lists of the tick's walks (ChildWalk), one per depth of the tree, kept from tick to tick.
   std::deque<std::vector<DisplayObjectPtr>> walkLists_;
   bool ticking_ = false;
 };

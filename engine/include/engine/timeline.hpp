@@ -78,6 +78,29 @@ struct Symbol {
   [[nodiscard]] std::string labelAt(int frame) const;
   // Frame of a label, or 0 when unknown.
   [[nodiscard]] int frameOf(const std::string& label) const;
+
+  // What a playing clip has to do on arriving at a frame from the one before it, worked out on
+  // first use (a symbol is not changed once clips are made of it).
+  struct FrameChanges {
+    // changed[f]: a span begins at frame f or ended at frame f - 1 (always for frame 1, which a
+    // looping clip arrives at from its last frame).
+    std::vector<bool> changed;
+    std::vector<const Span*> animated;  // the spans whose transform moves, bottom layer first
+  };
+  [[nodiscard]] const FrameChanges& frameChanges() const;
+
+  // Where frameChanges keeps what it worked out; a copy of the symbol (to be changed) starts
+  // without it.
+  struct FrameChangesCache {
+    mutable std::shared_ptr<const FrameChanges> changes;
+    FrameChangesCache() = default;
+    FrameChangesCache(const FrameChangesCache&) {}
+    FrameChangesCache& operator=(const FrameChangesCache&) {
+      changes.reset();
+      return *this;
+    }
+  };
+  FrameChangesCache frameChangesCache;
 };
 
 using SymbolPtr = std::shared_ptr<const Symbol>;

@@ -185,6 +185,18 @@ DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
+void DisplayObjectContainer::childrenChanging() {
+  for (ChildWalk* w = walks_; w; w = w->outer_) w->keepCopy();
+}
+
+void ChildWalk::keepCopy() {
+  if (copy_) return;
+  while (spares_.size() <= depth_) spares_.emplace_back();
+  copy_ = &spares_[depth_];
+  copy_->assign(list_->begin(), list_->end());
+  list_ = copy_;
+}
+
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
   return addChildAt(std::move(child), -1);
 }
@@ -197,8 +209,12 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   if (child->parent_) child->parent_->removeChild(child.get());
   const int n = numChildren();
   if (index < 0 || index > n) index = n;
+  childrenChanging();
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  if (child->isContainer()) {
+    if (const int active = static_cast<DisplayObjectContainer&>(*child).activeClips_) addActive(active);
+  }
   return child;
 }
 
@@ -209,8 +225,12 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child)
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
   if (index < 0 || index >= numChildren()) return nullptr;
+  childrenChanging();
   DisplayObjectPtr child = children_[static_cast<std::size_t>(index)];
   children_.erase(children_.begin() + index);
+  if (child->isContainer()) {
+    if (const int active = static_cast<DisplayObjectContainer&>(*child).activeClips_) addActive(-active);
+  }
   child->parent_ = nullptr;
   child->place_ = {};
   return child;
@@ -242,6 +262,7 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
   const int from = getChildIndex(child);
   if (from < 0) return;
+  childrenChanging();
   DisplayObjectPtr keep = children_[static_cast<std::size_t>(from)];
   children_.erase(children_.begin() + from);
   index = std::clamp(index, 0, numChildren());

@@ -5,7 +5,14 @@
 
 namespace engine {
 
-MovieClip::MovieClip() : DisplayObjectContainer(Kind::Clip) {}
+MovieClip::MovieClip() : DisplayObjectContainer(Kind::Clip) { addActive(1); }  // owes frame 1's script
+
+void MovieClip::updateActive() {
+  const bool now = (playing_ && totalFrames() > 1) || scriptPending_ || buildPending_;
+  if (now == active_) return;
+  active_ = now;
+  addActive(now ? 1 : -1);
+}
 MovieClip::~MovieClip() = default;
 
 void MovieClip::attachSymbol(SymbolPtr symbol, const AssetLibrary* library) {
@@ -13,6 +20,7 @@ void MovieClip::attachSymbol(SymbolPtr symbol, const AssetLibrary* library) {
   library_ = library;
   frame_ = 1;
   placed_.clear();
+  updateActive();
   for (const auto& [frame, fn] : scripts_) {
     if (frame > totalFrames()) {
       Runtime::current().reportError(symbolName() + ": a frame script is attached to frame " +
@@ -21,14 +29,21 @@ void MovieClip::attachSymbol(SymbolPtr symbol, const AssetLibrary* library) {
   }
   buildChildren();
   constructed();
+  updateActive();
 }
 
 std::string MovieClip::symbolName() const { return symbol_ ? symbol_->name : "MovieClip"; }
 
 int MovieClip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
 
-void MovieClip::play() { playing_ = true; }
-void MovieClip::stop() { playing_ = false; }
+void MovieClip::play() {
+  playing_ = true;
+  updateActive();
+}
+void MovieClip::stop() {
+  playing_ = false;
+  updateActive();
+}
 
 void MovieClip::gotoAndPlay(int frame, std::source_location caller) {
   gotoFrame(resolveFrame(frame, nullptr, caller), true);
@@ -92,8 +107,9 @@ void MovieClip::gotoFrame(int frame, bool play) {
     buildChildren();  // drops the children whose span ended, builds those whose span began
   }
   buildPending_ = false;
+  if (arrives) scriptPending_ = false;
+  updateActive();
   if (!arrives) return;  // a go-to to the frame it stands on is no arrival
-  scriptPending_ = false;
   runFrameScript();
 }
 
@@ -102,20 +118,42 @@ void MovieClip::advancePhase() {
   // there this tick, so frame 1 of a new clip is always shown and scripted.
   if (!playing_ || scriptPending_ || totalFrames() <= 1) return;
   frame_ = frame_ == totalFrames() ? 1 : frame_ + 1;
-  removeEndedChildren();
+  if (!nextFrameKeepsChildren()) removeEndedChildren();
   scriptPending_ = true;
   buildPending_ = true;
+  updateActive();
+}
+
+bool MovieClip::nextFrameKeepsChildren() const {
+  // The children stand as built for the frame before, and no span begins or ends between them.
+  return frame_ > 1 && builtFrame_ == frame_ - 1 && !symbol_->frameChanges().changed[static_cast<std::size_t>(frame_)];
 }
 
 void MovieClip::buildPhase() {
   if (!buildPending_) return;
   buildPending_ = false;
-  buildChildren();
+  updateActive();
+  if (!nextFrameKeepsChildren()) {
+    buildChildren();
+    return;
+  }
+  // The same children as on the frame before: only the animated ones move.
+  for (const Span* span : symbol_->frameChanges().animated) {
+    if (!span->covers(frame_)) continue;
+    auto found = placed_.find(span);
+    if (found == placed_.end()) continue;
+    auto child = found->second.lock();
+    if (child && child->parent() == this && !child->transformTakenByCode()) {
+      child->applyTimelineTransform(span->transformAt(frame_));
+    }
+  }
+  builtFrame_ = frame_;
 }
 
 bool MovieClip::takePendingScript() {
   if (!scriptPending_) return false;
   scriptPending_ = false;
+  updateActive();
   return true;
 }
 
@@ -141,6 +179,8 @@ void MovieClip::removeEndedChildren() {
 
 void MovieClip::buildChildren() {
   if (!symbol_) return;
+  builtFrame_ = 0;
+  const int building = frame_;
   removeEndedChildren();
   for (std::size_t depth = 0; depth < symbol_->layers.size(); ++depth) {
     for (const Span& span : symbol_->layers[depth].spans) {
@@ -156,6 +196,8 @@ void MovieClip::buildChildren() {
       }
     }
   }
+  // Unsure when a child's constructor sent this clip to another frame meanwhile.
+  builtFrame_ = frame_ == building ? frame_ : 0;
 }
 
 DisplayObjectPtr MovieClip::makeChild(const Span& span, int depth) {

@@ -11,33 +11,15 @@ namespace engine {
 
 namespace {
 
-using ChildLists = std::deque<std::vector<DisplayObjectPtr>>;
-
-// The children of a node as they stood when a walk reached it: the walk goes on over this copy
-// while scripts add or remove children under it, and holds them alive. The copy goes into the
-// list kept for its depth, which keeps its room from tick to tick, so a steady tick allocates
-// nothing for its walks.
-class ChildCopy {
- public:
-  ChildCopy(ChildLists& lists, std::size_t depth, const DisplayObjectContainer& node)
-      : list_(depth < lists.size() ? lists[depth] : lists.emplace_back()) {
-    list_.assign(node.childList().begin(), node.childList().end());
-  }
-  ~ChildCopy() { list_.clear(); }  // children removed during the tick may go now
-  ChildCopy(const ChildCopy&) = delete;
-  ChildCopy& operator=(const ChildCopy&) = delete;
-  [[nodiscard]] auto begin() const { return list_.begin(); }
-  [[nodiscard]] auto end() const { return list_.end(); }
-
- private:
-  std::vector<DisplayObjectPtr>& list_;
-};
+using ChildLists = SpareLists;  // one spare child list per depth of the tree
 
 // Step 1: parents advance before their children, so a child whose span ended is gone before
 // the walk would reach it.
 void advanceTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
-  for (const auto& child : ChildCopy(lists, depth, node)) {
+  ChildWalk walk(node, lists, depth);
+  while (DisplayObject* child = walk.next()) {
     if (child->parent() != &node || !child->isContainer()) continue;
+    if (static_cast<DisplayObjectContainer&>(*child).activeClips() == 0) continue;  // nothing to do there
     if (child->kind() == DisplayObject::Kind::Clip) {
       rt.guard("advancing a clip", [&] { static_cast<MovieClip&>(*child).advancePhase(); });
     }
@@ -47,8 +29,10 @@ void advanceTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, s
 
 // Step 3.
 void buildTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
-  for (const auto& child : ChildCopy(lists, depth, node)) {
+  ChildWalk walk(node, lists, depth);
+  while (DisplayObject* child = walk.next()) {
     if (child->parent() != &node || !child->isContainer()) continue;
+    if (static_cast<DisplayObjectContainer&>(*child).activeClips() == 0) continue;  // nothing to do there
     if (child->kind() == DisplayObject::Kind::Clip) {
       rt.guard("building a frame", [&] { static_cast<MovieClip&>(*child).buildPhase(); });
     }
@@ -59,8 +43,10 @@ void buildTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std
 // Step 4: a clip's script runs before its children are visited, so children that the script
 // builds (by a go-to) are visited and run their own frame-1 scripts in the same walk.
 void scriptTree(DisplayObjectContainer& node, ChildLists& lists, std::size_t depth) {
-  for (const auto& child : ChildCopy(lists, depth, node)) {
+  ChildWalk walk(node, lists, depth);
+  while (DisplayObject* child = walk.next()) {
     if (child->parent() != &node || !child->isContainer()) continue;
+    if (static_cast<DisplayObjectContainer&>(*child).activeClips() == 0) continue;  // nothing to do there
     if (child->kind() == DisplayObject::Kind::Clip) {
       auto& clip = static_cast<MovieClip&>(*child);
       if (clip.takePendingScript()) clip.runFrameScript();

@@ -1,5 +1,7 @@
 #include "engine/timeline.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -65,6 +67,22 @@ std::string Symbol::labelAt(int frame) const {
 int Symbol::frameOf(const std::string& label) const {
   auto it = labels.find(label);
   return it == labels.end() ? 0 : it->second;
+}
+
+const Symbol::FrameChanges& Symbol::frameChanges() const {
+  if (frameChangesCache.changes) return *frameChangesCache.changes;
+  auto c = std::make_shared<FrameChanges>();
+  c->changed.assign(static_cast<std::size_t>(std::max(frames, 1)) + 2, false);
+  c->changed[1] = true;
+  for (const Layer& layer : layers) {
+    for (const Span& span : layer.spans) {
+      if (span.first >= 1 && span.first <= frames) c->changed[static_cast<std::size_t>(span.first)] = true;
+      if (span.last >= 0 && span.last < frames) c->changed[static_cast<std::size_t>(span.last) + 1] = true;
+      if (span.animated()) c->animated.push_back(&span);
+    }
+  }
+  frameChangesCache.changes = std::move(c);
+  return *frameChangesCache.changes;
 }
 
 }  // namespace engine
