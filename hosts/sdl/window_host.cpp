@@ -74,7 +74,12 @@ bool WindowHost::open() {
   const Uint32 gpu = SDL_RENDERER_ACCELERATED | (windowOptions_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_ = SDL_CreateRenderer(window_, -1, gpu);
   vsync_ = renderer_ && windowOptions_.vsync;
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // Without a GPU the frame is blended in memory and handed over as one picture: the window's
+    // surface needs no OpenGL behind it (which would load a software rasteriser of its own).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) return noDisplay(std::string("no renderer for the window: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

@@ -36,6 +36,12 @@ void clearPictureCache();
 // Upper bound for the picture cache; the least recently drawn pictures go first when it is full.
 void setPictureCacheBudget(std::uint64_t bytes);
 [[nodiscard]] std::uint64_t pictureCacheBudget();
+// For compositors that draw every frame (a window's): while an object's scale moves from step to
+// step (a zoom), the picture it has is drawn stretched, and the picture for a new step is made
+// once the object stays on that step; and once a frame has spent about 10 ms rasterising, what
+// has a picture to stretch waits for the next frame. What was never drawn is made at once. Off
+// (the default): every step is made when first shown, as screenshots need.
+void setPicturesWaitForSteadyScale(bool wait);
 
 // The font family texts are set in, as fontconfig resolves the game's font ("Andika"). When the
 // font is not installed this is whatever fontconfig offers instead, and a warning is printed once.

@@ -13,6 +13,10 @@
 
 namespace engine::sdl {
 
+namespace {
+int windowCompositors = 0;
+}  // namespace
+
 struct WindowCompositor::Impl {
   SDL_Renderer* renderer = nullptr;
   render::SdlCompositor pictures;
@@ -51,9 +55,15 @@ WindowCompositor::WindowCompositor(SDL_Renderer* renderer, Compositing how)
   const bool software =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->memory = how == Compositing::Memory || (how == Compositing::Automatic && software);
+  // A window draws every frame: a zoom shows its pictures stretched until its scale stays, so
+  // no frame waits for a whole new set of them (for as long as a window compositor is there).
+  ++windowCompositors;
+  render::RasterCache::shared().setWaitForSteadyScale(true);
 }
 
-WindowCompositor::~WindowCompositor() = default;
+WindowCompositor::~WindowCompositor() {
+  if (--windowCompositors == 0) render::RasterCache::shared().setWaitForSteadyScale(false);
+}
 
 bool WindowCompositor::inMemory() const {
   return impl_->memory;

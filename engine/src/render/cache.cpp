@@ -2,6 +2,7 @@
 // what their subtree shows. The least recently drawn pictures go when the cache is over budget.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <tuple>
 
@@ -63,7 +64,13 @@ PicturePtr RasterCache::drawing(const DrawingPtr& drawing, PictureScale scale) {
     it->second.lastUsed = frame_;
     return it->second.picture;
   }
-  PicturePtr picture = rasteriseDrawing(*drawing, scale);
+  if (waitForSteadyScale_) {
+    if (!makeNow(waiting_[key], key.scaleKey)) {
+      if (PicturePtr other = standIn(drawing, scale)) return other;
+    }
+    waiting_.erase(key);
+  }
+  PicturePtr picture = timed([&] { return rasteriseDrawing(*drawing, scale); });
   ++stats().drawingsRasterised;
   if (it != drawings_.end()) {
     account(nullptr, it->second.picture);
@@ -80,12 +87,14 @@ PicturePtr RasterCache::text(const TextField& field, PictureScale scale) {
   const std::int64_t sk = scale.key();
   shown(sk);
   ObjectEntry& e = texts_[&field];
-  if (sameOwner(e.owner, static_cast<const DisplayObject*>(&field)) && e.version == field.contentVersion() &&
-      e.scaleKey == sk) {
+  const bool sameText =
+      sameOwner(e.owner, static_cast<const DisplayObject*>(&field)) && e.version == field.contentVersion();
+  if (sameText && (e.scaleKey == sk || (waitForSteadyScale_ && e.picture && !makeNow(e.waiting, sk)))) {
     e.lastUsed = frame_;
+    shown(e.scaleKey);
     return e.picture;
   }
-  PicturePtr picture = rasteriseText(field, scale);
+  PicturePtr picture = timed([&] { return rasteriseText(field, scale); });
   ++stats().textsRasterised;
   account(picture, e.picture);
   e = {field.weak_from_this(), field.contentVersion(), sk, picture, frame_};
@@ -98,15 +107,65 @@ PicturePtr RasterCache::glow(const DisplayObject& object, const GlowRequest& req
   shown(sk);
   const std::uint64_t version = glowKey(object, request);
   ObjectEntry& e = glows_[&object];
-  if (sameOwner(e.owner, &object) && e.version == version && e.scaleKey == sk) {
+  const bool sameOwnerNow = sameOwner(e.owner, &object);
+  if (sameOwnerNow && e.version == version && e.scaleKey == sk) {
     e.lastUsed = frame_;
     return e.picture;
   }
-  PicturePtr picture = buildGlow(object, request);
+  if (sameOwnerNow && waitForSteadyScale_ && e.picture && e.version == version && !makeNow(e.waiting, sk)) {
+    e.lastUsed = frame_;
+    shown(e.scaleKey);
+    return e.picture;
+  }
+  PicturePtr picture = timed([&] { return buildGlow(object, request); });
   ++stats().glowsBuilt;
   account(picture, e.picture);
   e = {object.weak_from_this(), version, sk, picture, frame_};
   return picture;
+}
+
+template <class Make>
+PicturePtr RasterCache::timed(Make make) {
+  const auto began = std::chrono::steady_clock::now();
+  PicturePtr picture = make();
+  rasterSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return picture;
+}
+
+bool RasterCache::steady(Waiting& waiting, std::int64_t scaleKey) {
+  if (waiting.scaleKey != scaleKey || waiting.last + 1 < frame_) {
+    waiting.scaleKey = scaleKey;
+    waiting.since = frame_;
+  }
+  waiting.last = frame_;
+  return frame_ - waiting.since >= kSteadyFrames;
+}
+
+bool RasterCache::makeNow(Waiting& waiting, std::int64_t scaleKey) {
+  return steady(waiting, scaleKey) && rasterSeconds_ < kRasterBudget;
+}
+
+PicturePtr RasterCache::standIn(const DrawingPtr& drawing, PictureScale scale) {
+  DrawingEntry* best = nullptr;
+  std::int64_t bestKey = 0;
+  double bestRatio = 0;
+  for (const auto& [key, last] : scaleShown_) {
+    auto it = drawings_.find({drawing.get(), key});
+    if (it == drawings_.end() || !it->second.picture || !sameOwner(it->second.owner, drawing.get())) continue;
+    const Picture& p = *it->second.picture;
+    const double ratio = std::sqrt(p.scaleX / scale.x * (p.scaleY / scale.y));
+    // The smallest step at least as fine as the one asked for, else the finest below it.
+    const bool better = !best || (ratio >= 1 ? bestRatio < 1 || ratio < bestRatio : bestRatio < 1 && ratio > bestRatio);
+    if (better) {
+      best = &it->second;
+      bestKey = key;
+      bestRatio = ratio;
+    }
+  }
+  if (!best) return nullptr;
+  best->lastUsed = frame_;
+  shown(bestKey);
+  return best->picture;
 }
 
 void RasterCache::shown(std::int64_t scaleKey) {
@@ -146,6 +205,7 @@ void RasterCache::dropStaleScales() {
 
 void RasterCache::endFrame() {
   ++frame_;
+  rasterSeconds_ = 0;
   const std::uint64_t bytesBefore = bytes_;
   // Pictures of objects that are gone, and of scale steps nothing is shown at any more (the
   // window's size before a resize, the steps of a finished scale tween), are dropped every
@@ -161,6 +221,13 @@ void RasterCache::endFrame() {
       trimPending_ = false;
     }
     dropStaleScales();
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      if (frame_ - it->second.last > kStaleScaleFrames) {
+        it = waiting_.erase(it);
+      } else {
+        ++it;
+      }
+    }
     for (auto* map : {&texts_, &glows_}) {
       for (auto it = map->begin(); it != map->end();) {
         if (it->second.owner.expired()) {
@@ -224,6 +291,7 @@ void RasterCache::evict() {
 
 void RasterCache::clear() {
   scaleShown_.clear();
+  waiting_.clear();
   drawings_.clear();
   texts_.clear();
   glows_.clear();
@@ -252,6 +320,9 @@ void setPictureCacheBudget(std::uint64_t bytes) {
 }
 std::uint64_t pictureCacheBudget() {
   return render::RasterCache::shared().budget();
+}
+void setPicturesWaitForSteadyScale(bool wait) {
+  render::RasterCache::shared().setWaitForSteadyScale(wait);
 }
 
 }  // namespace engine

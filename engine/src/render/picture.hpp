@@ -97,6 +97,9 @@ class RasterCache {
   void endFrame();
   void clear();
   void setBudget(std::uint64_t bytes) { budget_ = bytes; }
+  // See engine::setPicturesWaitForSteadyScale; a step is steady after kSteadyFrames frames.
+  void setWaitForSteadyScale(bool wait) { waitForSteadyScale_ = wait; }
+  [[nodiscard]] bool waitsForSteadyScale() const { return waitForSteadyScale_; }
   [[nodiscard]] std::uint64_t budget() const { return budget_; }
   [[nodiscard]] std::uint64_t bytes() const { return bytes_; }
   [[nodiscard]] std::size_t size() const { return drawings_.size() + texts_.size() + glows_.size(); }
@@ -118,12 +121,19 @@ class RasterCache {
     PicturePtr picture;
     std::uint64_t lastUsed = 0;
   };
+  // A scale step asked for and not made yet: since which frame it has been asked for, frame after
+  // frame, and the last frame it was.
+  struct Waiting {
+    std::int64_t scaleKey = 0;
+    std::uint64_t since = 0, last = 0;
+  };
   struct ObjectEntry {
     std::weak_ptr<const DisplayObject> owner;
     std::uint64_t version = 0;  // text: content version; glow: subtree signature
     std::int64_t scaleKey = 0;
     PicturePtr picture;
     std::uint64_t lastUsed = 0;
+    Waiting waiting;  // a new scale step for the same content
   };
 
   // Pictures of a scale step nothing was drawn at for this many frames (about two and a half
@@ -131,20 +141,36 @@ class RasterCache {
   static constexpr std::uint64_t kStaleScaleFrames = 64;
   // When a frame lets this much go, the memory is handed back to the system a sweep later.
   static constexpr std::uint64_t kTrimBytes = 4u << 20;
+  // A scale step is steady once it has been asked for on this many frames in a row after the first.
+  static constexpr std::uint64_t kSteadyFrames = 2;
+  // Rasterising a frame may take while other pictures can stand in (see setWaitForSteadyScale).
+  static constexpr double kRasterBudget = 0.010;  // seconds
 
   void account(const PicturePtr& added, const PicturePtr& removed);
   void evict();
   void shown(std::int64_t scaleKey);
   void dropStaleScales();
+  // Whether the step asked for now has been asked for steadily; notes the ask.
+  bool steady(Waiting& waiting, std::int64_t scaleKey);
+  // Whether a new picture may be made now rather than another one stretched in its place.
+  bool makeNow(Waiting& waiting, std::int64_t scaleKey);
+  // The picture of the drawing at the step nearest `scale` among the steps shown lately, or nullptr.
+  PicturePtr standIn(const DrawingPtr& drawing, PictureScale scale);
+  template <class Make>
+  PicturePtr timed(Make make);
 
   std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
   std::unordered_map<const DisplayObject*, ObjectEntry> texts_;
   std::unordered_map<const DisplayObject*, ObjectEntry> glows_;
   std::unordered_map<std::int64_t, std::uint64_t> scaleShown_;  // scale key -> the frame last drawn at it
+  std::unordered_map<DrawingKey, Waiting, DrawingKeyHash> waiting_;  // drawings' steps not made yet
+  bool waitForSteadyScale_ = false;
+  double rasterSeconds_ = 0;  // spent rasterising this frame
   std::uint64_t frame_ = 1;
   std::uint64_t bytes_ = 0;
   bool trimPending_ = false;
-  std::uint64_t budget_ = 384ull << 20;
+  // The whole game at the window's first size holds under 60 MB of pictures at its busiest.
+  std::uint64_t budget_ = 64ull << 20;
 };
 
 // The shared counters behind engine::renderStats().
