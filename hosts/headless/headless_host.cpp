@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -23,6 +24,14 @@ using engine::DisplayObjectPtr;
 using engine::MovieClip;
 
 namespace {
+
+// The processor time this thread has had, in seconds (what a tick costs, however busy the
+// machine is).
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::string number(double v) {
   char buf[32];
@@ -237,6 +246,7 @@ void HeadlessHost::noteTraceFailure() {
 
 void HeadlessHost::tick(int n) {
   for (int i = 0; i < n; ++i) {
+    const double began = tickObserver_ ? threadSeconds() : 0;
     try {
       stage().tick();
     } catch (const std::exception& e) {
@@ -246,6 +256,9 @@ void HeadlessHost::tick(int n) {
     // only when the run's mix is kept, as nothing else listens.
     audio_->skip();
     if (prefetchArt_) prefetchArt_ = engine::loadNextArtFile(*runtime_);
+    if (tickObserver_) {
+      tickObserver_(threadSeconds() - began);
+    }
   }
 }
 

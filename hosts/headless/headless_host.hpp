@@ -143,6 +143,11 @@ class HeadlessHost {
   [[nodiscard]] const std::string& traceError() const { return traceError_; }
   [[nodiscard]] bool exitRequested() const { return platform_->exited; }
 
+  // Called after each tick with the processor seconds the tick took on this thread (the stage's
+  // tick, its sound and the art file parsed after it), for benchmarks: a frame drawn after every
+  // tick, tick times by scene. Empty: nothing is timed.
+  void setTickObserver(std::function<void(double seconds)> observer) { tickObserver_ = std::move(observer); }
+
  private:
   engine::DisplayObjectPtr pointerTarget(engine::Point p);
   enum class Press { Down, Up, Move, Tap };
@@ -159,6 +164,7 @@ class HeadlessHost {
   std::shared_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<engine::Mixer> mixer_;
   std::unique_ptr<engine::HeadlessAudioDriver> audio_;
+  std::function<void(double)> tickObserver_;
   std::unique_ptr<engine::Runtime> runtime_;  // last: goes first, while the mixer still stands
 };
 
