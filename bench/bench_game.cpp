@@ -129,6 +129,7 @@ class Run {
   }
 
   void play() {
+    world.host.setPrefetchArt(true);  // as the game does: one art file a tick until all are read
     world.host.setTickObserver([this](double seconds) { afterTick(seconds); });
     shell::ShellOptions options;
     options.linkedGame = &quillaby_module_register;
