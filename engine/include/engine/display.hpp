@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,6 +242,8 @@ class DisplayObjectContainer : public DisplayObject {
   // more than one frame, and those that still owe a frame's build or script. The tick's walks
   // pass by a subtree without any.
   [[nodiscard]] int activeClips() const { return activeClips_; }
+  // Those under its children (itself left out).
+  [[nodiscard]] int activeBelow() const { return activeClips_ - (activeSelf_ ? 1 : 0); }
 
   [[nodiscard]] Rect localBounds() const override;
   [[nodiscard]] bool hitsShape(Point local) const override;
@@ -264,6 +267,7 @@ class DisplayObjectContainer : public DisplayObject {
   std::optional<Rect> clipRect_;
   ChildWalk* walks_ = nullptr;  // the innermost walk under way over children_
   int activeClips_ = 0;
+  bool activeSelf_ = false;  // a clip counted in its own activeClips_
 };
 
 // Goes over a container's children as they stood when the walk began, without copying them: a
@@ -290,6 +294,17 @@ class ChildWalk {
 
   // The next child of the list as it stood, or nullptr after the last.
   DisplayObject* next() { return i_ < list_->size() ? (*list_)[i_++].get() : nullptr; }
+  // The active clips (see activeClips) under the child next() gave last and those after it; only
+  // counted while the list stands as it did (after a change: as many as an int holds).
+  [[nodiscard]] int activeAhead() const {
+    if (list_ != &node_.children_) return std::numeric_limits<int>::max();
+    int before = 0;
+    for (std::size_t k = 0; k + 1 < i_; ++k) {
+      const DisplayObject& c = *node_.children_[k];
+      if (c.isContainer()) before += static_cast<const DisplayObjectContainer&>(c).activeClips_;
+    }
+    return node_.activeBelow() - before;
+  }
 
  private:
   friend class DisplayObjectContainer;

@@ -75,7 +75,6 @@ class MovieClip : public DisplayObjectContainer {
   bool playing_ = true;
   bool scriptPending_ = true;  // frame 1 owes its script until the first script phase
   bool buildPending_ = false;
-  bool active_ = true;  // counted in activeClips
   int builtFrame_ = 0;  // the frame the children were last built for (0: none or unsure)
   std::map<int, std::function<void()>> scripts_;
   std::map<const Span*, std::weak_ptr<DisplayObject>> placed_;  // spans active on this frame

@@ -5,12 +5,15 @@
 
 namespace engine {
 
-MovieClip::MovieClip() : DisplayObjectContainer(Kind::Clip) { addActive(1); }  // owes frame 1's script
+MovieClip::MovieClip() : DisplayObjectContainer(Kind::Clip) {  // owes frame 1's script
+  activeSelf_ = true;
+  addActive(1);
+}
 
 void MovieClip::updateActive() {
   const bool now = (playing_ && totalFrames() > 1) || scriptPending_ || buildPending_;
-  if (now == active_) return;
-  active_ = now;
+  if (now == activeSelf_) return;
+  activeSelf_ = now;
   addActive(now ? 1 : -1);
 }
 MovieClip::~MovieClip() = default;

@@ -1,6 +1,7 @@
 #include "engine/stage.hpp"
 
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -13,13 +14,39 @@ namespace {
 
 using ChildLists = SpareLists;  // one spare child list per depth of the tree
 
+// The active clips a walk at one node has yet to reach, reckoned as the walk goes; the reckoning
+// may run low (a script stops a clip the walk has passed, or starts one ahead of it), so when it
+// runs out the walk counts again before it stops early.
+class Ahead {
+ public:
+  explicit Ahead(const DisplayObjectContainer& node) : left_(node.activeBelow()) {}
+  // Whether the walk may stop before the child it has just taken.
+  bool done(const ChildWalk& walk) {
+    if (left_ > 0) return false;
+    left_ = walk.activeAhead();
+    return left_ <= 0;
+  }
+  // Whether there is anything to do under `child` (a container); it is then reckoned as reached.
+  bool visits(const DisplayObject& child) {
+    const int active = static_cast<const DisplayObjectContainer&>(child).activeClips();
+    if (active == 0) return false;
+    if (left_ != std::numeric_limits<int>::max()) left_ -= active;
+    return true;
+  }
+
+ private:
+  int left_;
+};
+
 // Step 1: parents advance before their children, so a child whose span ended is gone before
 // the walk would reach it.
 void advanceTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
   ChildWalk walk(node, lists, depth);
+  Ahead ahead(node);
   while (DisplayObject* child = walk.next()) {
+    if (ahead.done(walk)) break;
     if (child->parent() != &node || !child->isContainer()) continue;
-    if (static_cast<DisplayObjectContainer&>(*child).activeClips() == 0) continue;  // nothing to do there
+    if (!ahead.visits(*child)) continue;  // nothing to do there
     if (child->kind() == DisplayObject::Kind::Clip) {
       rt.guard("advancing a clip", [&] { static_cast<MovieClip&>(*child).advancePhase(); });
     }
@@ -30,9 +57,11 @@ void advanceTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, s
 // Step 3.
 void buildTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
   ChildWalk walk(node, lists, depth);
+  Ahead ahead(node);
   while (DisplayObject* child = walk.next()) {
+    if (ahead.done(walk)) break;
     if (child->parent() != &node || !child->isContainer()) continue;
-    if (static_cast<DisplayObjectContainer&>(*child).activeClips() == 0) continue;  // nothing to do there
+    if (!ahead.visits(*child)) continue;  // nothing to do there
     if (child->kind() == DisplayObject::Kind::Clip) {
       rt.guard("building a frame", [&] { static_cast<MovieClip&>(*child).buildPhase(); });
     }
@@ -44,9 +73,11 @@ void buildTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std
 // builds (by a go-to) are visited and run their own frame-1 scripts in the same walk.
 void scriptTree(DisplayObjectContainer& node, ChildLists& lists, std::size_t depth) {
   ChildWalk walk(node, lists, depth);
+  Ahead ahead(node);
   while (DisplayObject* child = walk.next()) {
+    if (ahead.done(walk)) break;
     if (child->parent() != &node || !child->isContainer()) continue;
-    if (static_cast<DisplayObjectContainer&>(*child).activeClips() == 0) continue;  // nothing to do there
+    if (!ahead.visits(*child)) continue;  // nothing to do there
     if (child->kind() == DisplayObject::Kind::Clip) {
       auto& clip = static_cast<MovieClip&>(*child);
       if (clip.takePendingScript()) clip.runFrameScript();
