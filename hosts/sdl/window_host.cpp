@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/render.hpp"
@@ -14,6 +16,24 @@ namespace {
 
 void complain(const std::string& message) {
   std::fprintf(stderr, "quillaby: %s\n", message.c_str());
+}
+
+// Whether the machine may have a GPU to draw with. On Linux a GPU shows as a device under
+// /dev/dri; without one (a virtual X server, a remote desktop) the GL on offer is a rasteriser in
+// software, slower than SDL's own software renderer blending in memory and three times its size.
+// SDL_RENDER_DRIVER in the environment names a renderer, and is then taken as asked.
+bool mayHaveGpu() {
+#ifdef __linux__
+  if (std::getenv("SDL_RENDER_DRIVER")) return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("render", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -72,7 +92,7 @@ bool WindowHost::open() {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fit ? SDL_WINDOW_HIDDEN : 0));
   if (!window_) return noDisplay(SDL_GetError());
   const Uint32 gpu = SDL_RENDERER_ACCELERATED | (windowOptions_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window_, -1, gpu);
+  renderer_ = mayHaveGpu() ? SDL_CreateRenderer(window_, -1, gpu) : nullptr;
   vsync_ = renderer_ && windowOptions_.vsync;
   if (!renderer_) {
     // Without a GPU the frame is blended in memory and handed over as one picture: the window's
