@@ -43,100 +43,17 @@ class BusArt : public ::testing::Test {
 
 const std::string kInBus = "busMc.inBus.";
 
-TEST_F(BusArt, HoldsEveryElementTheSceneUses) {
-  const std::vector<std::string> names = {
-      "busMc", "busMc.inBus", "busMc.balloon", "busMc.balloon1.mc", "busMc.balloon2.mc", "busMc.balloon3.mc",
-      kInBus + "pomsy", kInBus + "ruffo", kInBus + "oriko", kInBus + "dalla", kInBus + "wendo", kInBus + "teacher",
-      kInBus + "trayMc", kInBus + "trayMc.tray", kInBus + "trayMc.tray.box", kInBus + "trayMc.tray.box.gift",
-      kInBus + "car", kInBus + "piano", kInBus + "teddy", kInBus + "ball", kInBus + "robot", "bgMc", "tree1",
-      "tree2", "tree3", "roadside.mc1", "roadside.mc2", "roadside.mc3", "roadside.mc4", "roadside.mc2.stallMc",
-      "ribbon", "qlbyMc", "bubbleH", "bubbleT", "bubbleK", "bubbleJ", "bubbleM", "bubbleA", "hand1", "bigHand",
-      "gameBar", "scoreText", "txtTime", "btnPause", "levelUp", "photoAnim", "circleLogo", "soundPannel",
-      "Dballoon", "Dear", "Dpomsy", "Druffo", "Doriko", "Ddalla", "Dwendo", "hitBalloon", "hitTeacher", "hitGift",
-      "hitGift1", "hitpomsy", "hitruffo", "hitoriko", "hitdalla", "hitwendo"};
-  for (const auto& name : names) EXPECT_TRUE(engine::findByPath(*scene, name)) << name;
+// (Every element the scene uses, its characters' labels, the poses under them, the bubbles and the
+// frames of the clips the scene moves by number are checked with the other main scenes' in
+// scene_art_test.cpp.)
+TEST_F(BusArt, TheSceneHoldsItsOwnClasses) {
   EXPECT_EQ(clip("roadside")->symbolName(), "treespan_1293");
   EXPECT_EQ(clip("qlbyMc")->symbolName(), "haapy_quillaby_text_1477");
   EXPECT_EQ(clip(kInBus + "trayMc")->symbolName(), "Mc_tray_1_1468");
   EXPECT_EQ(clip(kInBus + "trayMc.tray.box")->symbolName(), "mc_giftboxcapanimation_1471");
 }
 
-struct Character {
-  std::string name;
-  std::vector<std::string> labels;
-};
-
-const std::vector<std::string> kChildMoods = {"normal", "watch", "tense", "sobbing", "singAnim", "lookFront",
-                                              "viewGift", "posAnim", "normal1", "cheerAnim", "okAnim", "clap",
-                                              "giftAnim"};
-
-TEST_F(BusArt, EveryCharacterHasTheLabelsTheSceneMovesItTo) {
-  const std::vector<Character> table = {
-      {"pomsy", {"balloonAnim", "laugh", "laugh1", "viewOut", "viewDalla", "endLaugh", "ruffoAnim", "orikoDiag",
-                 "wendoDiag", "itsDiag"}},
-      {"ruffo", {"viewDalla", "finalLaugh", "orikoDiag", "wendoDiag", "laugh"}},
-      {"oriko", {"viewDalla", "finalLaugh", "wendoDiag", "laugh"}},
-      {"dalla", {"viewOut", "fingerAnim", "finalLaugh", "orikoDiag", "wendoDiag", "itsDiag", "laugh"}},
-      {"wendo", {"viewDalla", "finalLaugh", "orikoDiag", "laugh"}},
-  };
-  for (const auto& who : table) {
-    auto c = clip(kInBus + who.name);
-    ASSERT_TRUE(c);
-    for (const auto& l : kChildMoods) EXPECT_TRUE(c->hasLabel(l)) << who.name << " lacks \"" << l << "\"";
-    for (const auto& l : who.labels) EXPECT_TRUE(c->hasLabel(l)) << who.name << " lacks \"" << l << "\"";
-    EXPECT_EQ(c->currentLabel(), "normal") << who.name << " starts on its calm pose";
-  }
-  auto teacher = clip(kInBus + "teacher");
-  for (const std::string l : {"normal", "tense", "normal2", "tense2", "singAnim", "foodDiag", "viewDalla", "posAnim",
-                              "laugh", "giftDiag", "ruffo", "oriko", "wendo", "dalla", "pomsy"})
-    EXPECT_TRUE(teacher->hasLabel(l)) << "the teacher lacks \"" << l << "\"";
-  EXPECT_EQ(teacher->currentLabel(), "normal");
-}
-
-// A pose clip the scene's code knows by its class: the character, the label, the class and the
-// last frame one of its actions stands on.
-struct Pose {
-  std::string who, label, symbol;
-  int lastActionFrame;
-};
-
-TEST_F(BusArt, UnderEachStoryLabelPlaysItsClassLongEnoughForItsActions) {
-  const std::vector<Pose> table = {
-      {"pomsy", "balloonAnim", "Babysitstpdwithballonfly_1413", 13},
-      {"pomsy", "okAnim", "Babysayok_1419", 17},
-      {"pomsy", "ruffoAnim", "Babyhandatruffo_1420", 19},
-      {"pomsy", "orikoDiag", "Babyhandatoriko_1426", 20},
-      {"pomsy", "wendoDiag", "Babyhandatwendo_1427", 17},
-      {"pomsy", "itsDiag", "Babyshowing_pony_1422", 27},
-      {"pomsy", "giftAnim", "Baby_cuddle_1423", 13},
-      {"oriko", "okAnim", "Japni_sayok_1366", 16},
-      {"oriko", "wendoDiag", "Japni_atwendo_1369", 20},
-      {"oriko", "giftAnim", "Japni_playing_car_1367", 13},
-      {"ruffo", "orikoDiag", "Mc_Ulbrosayitsoriko_1386", 17},
-      {"ruffo", "wendoDiag", "Mc_Ulbrosayitswendo_1387", 14},
-      {"ruffo", "giftAnim", "Mc_Ulbroplayingpiano_1384", 9},
-      {"dalla", "itsDiag", "teffayeahcopy2_1347", 21},
-      {"dalla", "giftAnim", "teffayeahcopy3_1348", 11},
-      {"dalla", "fingerAnim", "teffastep4d1copy_1343", 20},
-      {"wendo", "giftAnim", "wendonormalstep4playing_harp_1450", 11},
-      {"teacher", "giftDiag", "Tchr_Stndnormalcopy3_1322", 45},
-      {"teacher", "ruffo", "Tchr_Stndstep4d2_1323", 25},
-      {"teacher", "dalla", "Tchr_Stndstep4d3_1324", 26},
-      {"teacher", "pomsy", "Tchr_Stndstep4d4_1325", 20},
-      {"teacher", "oriko", "Tchr_Stndstep4d5_1326", 20},
-      {"teacher", "wendo", "Tchr_Stndstep4d6_1327", 26},
-      {"teacher", "foodDiag", "Tchr_Stndstep4d7_1328", 21},
-  };
-  for (const auto& p : table) {
-    SCOPED_TRACE(p.who + " at \"" + p.label + "\"");
-    auto holder = clip(kInBus + p.who);
-    ASSERT_TRUE(holder);
-    holder->gotoAndStop(p.label);
-    auto pose = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*holder, "pose"));
-    ASSERT_TRUE(pose) << "no child pose";
-    EXPECT_EQ(pose->symbolName(), p.symbol);
-    EXPECT_GE(pose->totalFrames(), p.lastActionFrame);
-  }
+TEST_F(BusArt, PomsysBalloonHoldsItsPictureAndItsHearts) {
   // Pomsy's balloon: the balloon she holds with its picture (4 frames) and the hearts (3).
   auto balloon = rt.library().create("Babysitstpdwithballonfly_1413");
   auto in = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*balloon, "balloon.inBalloon"));
@@ -204,43 +121,7 @@ TEST_F(BusArt, TheChildrenWearTheirEarBandsFromTheirBandOnAndNotBefore) {
   }
 }
 
-TEST_F(BusArt, BubblesStandAtCanActAndShowEveryNeed) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> table = {
-      {"bubbleH", {"wantBalloon"}},
-      {"bubbleT", {"clickMe", "saeDiag", "giveGift", "giveEars", "fr_pomsy", "fr_ruffo", "fr_oriko", "fr_dalla",
-                   "fr_wendo"}},
-      {"bubbleJ", {}}, {"bubbleM", {}}, {"bubbleK", {}}, {"bubbleA", {}}};
-  const std::map<std::string, std::string> classes = {
-      {"bubbleH", "hintbubblepmy_step4_1489"},          {"bubbleT", "hintbubblepmy_step4copy_1498"},
-      {"bubbleJ", "hintbubbleteachr_step4_1484"},       {"bubbleM", "hintbubbleteachr_step4copy3_1493"},
-      {"bubbleK", "hintbubbleteachr_step4copy4_1496"}, {"bubbleA", "hintbubbleteachr_step4copy_1497"}};
-  for (const auto& [name, needs] : table) {
-    auto bubble = clip(name);
-    ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->symbolName(), classes.at(name));
-    EXPECT_EQ(bubble->totalFrames(), 3) << name;
-    bubble->gotoAndStop("canAct");
-    EXPECT_EQ(bubble->currentFrame(), 3) << name;
-    bubble->gotoAndStop(1);
-    EXPECT_EQ(bubble->currentLabel(), "") << name << " is closed on frame 1";
-    for (const auto& child : bubble->childList())
-      EXPECT_TRUE(child->alpha() == 0 || child->getBounds(nullptr).empty()) << name << " shows something on frame 1";
-    auto hint = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*bubble, "hint"));
-    ASSERT_TRUE(hint) << name << " has no hint on its closed frame";
-    for (const auto& need : needs) EXPECT_TRUE(hint->hasLabel(need)) << name << ".hint lacks " << need;
-  }
-}
-
-TEST_F(BusArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
-  const std::vector<std::pair<std::string, int>> frames = {
-      {"hand1", 8},          {kInBus + "trayMc", 4}, {kInBus + "trayMc.tray", 2}, {"roadside.mc2.stallMc", 3},
-      {"qlbyMc", 7},         {"gameBar", 100},       {"photoAnim", 2},            {"busMc.balloon1.mc", 2},
-      {"busMc.balloon2.mc", 2}, {"busMc.balloon3.mc", 2}, {"roadside", 7}};
-  for (const auto& [name, n] : frames) {
-    auto c = clip(name);
-    ASSERT_TRUE(c);
-    EXPECT_GE(c->totalFrames(), n) << name;
-  }
+TEST_F(BusArt, TheClipsTheSceneMovesHaveTheirChildren) {
   // The tray is there on every frame (the scene sets its frame while the tray is away), and on
   // frame 2 it holds the ear bands, one frame fewer for each band taken.
   auto trayMc = clip(kInBus + "trayMc");

@@ -15,6 +15,7 @@
 #include "engine/library.hpp"
 #include "engine/movieclip.hpp"
 #include "engine/runtime.hpp"
+#include "scene_art.hpp"
 
 namespace {
 
@@ -59,21 +60,16 @@ const std::vector<std::string>& placements() {
   return names;
 }
 
+// (Its elements on frame 1, the labels of its placements, the poses under them, the bubbles and
+// the frames of the clips the scene moves by number are checked with the other main scenes' in
+// scene_art_test.cpp.)
 TEST_F(CelebrationArt, HoldsEveryElementTheSceneUsesOnBothFrames) {
-  std::vector<std::string> both = placements();
-  for (const char* name :
-       {"bubbleH",   "bubbleK",     "bubbleJ",   "bubbleM",   "bubbleA",  "bubbleT",  "hand1",
-        "bigHand",   "gameBar",     "scoreText", "txtTime",   "btnPause", "levelUp",  "circleLogo",
-        "photoAnim", "soundPannel", "Dpomsy",    "Djodi",     "Dbox",     "hitTable", "hitAll",
-        "hitBox",    "hitBox1",     "hitBand",   "doorMc",    "knockMc",  "budgie",   "pibbo",
-        "budgie1",   "pibbo1",      "mobile",    "phootZoom", "box",      "box1",     "roses",
-        "objMc",     "musicSystem", "light1",    "light2",    "light3",   "light4"})
-    both.emplace_back(name);
+  // Every element of the room, which the table checks on frame 1.
+  const std::vector<std::string>& both = scene_art::caseOf("Step6_Quillaby").elements;
   const std::vector<std::string> closeUp = {"closeUp",      "dice",         "dice1",        "dice2",
                                             "dice3",        "dice4",        "popMc",        "popMc.glass1",
                                             "popMc.glass2", "popMc.glass3", "popMc.glass4", "popMc1"};
   EXPECT_EQ(scene->totalFrames(), 2);
-  for (const auto& name : both) EXPECT_TRUE(engine::findByPath(*scene, name)) << name << " on frame 1";
   for (const auto& name : closeUp)
     EXPECT_FALSE(engine::findByPath(*scene, name)) << name << " shows in the room";
   // The room keeps its state across the close-up: the same objects on frame 2, where they were moved.
@@ -92,135 +88,7 @@ TEST_F(CelebrationArt, HoldsEveryElementTheSceneUsesOnBothFrames) {
     EXPECT_FALSE(engine::findByPath(*scene, name)) << name << " stays in the room";
 }
 
-TEST_F(CelebrationArt, EveryPlacementHasTheLabelsTheSceneMovesItTo) {
-  const std::vector<std::string> moods = {"normal", "watch", "tense", "sobbing", "blank"};
-  const std::vector<std::string> moods1 = {"normal1", "watch1", "tense1", "sobbing1"};
-  const std::vector<std::string> standing = {"lookOriko", "lookMam", "wishTeacherAnim", "roseAnim",
-                                             "normal1",   "laugh1",  "danceAnim",       "yeahAnim",
-                                             "laugh",     "clap"};
-  const std::vector<std::string> seated = {"lookMam", "clap", "laugh"};
-  auto with = [](std::vector<std::string> v, const std::vector<std::string>& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-  };
-  const std::vector<std::pair<std::string, std::vector<std::string>>> table = {
-      {"pomsy1", with(with(standing, moods1),
-                      {"bandDiag", "bandAnim", "wishAnim", "thanksAnim", "meetDiag", "endLaugh"})},
-      {"pomsy2", {}},
-      {"pomsy3", with(seated, {"lookDalla", "lookWendo", "danceDiag"})},
-      {"oriko1", with(with(standing, moods1), {"thankDiag"})},
-      {"dalla1", with(standing, {"thinkAnim", "bandAnim"})},
-      {"ruffo1", standing},
-      {"wendo1", with(standing, {"hiDiag", "normal2"})},
-      {"wendo2", with(seated, {"thankAnim"})},
-      {"ruffo2", seated},
-      {"oriko2", seated},
-      {"dalla2", with(seated, {"wowAnim"})},
-  };
-  for (const auto& [name, labels] : table) {
-    auto c = clip(name);
-    ASSERT_TRUE(c);
-    for (const auto& l : with(moods, labels)) EXPECT_TRUE(c->hasLabel(l)) << name << " lacks \"" << l << "\"";
-    EXPECT_EQ(c->currentLabel(), "normal") << name << " starts on its calm pose";
-    c->gotoAndStop("blank");
-    EXPECT_TRUE(c->childList().empty()) << name << " shows nothing at \"blank\"";
-  }
-  const std::vector<std::pair<std::string, std::vector<std::string>>> teachers = {
-      {"teacher1",
-       {"normal", "tense", "normal1", "normal2", "tense2", "comeAnim", "wishDiag", "roseAnim", "laugh1",
-        "danceAnim", "arrangeDiag", "laugh", "blank"}},
-      {"teacher2", {"normal", "tense", "letsDiag", "pickChitAnim", "praiseAnim", "lookKids", "blank"}}};
-  for (const auto& [name, labels] : teachers) {
-    auto c = clip(name);
-    ASSERT_TRUE(c);
-    for (const auto& l : labels) EXPECT_TRUE(c->hasLabel(l)) << name << " lacks \"" << l << "\"";
-  }
-}
-
-// A clip the scene's code knows by its class: where it plays, and the last frame one of its
-// actions stands on.
-struct Named {
-  std::string placement, label, symbol;
-  int lastActionFrame;
-};
-
-TEST_F(CelebrationArt, UnderEachStoryLabelPlaysItsClassLongEnoughForItsActions) {
-  const std::vector<Named> table = {
-      {"pomsy1", "bandDiag", "BabyDilogeuser_878", 25},
-      {"pomsy1", "bandAnim", "BabyFbanddalla_879", 17},
-      {"pomsy1", "wishAnim", "Babyhappyqlby_889", 55},
-      {"pomsy1", "wishTeacherAnim", "Babyhappyqlbyther_890", 15},
-      {"pomsy1", "laugh", "Babylaughcopy5_873", 11},
-      {"pomsy1", "roseAnim", "Babyrose_891", 11},
-      {"pomsy1", "thanksAnim", "Babythanxbaggi_892", 26},
-      {"pomsy1", "meetDiag", "Babystepmeetmypets_893", 30},
-      {"pomsy1", "danceAnim", "Babydancecopy_894", 9},
-      {"pomsy1", "yeahAnim", "Babyyeah_895", 9},
-      {"oriko1", "thankDiag", "Japni_thankupmy_942", 20},
-      {"oriko1", "wishTeacherAnim", "Japni_happyqlbyyy_944", 15},
-      {"oriko1", "roseAnim", "Japni_rose_945", 11},
-      {"dalla1", "thinkAnim", "teffathink_920", 13},
-      {"dalla1", "bandAnim", "teffanormalhairband_922", 19},
-      {"dalla1", "wishTeacherAnim", "teffahqlby_923", 15},
-      {"dalla1", "roseAnim", "teffarose_924", 11},
-      {"dalla1", "danceAnim", "teffadance_926", 9},
-      {"dalla1", "clap", "teffaclapst_919", 7},
-      {"dalla1", "sobbing", "teffasobbingst_918", 11},
-      {"ruffo1", "wishTeacherAnim", "Mc_Ulbroqlbytcher_850", 15},
-      {"ruffo1", "roseAnim", "Mc_Ulbrorose_851", 11},
-      {"ruffo1", "laugh1", "Mc_Ulbrolaughrose_849", 13},
-      {"ruffo1", "danceAnim", "Mc_Ulbrodance_867", 9},
-      {"ruffo1", "yeahAnim", "Mc_Ulbroyeah_868", 9},
-      {"wendo1", "wishTeacherAnim", "wendoqlbyther_954", 15},
-      {"wendo1", "roseAnim", "wendorose_955", 11},
-      {"wendo1", "hiDiag", "wendohipibbo_957", 19},
-      {"wendo1", "normal2", "wendolaughrose_953", 13},
-      {"wendo1", "danceAnim", "wendodance_959", 9},
-      {"teacher1", "comeAnim", "teacher_going_outVX_983", 3},
-      {"teacher1", "wishDiag", "Tchr_Stndstep1_happyqlbyVX_979", 20},
-      {"teacher1", "roseAnim", "Tchr_StndroseVX_980", 11},
-      {"teacher1", "arrangeDiag", "Tchr_Stndstep1_letsplayVX_981", 19},
-      {"teacher2", "letsDiag", "Tchr_Stndstep1_letsVX_1051", 44},
-      {"teacher2", "pickChitAnim", "Tchr_SittingpickchitVX_1046", 13},
-      {"teacher2", "praiseAnim", "Tchr_SittingchitdailogVX_1048", 25},
-      {"pomsy3", "danceDiag", "BabyDilogeuserdance_997", 29},
-      {"wendo2", "thankAnim", "wendothnku_1034", 15},
-      {"wendo2", "clap", "wendolaughsitting_1029", 7},
-      {"dalla2", "wowAnim", "teffaclapstep_2wow_1009", 17},
-      {"dalla2", "sobbing", "teffasobbingsttep_2sit_1007", 12},
-      {"oriko2", "clap", "Japni_clapsitting_1020", 1},
-      {"oriko2", "normal", "Japni_happysitting_1016", 11},
-      {"oriko2", "watch", "Japni_normalwatchsitting_1017", 25},
-      {"ruffo2", "clap", "Mc_Ulbroclapsittting_991", 7},
-      // The birds.
-      {"budgie", "normal", "Birdonly_fly_1055", 1},
-      {"budgie", "fr_dalla", "Birdonly_fly_1055", 1},
-      {"budgie", "comeAnim", "Birdflyin_1068", 31},
-      {"budgie", "goDallaAnim", "Birdflytopibbo_1070", 11},
-      {"budgie", "goPomsyAnim", "Birdflytopmy_1071", 11},
-      {"budgie", "goRuffoAnim", "Birdflytoruffo_1072", 11},
-      {"budgie", "goWendoAnim", "Birdflytowendo_1073", 10},
-      {"budgie", "goBack", "Birdflyreturn_1074", 30},
-      {"budgie", "wendoAnim", "Birdflywendoshoulder_1076", 25},
-      {"pibbo", "comeAnim", "birdflytodog_step01_1079", 30},
-      {"pibbo", "orikoFlyAnim", "flyoriko_1080", 15},
-      {"pibbo", "goDallaAnim", "gotodalla_1082", 10},
-      {"pibbo", "goPomsyAnim", "gotopmy_1083", 10},
-      {"pibbo", "goRuffoAnim", "gotoruffo_1084", 10},
-      {"pibbo", "goWendoAnim", "gotowendo_1085", 10},
-      {"pibbo", "goTeacherAnim", "gotowendocopy_1086", 15},
-      {"pibbo", "goBack", "gotowendocopy2_1087", 28},
-      {"pibbo", "wendoAnim", "gotowendohand_1088", 25},
-      {"budgie1", "outAnim", "Birdflyout_1092", 21},
-      {"pibbo1", "outAnim", "gotowendoout_1099", 26},
-  };
-  for (const auto& n : table) {
-    SCOPED_TRACE(n.placement + " at \"" + n.label + "\"");
-    auto pose = poseUnder(n.placement, n.label);
-    ASSERT_TRUE(pose) << "no child pose";
-    EXPECT_EQ(pose->symbolName(), n.symbol);
-    EXPECT_GE(pose->totalFrames(), n.lastActionFrame);
-  }
+TEST_F(CelebrationArt, TheBirdsDropTheRosesAndTheChitNamesEachChild) {
   for (const char* drop :
        {"orikoRoseAnim", "dallaRoseAnim", "pomsyRoseAnim", "ruffoRoseAnim", "wendoRoseAnim"}) {
     auto pose = poseUnder("budgie", drop);
@@ -284,44 +152,7 @@ TEST_F(CelebrationArt, EveryPoseOfAChildShowsTheBandOnTheWrist) {
   }
 }
 
-TEST_F(CelebrationArt, BubblesStandAtCanActAndShowEveryNeed) {
-  const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> table = {
-      {"bubbleH",
-       "hintbubbletpmy3_1166",
-       {"clickMe", "pickMe", "tellWendo", "clickBox", "keepBoxAside", "pickAll"}},
-      {"bubbleK", "hintbubbletpmycfgfgcopy3_1183", {"clickBox"}},
-      {"bubbleJ", "hintbubbletpmycfgfgcopy2_1181", {"clickBox"}},
-      {"bubbleM", "hintbubbletpmycfgfgcopy_1182", {"wantBand", "clickBox"}},
-      {"bubbleA", "hintbubbletpmycfgfg_1179", {"clickMe", "clickBox"}},
-      {"bubbleT", "hintbubbletpmycfgfgcopy4_1184", {"pickUs", "wantBox", "clickMe1"}}};
-  for (const auto& [name, cls, needs] : table) {
-    auto bubble = clip(name);
-    ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->symbolName(), cls);
-    EXPECT_EQ(bubble->totalFrames(), 4) << name;
-    bubble->gotoAndStop("canAct");
-    EXPECT_EQ(bubble->currentFrame(), 4) << name;
-    auto hint = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*bubble, "hint"));
-    ASSERT_TRUE(hint) << name;
-    for (const auto& need : needs) {
-      EXPECT_TRUE(hint->hasLabel(need)) << name << ".hint lacks " << need;
-      hint->gotoAndStop(need);
-      EXPECT_FALSE(hint->childList().empty()) << name << ".hint shows no picture for " << need;
-    }
-    bubble->gotoAndStop(1);
-    EXPECT_EQ(bubble->currentLabel(), "") << name << " is closed on frame 1";
-  }
-}
-
-TEST_F(CelebrationArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
-  const std::vector<std::pair<std::string, int>> frames = {
-      {"hand1", 15},      {"doorMc", 2}, {"knockMc", 2}, {"mobile", 2}, {"phootZoom", 16}, {"box1", 20},
-      {"musicSystem", 2}, {"light1", 2}, {"light2", 2},  {"light3", 2}, {"light4", 2},     {"gameBar", 100}};
-  for (const auto& [name, n] : frames) {
-    auto c = clip(name);
-    ASSERT_TRUE(c);
-    EXPECT_GE(c->totalFrames(), n) << name;
-  }
+TEST_F(CelebrationArt, TheClipsTheSceneMovesHaveTheirChildren) {
   EXPECT_EQ(clip("box1")->symbolName(), "boxshke_1052");
   EXPECT_EQ(clip("phootZoom")->symbolName(), "Mc_phon_1121");
   // The knocking is the party room's clip.

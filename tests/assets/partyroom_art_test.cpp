@@ -36,102 +36,9 @@ class PartyRoomArt : public ::testing::Test {
   std::shared_ptr<MovieClip> scene;
 };
 
-TEST_F(PartyRoomArt, HoldsEveryElementTheSceneUses) {
-  const std::vector<std::string> names = {
-      "pomsy1", "pomsy2", "pomsy3", "pomsy4", "wendo", "ruffo1", "ruffo2", "ruffo3", "dalla1", "dalla2", "dalla3",
-      "dalla4", "oriko1", "oriko2", "oriko3", "bubbleH", "bubbleM", "bubbleJ", "bubbleA", "bubbleK", "Dball", "Djodi",
-      "DflowerBowl", "Dspray", "DlightMc", "DdiscoBall", "Dpen", "DyellowPaper", "Dpaper", "Dscissor", "Dflower",
-      "Dpomsy", "Dremote", "hitPlace", "hitPlace1", "hitBowl", "hitDisco1", "hitDisco2", "hitDisco3", "hitDisco4",
-      "hitLight", "hitYellow", "hitOrange", "hitPlace2", "hitFlower", "hitFlower1", "hitPlace3", "ball",
-      "flowerBowl", "spray1", "spray2", "lightMc", "discoBall1", "discoBall2", "discoBall3", "discoBall4", "pen",
-      "yellowPaper", "scissor", "flower", "remote", "cannon", "doorMc", "knockMc", "fan", "darkPatchMc", "lightBtn",
-      "wallLight", "paintMc", "discoBall11", "discoBall22", "discoBall33", "discoBall44", "yellowPaper1",
-      "orangePaper1", "orangePaper2", "flower1", "table", "photoAnim", "bigHand", "hand1", "btnPause", "soundPannel",
-      "levelUp", "gameBar", "scoreText", "txtTime", "circleLogo"};
-  for (const auto& name : names) EXPECT_TRUE(engine::findByPath(*scene, name)) << name;
-}
-
-struct Placement {
-  std::string name;
-  std::vector<std::string> labels;
-};
-
-TEST_F(PartyRoomArt, EveryPlacementHasTheLabelsTheSceneMovesItTo) {
-  // The story's labels, and the moods the impatience and the drop penalty move to.
-  const std::vector<std::string> moods = {"normal", "watch", "tense", "sobbing", "blank"};
-  const std::vector<Placement> table = {
-      {"pomsy1", {"ballAnim", "pullAnim", "laugh", "lookFriends", "helloAnim"}},
-      {"pomsy2", {"thumbsUpAnim", "penAnim", "shockAnim", "helpDiag", "countAnim", "cutAnim", "spreadAnim",
-                  "normal1", "tense1", "sobbing1"}},
-      {"pomsy3", {"seeDiag", "normal2", "thankAnim", "normal1", "tense1", "sobbing1", "clap"}},
-      {"pomsy4", {"lookDalla", "sad", "comediag", "happyAnim", "lookWendo", "endLaugh"}},
-      {"wendo", {"comeAnim", "laugh", "thanksAnim"}},
-      {"ruffo1", {"comeAnim", "fingerPointAnim", "hiAnim"}},
-      {"ruffo2", {"sprayAnim", "niceDiag", "clap"}},
-      {"ruffo3", {"lookDalla", "sad", "happyAnim", "lookWendo", "laugh"}},
-      {"dalla1", {"comeAnim", "laugh", "hiAnim"}},
-      {"dalla2", {"flowerAnim"}},
-      {"dalla3", {"niceDiag", "clap"}},
-      {"dalla4", {"wishDiag", "sad", "happyAnim", "laugh"}},
-      {"oriko1", {"comeAnim", "headTouchAnim", "hiAnim"}},
-      {"oriko2", {"sprayAnim", "thinkAnim", "normal1", "watch1", "tense1", "sobbing1", "niceDiag", "clap"}},
-      {"oriko3", {"lookDalla", "sad", "remoteAnim", "happyAnim", "lookWendo", "laugh"}},
-  };
-  for (const auto& p : table) {
-    auto c = clip(p.name);
-    ASSERT_TRUE(c);
-    for (const auto& l : moods) EXPECT_TRUE(c->hasLabel(l)) << p.name << " lacks \"" << l << "\"";
-    for (const auto& l : p.labels) EXPECT_TRUE(c->hasLabel(l)) << p.name << " lacks \"" << l << "\"";
-    EXPECT_EQ(c->currentLabel(), "normal") << p.name << " starts on its calm pose";
-    c->gotoAndStop("blank");
-    EXPECT_TRUE(c->childList().empty()) << p.name << " shows nothing at \"blank\"";
-  }
-}
-
-// A pose clip the scene's code knows by its class: where it plays, the child it plays as, and the
-// last frame one of its actions stands on.
-struct Pose {
-  std::string placement, label, child, symbol;
-  int lastActionFrame;
-};
-
-TEST_F(PartyRoomArt, UnderEachStoryLabelPlaysItsClassLongEnoughForItsActions) {
-  const std::vector<Pose> table = {
-      {"pomsy1", "ballAnim", "ballAnim", "Babyputting_ball_721", 13},
-      {"pomsy1", "pullAnim", "innerPomsy", "Babypulling_rope_723", 18},
-      {"pomsy1", "helloAnim", "innerPomsy", "Baby_step2d1_725", 9},
-      {"pomsy2", "thumbsUpAnim", "innerPomsy", "Babythumbsup_644", 18},
-      {"pomsy2", "penAnim", "innerPomsy", "Babymakingsmiley_645", 34},
-      {"pomsy2", "shockAnim", "innerPomsy", "Babyshoking_640", 11},
-      {"pomsy2", "helpDiag", "innerPomsy", "Babystep2d3_655", 32},
-      {"pomsy2", "countAnim", "innerPomsy", "Babystep2d4_656", 20},
-      {"pomsy2", "cutAnim", "innerPomsy", "Babycutting_paper_658", 23},
-      {"pomsy2", "spreadAnim", "innerPomsy", "Babypapertrow_662", 14},
-      {"pomsy3", "seeDiag", "innerPomsy", "Babystep2d5_670", 23},
-      {"pomsy3", "thankAnim", "innerPomsy", "Babystep2d6_671", 18},
-      {"pomsy4", "comediag", "innerPomsy", "Babythumb_clap_673", 30},
-      {"pomsy4", "happyAnim", "innerPomsy", "Babystep2d7_674", 9},
-      {"oriko1", "comeAnim", "innerOriko", "Mc_oriko_in_698", 5},
-      {"oriko1", "hiAnim", "innerOriko", "Japni_step_2d1_699", 9},
-      {"oriko2", "thinkAnim", "innerOriko", "Japni_step2d2_585", 25},
-      {"oriko2", "sprayAnim", "innerOriko", "Japni_step2spraycopy_583", 2},
-      {"oriko2", "niceDiag", "innerOriko", "Japni_nice_586", 9},
-      {"oriko3", "remoteAnim", "innerOriko", "Japni_remoteon_588", 19},
-      {"ruffo2", "sprayAnim", "innerRuffo", "Mc_Ulbrostep2spray_554", 2},
-      {"dalla4", "wishDiag", "innerDalla", "teffastep2d2_629", 53},
-      {"wendo", "comeAnim", "innerWendo", "wendo_in_709", 5},
-      {"wendo", "thanksAnim", "innerWendo", "wendostep2d1_710", 21},
-  };
-  for (const auto& p : table) {
-    SCOPED_TRACE(p.placement + " at \"" + p.label + "\"");
-    auto holder = clip(p.placement);
-    ASSERT_TRUE(holder);
-    holder->gotoAndStop(p.label);
-    auto pose = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*holder, p.child));
-    ASSERT_TRUE(pose) << "no child " << p.child;
-    EXPECT_EQ(pose->symbolName(), p.symbol);
-    EXPECT_GE(pose->totalFrames(), p.lastActionFrame);
-  }
+// (The pose clips under the story's labels are checked with the other main scenes' in
+// scene_art_test.cpp.)
+TEST_F(PartyRoomArt, PomsysDrawingLoopsAndHerCountShowsTheNumbers) {
   // Pomsy's drawing loops from "fr_loop" (after frame 15) to frame 22 and ends from "fr_cnt".
   auto pen = rt.library().create("Babymakingsmiley_645");
   pen->gotoAndStop("fr_loop");
@@ -163,38 +70,9 @@ TEST_F(PartyRoomArt, ThePoseClipsThatShowAHandHoldOneBareAndOneWithTheBand) {
   }
 }
 
-TEST_F(PartyRoomArt, BubblesStandAtCanActAndShowEveryNeed) {
-  const std::vector<std::tuple<std::string, int, std::vector<std::string>>> table = {
-      {"bubbleH", 4, {"wantBall", "pickUs", "placeLights", "placeDisco", "wantPen", "switchOffFan", "placeYellow",
-                      "wantScissor", "clickMe", "wantFlower", "pickMe", "dropFlower", "pickUs1"}},
-      {"bubbleM", 4, {"wantBowl", "clickMe"}},
-      {"bubbleJ", 4, {"wantSpray", "lightOff"}},
-      {"bubbleA", 4, {"wantSpray", "fanOn", "wantRemote"}},
-      {"bubbleK", 3, {}}};
-  for (const auto& [name, stop, needs] : table) {
-    auto bubble = clip(name);
-    ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->totalFrames(), stop) << name;
-    bubble->gotoAndStop("canAct");
-    EXPECT_EQ(bubble->currentFrame(), stop) << name;
-    bubble->gotoAndStop(1);
-    EXPECT_EQ(bubble->currentLabel(), "") << name << " is closed on frame 1";
-    auto hint = std::dynamic_pointer_cast<MovieClip>(engine::findByPath(*bubble, "hint"));
-    ASSERT_TRUE(hint) << name;
-    for (const auto& need : needs) EXPECT_TRUE(hint->hasLabel(need)) << name << ".hint lacks " << need;
-  }
-}
-
-TEST_F(PartyRoomArt, TheClipsTheSceneMovesByFrameHaveTheirFramesAndChildren) {
-  const std::vector<std::pair<std::string, int>> frames = {
-      {"hand1", 12},       {"doorMc", 2},      {"knockMc", 2},      {"fan", 2},         {"darkPatchMc", 4},
-      {"wallLight", 2},    {"paintMc", 2},     {"orangePaper1", 3}, {"orangePaper2", 8}, {"lightBtn", 9},
-      {"cannon", 19},      {"Dpomsy", 2},      {"yellowPaper", 2},  {"yellowPaper1", 2}, {"gameBar", 100}};
-  for (const auto& [name, n] : frames) {
-    auto c = clip(name);
-    ASSERT_TRUE(c);
-    EXPECT_GE(c->totalFrames(), n) << name;
-  }
+// (The bubbles and the frames of the clips the scene moves by number are checked with the other
+// main scenes' in scene_art_test.cpp.)
+TEST_F(PartyRoomArt, TheClipsTheSceneMovesHaveTheirChildren) {
   auto knock = clip("knockMc");
   knock->gotoAndStop(2);
   auto knocking = std::dynamic_pointer_cast<MovieClip>(knock->childList().empty() ? nullptr : knock->childList()[0]);
