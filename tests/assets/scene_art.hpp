@@ -4,6 +4,7 @@
 // under each story label, its bubbles, the frames of the clips it moves by number). A scene's own
 // checks stay in its art test (partyroom_art_test.cpp ...), which finds its row here.
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ struct SceneArtCase {
   bool closedShowsNothing = false;
   std::vector<std::pair<std::string, int>> frames;  // clips moved by number: at least that many frames
 };
+
+inline void PrintTo(const SceneArtCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The table: the party room, the celebration, the bus trip.
 const std::vector<SceneArtCase>& cases();
