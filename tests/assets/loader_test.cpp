@@ -576,6 +576,26 @@ TEST(AssetLoader, ParsesAFileOnTheFirstUseOfOneOfItsNames) {
   EXPECT_EQ(lib.pendingFiles(), 1u);
 }
 
+// The skim walks over strings that hold quotes and brackets, and a file it cannot read through
+// with certainty (a name written with an escape, a key of its own) is parsed in full at once.
+TEST(AssetLoader, TheSkimWalksOverAnyValueAndLeavesWhatItIsUnsureOfToTheFullRead) {
+  const auto dir = writeFolder(
+      "skim",
+      {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "name": "t",
+                       "text": {"text": "a \"quoted\" {brace} [and] \\"}}]}]}},
+                      "drawings": {"d": {"items": [{"text": "}]", "box": [0, 0, 1, 1]}]}}})"},
+       {"b.json", R"({"symbols": {"B\u0031": {}}})"},
+       {"c.json", R"({"drawings": {}, "symbols": {"C": {"frames": 2}}})"}});
+  AssetLibrary lib;
+  ASSERT_NO_THROW(lib.loadOnFirstUse(dir.path()));
+  EXPECT_EQ(lib.pendingFiles(), 2u) << "b.json, whose name has an escape, is read at once";
+  EXPECT_EQ(lib.symbolNames(), (std::vector<std::string>{"A", "B1", "C"}));
+  EXPECT_EQ(lib.symbol("A")->layers[0].spans[0].text.text, "a \"quoted\" {brace} [and] \\");
+  EXPECT_TRUE(lib.drawing("d"));
+  EXPECT_EQ(lib.symbol("C")->frames, 2);
+  EXPECT_EQ(lib.pendingFiles(), 0u);
+}
+
 TEST(AssetLoader, FilesParsedOneAtATimeReportAFaultyOneAndGoOnPastIt) {
   const auto dir = writeFolder("one-at-a-time", {{"a.json", R"({"symbols": {"A": {"frames": 0}}})"},
                                                  {"b.json", R"({"symbols": {"B": {"frames": 2}}})"}});
