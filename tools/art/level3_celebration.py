@@ -1273,14 +1273,14 @@ HINTS = {
     "H": {
         "clickMe": l2.tap_on(hud.head_picture("pomsy", -10, -2, 0.42), 22, 20),
         "pickMe": [("symbol", "PomsyFigure", -30, 30, 0.3, 0), ("drawing", "l2Arrow", 2, -8, 0.55, -20),
-                   ("drawing", "l2TableSmall", 30, 4, 1.0, 0)],
+                   ("drawing", "l3TableSmall", 30, 4, 1.0, 0)],
         # Tell Wendo about the pets: Pomsy, the budgie and Pibbo, and Wendo.
         "tellWendo": l2.tap_on(hud.head_picture("pomsy", -28, 6, 0.3) + [("drawing", "l3Budgie0", 0, -22, 0.55, 0),
                                                                      ("drawing", "l3PibboPerched", 24, -16, 0.45, 0)]
                                + hud.head_picture("wendo", 28, 10, 0.26), 12, 26),
         "clickBox": box_tap(),
         "keepBoxAside": [("drawing", "l3BoxPic", -26, 12, 0.8, 0), ("drawing", "l2Arrow", 2, -4, 0.5, 0),
-                         ("drawing", "l2TableSmall", 30, 8, 1.0, 0)],
+                         ("drawing", "l3TableSmall", 30, 8, 1.0, 0)],
         "pickAll": group_to("l3Music", 0.42),
     },
     "K": {"clickBox": box_tap()},
@@ -1364,6 +1364,11 @@ def prop_drawings():
                              path("M -38 -10 Q 0 0 38 -10", stroke="#ffffff", width=2.5, alpha=0.7)),
         "l3Stool": drawing(ellipse(0, -8, 56, 15, fill="#3a86ff", stroke="#1d4f99", width=3),
                            path("M -44 -10 Q 0 0 44 -10", stroke="#ffffff", width=2.5, alpha=0.7)),
+        # The room's yellow table, small, for the bubbles that ask for something to go onto it.
+        "l3TableSmall": drawing(rect(-16, 2, 5, 12, fill="#8a5a34", stroke="#5e3a1f", width=1.2),
+                                rect(11, 2, 5, 12, fill="#8a5a34", stroke="#5e3a1f", width=1.2),
+                                rect(-20, -2, 40, 8, r=2, fill="#ffd166", stroke="#c98a00", width=2),
+                                rect(-18, -7, 36, 6, r=2, fill="#fff1c1", stroke="#c98a00", width=1.5)),
         "l3RugPic": drawing(ellipse(0, 0, 22, 8, fill="#9b5de5", stroke="#6f3bb8", width=2),
                             ellipse(0, 0, 14, 4, fill="#c77dff")),
         "l3Sparkle": drawing(polygon(star_points(0, 0, 12, 4, n=6), fill="#ffd23f", stroke="#e07a00", width=1.5)),
