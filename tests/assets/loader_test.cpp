@@ -596,6 +596,23 @@ TEST(AssetLoader, TheSkimWalksOverAnyValueAndLeavesWhatItIsUnsureOfToTheFullRead
   EXPECT_EQ(lib.pendingFiles(), 0u);
 }
 
+// A symbol added by hand under a name that waits in a file replaces it, as it replaces one
+// already loaded: the file parses without a fault and keeps the one added.
+TEST(AssetLoader, ASymbolAddedByHandReplacesTheOneAFileStillHolds) {
+  const auto dir = writeFolder(
+      "replaced", {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "symbol": "B", "name": "b"}]}]},
+                                             "B": {"frames": 2}}})"}});
+  AssetLibrary lib;
+  lib.loadOnFirstUse(dir.path());
+  auto stand = std::make_shared<engine::Symbol>();
+  stand->name = "B";
+  stand->frames = 7;
+  lib.addSymbol(stand);
+  ASSERT_NO_THROW((void)lib.symbol("A"));
+  EXPECT_EQ(lib.pendingFiles(), 0u);
+  EXPECT_EQ(lib.symbol("B")->frames, 7);
+}
+
 TEST(AssetLoader, FilesParsedOneAtATimeReportAFaultyOneAndGoOnPastIt) {
   const auto dir = writeFolder("one-at-a-time", {{"a.json", R"({"symbols": {"A": {"frames": 0}}})"},
                                                  {"b.json", R"({"symbols": {"B": {"frames": 2}}})"}});

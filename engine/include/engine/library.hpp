@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -185,7 +186,8 @@ class AssetLibrary {
     return clip;
   }
 
-  // Adds already-built data (the loader and tests use these).
+  // Adds already-built data (the loader and tests use these). A name still waiting in a file is
+  // replaced: the file, once parsed, keeps the one added.
   void addSymbol(std::shared_ptr<Symbol> symbol);
   void addDrawing(std::shared_ptr<Drawing> drawing);
 
@@ -207,6 +209,8 @@ class AssetLibrary {
   mutable std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
   mutable std::vector<WaitingFile> waiting_;
   std::vector<std::string> sources_;  // what load() and loadOnFirstUse() were given
+  // Names of a waiting file that addSymbol or addDrawing gave before the file was parsed.
+  std::set<std::string> replacedSymbols_, replacedDrawings_;
   mutable std::map<std::string, std::size_t> waitingSymbols_;   // name -> index in waiting_
   mutable std::map<std::string, std::size_t> waitingDrawings_;  // name -> index in waiting_
   std::map<std::string, Factory> factories_;

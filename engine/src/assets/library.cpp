@@ -104,12 +104,14 @@ std::vector<std::string> AssetLibrary::drawingNames() const {
 void AssetLibrary::addSymbol(std::shared_ptr<Symbol> symbol) {
   if (!symbol) throw std::invalid_argument("AssetLibrary::addSymbol: no symbol given");
   if (symbol->name.empty()) throw std::invalid_argument("AssetLibrary::addSymbol: a symbol needs a name");
+  if (waitingSymbols_.erase(symbol->name)) replacedSymbols_.insert(symbol->name);
   symbols_[symbol->name] = std::move(symbol);
 }
 
 void AssetLibrary::addDrawing(std::shared_ptr<Drawing> drawing) {
   if (!drawing) throw std::invalid_argument("AssetLibrary::addDrawing: no drawing given");
   if (drawing->name.empty()) throw std::invalid_argument("AssetLibrary::addDrawing: a drawing needs a name");
+  if (waitingDrawings_.erase(drawing->name)) replacedDrawings_.insert(drawing->name);
   drawings_[drawing->name] = std::move(drawing);
 }
 

@@ -171,11 +171,11 @@ void AssetLibrary::parseWaiting(std::vector<std::size_t> files) const {
   }
   for (auto& [name, def] : batch.drawings) {
     waitingDrawings_.erase(name);
-    drawings_[name] = def.drawing;
+    if (!replacedDrawings_.count(name)) drawings_[name] = def.drawing;
   }
   for (auto& [name, def] : batch.symbols) {
     waitingSymbols_.erase(name);
-    symbols_[name] = def.symbol;
+    if (!replacedSymbols_.count(name)) symbols_[name] = def.symbol;
   }
 }
 

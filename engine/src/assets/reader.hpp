@@ -19,14 +19,14 @@ namespace engine {
 // file's names are not "already loaded" when that very file is read).
 struct LibraryLoading {
   static bool symbolLoaded(const AssetLibrary& library, const std::string& name) {
-    return library.symbols_.count(name) != 0;
+    return library.symbols_.count(name) != 0 && library.replacedSymbols_.count(name) == 0;
   }
   static DrawingPtr loadedDrawing(const AssetLibrary& library, const std::string& name) {
     auto it = library.drawings_.find(name);
     return it == library.drawings_.end() ? nullptr : it->second;
   }
   static bool drawingLoaded(const AssetLibrary& library, const std::string& name) {
-    return library.drawings_.count(name) != 0;
+    return library.drawings_.count(name) != 0 && library.replacedDrawings_.count(name) == 0;
   }
 };
 
