@@ -524,8 +524,8 @@ TOY_OF = {who: pic for who, (_n, pic, _d) in TOYS.items()}
 
 
 # Where the five ear bands lie on the tray: three at the back, two in front (the front ones are
-# taken first).
-EARS_ON_TRAY = [(-26, -30, "#9b5de5"), (0, -34, "#3a86ff"), (26, -30, "#ff9f1c"), (-14, -8, "#3cc46b"),
+# taken first). All pink, as the children wear them and the teacher's bubble shows them.
+EARS_ON_TRAY = [(-26, -30, "#ff4d8d"), (0, -34, "#ff4d8d"), (26, -30, "#ff4d8d"), (-14, -8, "#ff4d8d"),
                 (14, -8, "#ff4d8d")]
 
 
