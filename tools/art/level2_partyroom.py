@@ -342,7 +342,9 @@ def pen_items():
 
 
 def scissors_items():
-    return [circle(-12, -6, 6, fill="#ffffff", stroke="#3a86ff", width=3.5),
+    # An invisible pad under the open blades, so that a tap between them still takes the scissors.
+    return [rect(-19, -25, 44, 26, r=6, fill="#0000"),
+            circle(-12, -6, 6, fill="#ffffff", stroke="#3a86ff", width=3.5),
             circle(-12, -18, 6, fill="#ffffff", stroke="#3a86ff", width=3.5),
             path("M -6 -8 L 22 -16 L 24 -13 L -4 -4 Z", fill="#d9e2ec", stroke=INK, width=1.5),
             path("M -6 -16 L 22 -8 L 24 -11 L -4 -20 Z", fill="#d9e2ec", stroke=INK, width=1.5),
