@@ -24,8 +24,9 @@ std::string bigAssetFile(int symbols) {
         {"rect": [-10, -10, 20, 20], "radius": 4, "fill": {"linear": [0, -10, 0, 10], "stops": [[0, "#fff"], [1, "#88f"]]}},
         {"text": "Play", "box": [-40, -12, 80, 24], "size": 20, "color": "#333", "align": "center"}]})";
     // Symbols nest in groups of eight, as characters hold their parts.
-    const std::string child = i + 1 < symbols && (i + 1) % 8 != 0 ? "\"symbol\": \"S" + std::to_string(i + 1) + "\""
-                                                                  : "\"drawing\": \"d0\"";
+    const std::string child = i + 1 < symbols && (i + 1) % 8 != 0
+                                  ? "\"symbol\": \"S" + std::to_string(i + 1) + "\""
+                                  : "\"drawing\": \"d0\"";
     if (i) syms += ",";
     syms += "\"S";
     syms += n;
@@ -64,7 +65,8 @@ void BM_LoadManyKeysInOneObject(benchmark::State& state) {
     if (i > 1) labels += ", ";
     labels += "\"l" + std::to_string(i) + "\": " + std::to_string(i);
   }
-  const std::string text = R"({"symbols": {"S": {"frames": )" + std::to_string(keys) + R"(, "labels": {)" + labels + "}}}}";
+  const std::string text =
+      R"({"symbols": {"S": {"frames": )" + std::to_string(keys) + R"(, "labels": {)" + labels + "}}}}";
   for (auto _ : state) {
     engine::AssetLibrary lib;
     lib.loadText(text, "keys.json");
@@ -81,9 +83,10 @@ void BM_RefuseADeepChain(benchmark::State& state) {
   std::string symbols;
   for (int i = 0; i < depth; ++i) {
     if (i) symbols += ", ";
-    symbols += "\"S" + std::to_string(i) + R"(": {"layers": [{"spans": [)" +
-               (i + 1 < depth ? R"({"frames": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}" : std::string()) +
-               "]}]}";
+    symbols +=
+        "\"S" + std::to_string(i) + R"(": {"layers": [{"spans": [)" +
+        (i + 1 < depth ? R"({"frames": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}" : std::string()) +
+        "]}]}";
   }
   const std::string text = R"({"symbols": {)" + symbols + "}}";
   for (auto _ : state) {

@@ -45,7 +45,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double since(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 // The process's peak resident memory in MB (VmHWM).
 double peakMegabytes() {
@@ -63,7 +65,7 @@ constexpr std::size_t kBusiest = 50;  // ticks: two seconds of play
 struct SceneTimes {
   std::vector<double> ticks;  // seconds each tick took, in order
   double worstTick = 0;
-  double worstFrame = 0;      // tick, compositing and present
+  double worstFrame = 0;  // tick, compositing and present
   double worstCompose = 0;
   double worstBlend = 0;  // compositing in a frame that made no picture
   int worstFrameTick = 0;
@@ -121,7 +123,8 @@ class Run {
     }
     if (!renderer_) return std::string("no renderer: ") + SDL_GetError();
     compositor_ = std::make_unique<engine::sdl::WindowCompositor>(
-        renderer_, mode_ == Mode::Memory ? engine::sdl::Compositing::Memory : engine::sdl::Compositing::Renderer);
+        renderer_,
+        mode_ == Mode::Memory ? engine::sdl::Compositing::Memory : engine::sdl::Compositing::Renderer);
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     renderer = info.name;
@@ -246,11 +249,18 @@ class Run {
 
 // What the scenes are in the story.
 const char* storyName(const std::string& scene) {
-  static const std::map<std::string, const char*> names = {
-      {"Step1_Quillaby", "classroom"},   {"Step2_Quillaby", "professions"},  {"Step3_Quillaby", "sunrise"},
-      {"Step4_Quillaby", "party room"},  {"Step5_Quillaby", "flower card"},  {"Step6_Quillaby", "celebration"},
-      {"Step7_Quillaby", "bands"},       {"Step8_Quillaby", "bus"},          {"Step9_Quillaby", "ride"},
-      {"Step10_Quillaby", "food stall"}, {"shell", "preloader"},             {"screens", "title, cards, end"}};
+  static const std::map<std::string, const char*> names = {{"Step1_Quillaby", "classroom"},
+                                                           {"Step2_Quillaby", "professions"},
+                                                           {"Step3_Quillaby", "sunrise"},
+                                                           {"Step4_Quillaby", "party room"},
+                                                           {"Step5_Quillaby", "flower card"},
+                                                           {"Step6_Quillaby", "celebration"},
+                                                           {"Step7_Quillaby", "bands"},
+                                                           {"Step8_Quillaby", "bus"},
+                                                           {"Step9_Quillaby", "ride"},
+                                                           {"Step10_Quillaby", "food stall"},
+                                                           {"shell", "preloader"},
+                                                           {"screens", "title, cards, end"}};
   auto it = names.find(scene);
   return it == names.end() ? "" : it->second;
 }
@@ -300,7 +310,9 @@ void BM_WholeGame(benchmark::State& state) {
         w.worstBlend = std::max(w.worstBlend, s.worstBlend);
       }
     }
-    const char* modeName = mode == Mode::Headless ? "headless" : mode == Mode::Window ? "window" : "in memory";
+    const char* modeName = mode == Mode::Headless ? "headless"
+                           : mode == Mode::Window ? "window"
+                                                  : "in memory";
     std::printf("\n%s, renderer %s, %d run%s\n%-16s %-18s %6s %10s %10s %8s %9s %11s %9s %8s\n", modeName,
                 renderer.c_str(), runs, runs == 1 ? "" : "s", "scene", "", "ticks", "busiest/s", "mean/s",
                 "tick ms", "frame ms", "compose ms", "blend ms", "at tick");

@@ -1,8 +1,8 @@
 #pragma once
 // The scene container: the plain holder that the controller makes anew each time a scene is to
 // run. It builds the scene numbered Quillaby::currentLevel (its class named by the scenes'
-// table, level_flow.hpp, and made through the asset library's registry), relays every tick and the pointer-down, up,
-// move, over and out events to the scene's hooks, and when the scene is left stops and
+// table, level_flow.hpp, and made through the asset library's registry), relays every tick and the
+// pointer-down, up, move, over and out events to the scene's hooks, and when the scene is left stops and
 // dismantles it completely. A container is never reused.
 
 #include <memory>

@@ -46,8 +46,8 @@ struct LevelRow {
   int number;      // 1 to 4
   int firstScene;  // the card's frame, the scene Start builds, and where Replay goes
   int mainScene;
-  int cardMusic;  // decideSound's music for the card (and for a Replay)
-  int next;       // the first scene of the next level, whose card Next shows; 0: the win screen
+  int cardMusic;    // decideSound's music for the card (and for a Replay)
+  int next;         // the first scene of the next level, whose card Next shows; 0: the win screen
   int* totalScore;  // the level's score slot of the shared state (totalScore1 ...)
   double* star;     // its star slot (star1 ...)
 };

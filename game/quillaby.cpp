@@ -308,7 +308,8 @@ void Quillaby::startLevel() {
 
 void Quillaby::backToTheCard() {
   // The run's scores, stars and clock stay as they are; the card starts the level again.
-  if (const flow::SceneRow* row = flow::scene(currentLevel)) currentLevel = flow::level(row->level).firstScene;
+  if (const flow::SceneRow* row = flow::scene(currentLevel))
+    currentLevel = flow::level(row->level).firstScene;
   if (soundController) {
     soundController->stopAllSoundEffects();
     soundController->stopCurrentSound();

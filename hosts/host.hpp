@@ -14,16 +14,16 @@ namespace host {
 
 struct HostOptions {
   std::uint64_t seed = 1;
-  std::string assetsDir;      // folder of asset JSON files (default: beside the executable, else the source tree)
-  std::string soundsDir;      // folder of generated recordings
-  std::string rootSymbol;     // run this symbol as the stage's only child (demonstrations, art checks)
-  std::string scriptFile;     // headless: script to run ("-" or empty: standard input)
-  std::string traceFile;      // headless: where the trace goes ("-": standard output)
-  std::string audioOut;       // headless: write the whole run's mix to this WAV file
-  int maxTicks = 0;           // headless without a script: ticks to run (0: none)
-  int screenWidth = 800;      // headless: the screen's size in pixels, as the game is told it
+  std::string assetsDir;  // folder of asset JSON files (default: beside the executable, else the source tree)
+  std::string soundsDir;  // folder of generated recordings
+  std::string rootSymbol;  // run this symbol as the stage's only child (demonstrations, art checks)
+  std::string scriptFile;  // headless: script to run ("-" or empty: standard input)
+  std::string traceFile;   // headless: where the trace goes ("-": standard output)
+  std::string audioOut;    // headless: write the whole run's mix to this WAV file
+  int maxTicks = 0;        // headless without a script: ticks to run (0: none)
+  int screenWidth = 800;   // headless: the screen's size in pixels, as the game is told it
   int screenHeight = 480;
-  bool strictTimeline = true; // a bad go-to throws (true) or is reported once and ignored
+  bool strictTimeline = true;  // a bad go-to throws (true) or is reported once and ignored
 };
 
 // Puts the game (or the demonstration root) on the stage. Called once the runtime stands.

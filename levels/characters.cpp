@@ -47,14 +47,29 @@ Keys keysOf(Who w) {
 
 std::map<std::string, EffectKey> effects() {
   return {
-      {"watch", {SC::SOUND_WATCH}},       {"tense", {SC::SOUND_TENSED}},     {"sob", {SC::SOUND_SOB}},
-      {"laugh", {SC::SOUND_LAUGH}},       {"kWatch", {SC::SOUND_WATCHK}},    {"kTense", {SC::SOUND_TENSEDK}},
-      {"kSob", {SC::SOUND_SOBK}},         {"kLaugh", {SC::SOUND_LAUGHK}},    {"jWatch", {SC::SOUND_WATCHJ}},
-      {"jTense", {SC::SOUND_TENSEDJ}},    {"jSob", {SC::SOUND_SOBJ}},        {"jLaugh", {SC::SOUND_LAUGHJ}},
-      {"mWatch", {SC::SOUND_WATCHM}},     {"mTense", {SC::SOUND_TENSEDM}},   {"mSob", {SC::SOUND_SOBM}},
-      {"mLaugh", {SC::SOUND_LAUGHM}},     {"aWatch", {SC::SOUND_WATCHA}},    {"aTense", {SC::SOUND_TENSEDA}},
-      {"aSob", {SC::SOUND_SOBA}},         {"aLaugh", {SC::SOUND_LAUGHA}},    {"stopSob", {SC::SOUND_SOB, true}},
-      {"stopLaugh", {SC::SOUND_LAUGH, true}}, {"stopTalk", {SC::SOUND_TALK, true}},
+      {"watch", {SC::SOUND_WATCH}},
+      {"tense", {SC::SOUND_TENSED}},
+      {"sob", {SC::SOUND_SOB}},
+      {"laugh", {SC::SOUND_LAUGH}},
+      {"kWatch", {SC::SOUND_WATCHK}},
+      {"kTense", {SC::SOUND_TENSEDK}},
+      {"kSob", {SC::SOUND_SOBK}},
+      {"kLaugh", {SC::SOUND_LAUGHK}},
+      {"jWatch", {SC::SOUND_WATCHJ}},
+      {"jTense", {SC::SOUND_TENSEDJ}},
+      {"jSob", {SC::SOUND_SOBJ}},
+      {"jLaugh", {SC::SOUND_LAUGHJ}},
+      {"mWatch", {SC::SOUND_WATCHM}},
+      {"mTense", {SC::SOUND_TENSEDM}},
+      {"mSob", {SC::SOUND_SOBM}},
+      {"mLaugh", {SC::SOUND_LAUGHM}},
+      {"aWatch", {SC::SOUND_WATCHA}},
+      {"aTense", {SC::SOUND_TENSEDA}},
+      {"aSob", {SC::SOUND_SOBA}},
+      {"aLaugh", {SC::SOUND_LAUGHA}},
+      {"stopSob", {SC::SOUND_SOB, true}},
+      {"stopLaugh", {SC::SOUND_LAUGH, true}},
+      {"stopTalk", {SC::SOUND_TALK, true}},
   };
 }
 

@@ -8,7 +8,8 @@
 #include "game/step.hpp"
 #include "sound/sound_controller.hpp"
 
-bool handOver(Step_Quillaby& from, int number, const std::optional<Carried>& carried, const Leaving& leaving) {
+bool handOver(Step_Quillaby& from, int number, const std::optional<Carried>& carried,
+              const Leaving& leaving) {
   auto& rt = engine::runtime();
   const std::string where = "hand-over from scene " + std::to_string(number);
   const flow::SceneRow* row = flow::scene(number);

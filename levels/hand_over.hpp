@@ -32,8 +32,8 @@ struct Carried {
 
 // What the scene itself adds to its hand-over.
 struct Leaving {
-  std::vector<int> stop;          // its own loops and ambience, stopped before it goes
-  int thenSound = flow::kNone;    // a sound started once the next scene stands
+  std::vector<int> stop;        // its own loops and ambience, stopped before it goes
+  int thenSound = flow::kNone;  // a sound started once the next scene stands
 };
 
 // Hands scene `number` (the scene `from`) over to the scene the table names for it now. Returns

@@ -77,7 +77,8 @@ void MainScene::init() {
   whole.emplace_back("soundPannel");
   for (const auto& name : whole) {
     auto area = engine::findByPath(*this, name);
-    if (area && area->isContainer()) static_cast<engine::DisplayObjectContainer&>(*area).setMouseChildren(false);
+    if (area && area->isContainer())
+      static_cast<engine::DisplayObjectContainer&>(*area).setMouseChildren(false);
   }
   // A visit is fresh or a return; the scene's constructor-time choice lives in its set-ups.
   if (visit_ > 0) {
@@ -234,8 +235,8 @@ void MainScene::stop(const SoundStop& what) {
 void MainScene::stopLoopSounds() {
   for (const LoopStopper& stopper : params_.loopStoppers) {
     auto stopIt = [&](const LoopSound& loop) { stop({loop.viaKey, loop.viaKey.empty() ? loop.sound : -1}); };
-    if (dragObject && std::find(stopper.whileCarried.begin(), stopper.whileCarried.end(), dragObject->name()) !=
-                          stopper.whileCarried.end()) {
+    if (dragObject && std::find(stopper.whileCarried.begin(), stopper.whileCarried.end(),
+                                dragObject->name()) != stopper.whileCarried.end()) {
       for (const LoopSound& loop : stopper.sounds) stopIt(loop);
     }
     auto who = current(stopper.who);
@@ -304,7 +305,8 @@ void MainScene::setTweenValue() {
   // The image flies home from the pointer that dropped it: to its home's place, or to the scene's
   // fixed point for it.
   const auto fixed = flyBackPoint(*dragObject);
-  flyBack(dragObject->parent()->globalToLocal(fixed ? localToGlobal(*fixed) : targetObject->localToGlobal({0, 0})));
+  flyBack(dragObject->parent()->globalToLocal(fixed ? localToGlobal(*fixed)
+                                                    : targetObject->localToGlobal({0, 0})));
   playEffects("drop");
   if (!penaltyApplies()) return;
   if (anyNeedOpen()) {

@@ -47,11 +47,11 @@ class MainScene : public PlayScene {
     // By Who: placement, impatience period and mood tables. A character without a placement
     // has no figure until the scene gives it one.
     std::array<Character, 6> characters;
-    std::string reactionOrder = "HKJMAT";  // whose impatience runs first in a frame
-    std::string bubbleOrder = "HKJMAT";    // whose bubble opens first
-    std::string penaltyOrder = "HJAMKT";   // whose mood a wrong drop worsens first
-    std::vector<std::string> hitAreas;     // switched off by init
-    int ambience = -1;                     // the ambience loop init starts (-1: none)
+    std::string reactionOrder = "HKJMAT";   // whose impatience runs first in a frame
+    std::string bubbleOrder = "HKJMAT";     // whose bubble opens first
+    std::string penaltyOrder = "HJAMKT";    // whose mood a wrong drop worsens first
+    std::vector<std::string> hitAreas;      // switched off by init
+    int ambience = -1;                      // the ambience loop init starts (-1: none)
     std::vector<LoopStopper> loopStoppers;  // every running frame, in this order
     std::vector<SoundStop> closingStops;    // when the closing hold ends and the panel opens
     bool resetPeraClearsLoopCount = true;   // resetPera also sets the character's loopCnt to 0
@@ -134,7 +134,8 @@ class MainScene : public PlayScene {
   [[nodiscard]] virtual bool penaltyApplies() const { return true; }
   // Where a wrongly dropped image flies back to, in the scene's own coordinates: its home's
   // place, unless the scene gives a fixed point for that image.
-  [[nodiscard]] virtual std::optional<engine::Point> flyBackPoint(const engine::DisplayObject& /*image*/) const {
+  [[nodiscard]] virtual std::optional<engine::Point> flyBackPoint(
+      const engine::DisplayObject& /*image*/) const {
     return std::nullopt;
   }
   // A fly-back has landed at its home; the image is still held.

@@ -3,10 +3,11 @@
 // registers every clip class of the game into the asset library: the game frame's, then each
 // level's.
 
+#include "engine/module.hpp"
+
 #include <type_traits>
 
 #include "engine/library.hpp"
-#include "engine/module.hpp"
 #include "engine/runtime.hpp"
 #include "levels/register.hpp"
 

@@ -31,11 +31,12 @@ void clampedGoTo(engine::MovieClip& clip, int frame, const std::string& who, con
   const int last = std::max(1, clip.totalFrames());
   const int shown = std::clamp(frame, 1, last);
   if (shown != frame) {
-    const std::string what = who + ": " + (part.empty() ? "" : "the " + part + " ") + "frame " + std::to_string(frame);
+    const std::string what =
+        who + ": " + (part.empty() ? "" : "the " + part + " ") + "frame " + std::to_string(frame);
     engine::runtime().reportErrorOnce(who + "/" + clip.path() + "/" + std::to_string(frame),
                                       what + " of " + clip.path() + " (" + clip.symbolName() +
-                                          ") is outside its frames 1.." + std::to_string(last) + "; it shows frame " +
-                                          std::to_string(shown));
+                                          ") is outside its frames 1.." + std::to_string(last) +
+                                          "; it shows frame " + std::to_string(shown));
   }
   clip.gotoAndStop(shown);
 }
@@ -43,8 +44,9 @@ void clampedGoTo(engine::MovieClip& clip, int frame, const std::string& who, con
 bool clampedGoTo(engine::MovieClip& clip, const std::string& label, const std::string& who) {
   if (!clip.hasLabel(label)) {
     engine::runtime().reportErrorOnce(who + "/" + clip.path() + "/" + label,
-                                      who + ": " + clip.path() + " (" + clip.symbolName() + ") has no label \"" +
-                                          label + "\"; it stays on frame " + std::to_string(clip.currentFrame()));
+                                      who + ": " + clip.path() + " (" + clip.symbolName() +
+                                          ") has no label \"" + label + "\"; it stays on frame " +
+                                          std::to_string(clip.currentFrame()));
     return false;
   }
   clip.gotoAndStop(label);
@@ -196,8 +198,10 @@ void PlayScene::carryAndDrop() {
 
 void PlayScene::makeFlyBack() {
   auto life = lifetime().watch();
-  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
-  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4, life);
+  t1 = engine::Tween::create(nullptr, engine::TweenProperty::X, engine::Easing::RegularEaseOut, 0, 0, 0.4,
+                             life);
+  t2 = engine::Tween::create(nullptr, engine::TweenProperty::Y, engine::Easing::RegularEaseOut, 0, 0, 0.4,
+                             life);
   t1->onFinish([this] { onMotionFinish(); });
 }
 
@@ -208,7 +212,8 @@ void PlayScene::flyBack(engine::Point home) {
   const auto* holder = dragObject->parent();
   const engine::Point global = st ? st->pointer() : engine::Point{};
   const engine::Point from = holder ? holder->globalToLocal(global) : pointer();
-  for (const auto& [tween, begin, finish] : {std::tuple{t1, from.x, home.x}, std::tuple{t2, from.y, home.y}}) {
+  for (const auto& [tween, begin, finish] :
+       {std::tuple{t1, from.x, home.x}, std::tuple{t2, from.y, home.y}}) {
     tween->setTarget(dragObject);
     tween->setBegin(begin);
     tween->setFinish(finish);

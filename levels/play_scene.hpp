@@ -64,8 +64,9 @@ class PlayScene : public Step_Quillaby {
   bool showHand = true;  // the custom cursor follows the pointer
   std::string str;       // the name of the element under the last pointer-down
   engine::DisplayObjectPtr dragObject;
-  engine::DisplayObjectPtr targetObject;  // the held image's home, where a fly-back takes it (none: no way back)
-  engine::TweenPtr t1, t2;                // the fly-back on x and on y
+  engine::DisplayObjectPtr
+      targetObject;         // the held image's home, where a fly-back takes it (none: no way back)
+  engine::TweenPtr t1, t2;  // the fly-back on x and on y
 
   // The glow a scene lays on the elements that will take the held item: fully opaque (asked for
   // at alpha 5, beyond the top of the range), blurred 7 across and 10 down, strength 3.

@@ -37,7 +37,9 @@ std::string joined(const std::vector<std::string>& words) {
   return out;
 }
 
-std::string step(const std::string& key) { return engine::jsonPointerStep(key); }
+std::string step(const std::string& key) {
+  return engine::jsonPointerStep(key);
+}
 
 std::string typeName(const json& v) {
   if (v.is_object()) return "an object";
@@ -48,7 +50,6 @@ std::string typeName(const json& v) {
   if (v.is_null()) return "null";
   return "something else";
 }
-
 
 // An address the system browser can be handed (the window host checks it the same way).
 std::optional<std::string> addressFault(const std::string& a) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -317,7 +317,8 @@ std::string HeadlessHost::describeMissing(const std::string& path) {
 
 DisplayObjectPtr HeadlessHost::require(const char* step, const std::string& path) {
   auto found = find(path);
-  if (!found) throw StepError(std::string(step) + " " + engine::printable(path) + ": " + describeMissing(path));
+  if (!found)
+    throw StepError(std::string(step) + " " + engine::printable(path) + ": " + describeMissing(path));
   if (!shown(*found)) {
     const DisplayObject* hidden = hiddenAncestor(*found);
     std::string why =
@@ -692,7 +693,8 @@ ScriptResult HeadlessHost::runScript(std::istream& in) {
     if (result.ok && !traceError_.empty()) {
       result.ok = false;
       result.failedLine = result.linesRead;
-      result.message = "line " + std::to_string(result.linesRead) + ": the trace cannot be written: " + traceError_;
+      result.message =
+          "line " + std::to_string(result.linesRead) + ": the trace cannot be written: " + traceError_;
     }
     if (!result.ok) break;
     if (exitRequested()) {

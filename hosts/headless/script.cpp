@@ -68,7 +68,8 @@ void needCount(const CommandInfo& c, const std::vector<std::string>& args, std::
 
 int tickCount(const CommandInfo& c, const std::string& s) {
   int n = 0;
-  if (!parseWhole(s, n) || n < 0) fail(c, quoted(s) + " is not a number of ticks (a whole number, 0 or more)");
+  if (!parseWhole(s, n) || n < 0)
+    fail(c, quoted(s) + " is not a number of ticks (a whole number, 0 or more)");
   return n;
 }
 

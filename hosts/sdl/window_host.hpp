@@ -131,7 +131,7 @@ class WindowHost {
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
   std::unique_ptr<engine::sdl::WindowCompositor> compositor_;
-  bool stale_ = true;  // the window does not show the stage as it stands
+  bool stale_ = true;       // the window does not show the stage as it stands
   bool artWaiting_ = true;  // art files wait to be parsed, one a tick
   LoopCounts counts_;
   std::shared_ptr<WindowPlatform> platform_;

@@ -29,7 +29,8 @@ MainScene::Params classroomParams() {
   auto pomsyPenalty = moods::penalty(Who::H);
   pomsyPenalty.push_back({"ExpNormal", "", "tense", true});
   pomsyPenalty.push_back({"ExpTense", "", "sob", true});
-  c[indexOf(Who::H)] = {"pomsy1", 50, moods::before({{"watch", "normal", "", false, unasked}}, moods::fourMoods(Who::H)),
+  c[indexOf(Who::H)] = {"pomsy1", 50,
+                        moods::before({{"watch", "normal", "", false, unasked}}, moods::fourMoods(Who::H)),
                         pomsyPenalty};
   c[indexOf(Who::K)] = {"wendo1", 60, moods::fourMoods(Who::K), moods::penalty(Who::K)};
   for (Who w : {Who::J, Who::M, Who::A}) c[indexOf(w)] = {"", 60, moods::watchOnly(w), moods::penalty(w)};

@@ -83,7 +83,8 @@ PomsyPraise::PomsyPraise(const char* key, int keyFrame, int lastFrame) {
 Babyhappycopy_451::Babyhappycopy_451() {
   for (int frame : {1, 4, 7}) {
     addFrameScript(frame, [this] {
-      if (auto hand = engine::Element<MovieClip>(*this, "hand").find()) hand->gotoAndStop(Quillaby::pomsyHand);
+      if (auto hand = engine::Element<MovieClip>(*this, "hand").find())
+        hand->gotoAndStop(Quillaby::pomsyHand);
     });
   }
 }

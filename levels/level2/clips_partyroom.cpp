@@ -11,9 +11,9 @@ using SC = SoundController_Quillaby;
 namespace {
 
 // The needs each bubble's hint shows in the party room.
-const std::vector<std::string> kPomsyNeeds = {"wantBall",     "pickUs",      "placeLights", "placeDisco", "wantPen",
-                                              "switchOffFan", "placeYellow", "wantScissor", "clickMe",    "wantFlower",
-                                              "pickMe",       "dropFlower",  "pickUs1"};
+const std::vector<std::string> kPomsyNeeds = {
+    "wantBall",    "pickUs",  "placeLights", "placeDisco", "wantPen",    "switchOffFan", "placeYellow",
+    "wantScissor", "clickMe", "wantFlower",  "pickMe",     "dropFlower", "pickUs1"};
 
 void stopSound(int id) {
   if (Quillaby::soundController) Quillaby::soundController->stopSound(id);
@@ -206,9 +206,11 @@ wendostep2d1_710::wendostep2d1_710() {
 
 // ---------------------------------------------------------------- poses that show a wrist
 
-#define QUILLABY_HAND_POSE(Class, field, ...)                              \
-  Class::Class() : HandPose(Quillaby::field, {__VA_ARGS__}) {}             \
-  engine::ClassUses Class::uses() { return handUses({__VA_ARGS__}); }
+#define QUILLABY_HAND_POSE(Class, field, ...)                  \
+  Class::Class() : HandPose(Quillaby::field, {__VA_ARGS__}) {} \
+  engine::ClassUses Class::uses() {                            \
+    return handUses({__VA_ARGS__});                            \
+  }
 
 QUILLABY_HAND_POSE(Babyclap_643, pomsyHand, 1, 5, 9)
 QUILLABY_HAND_POSE(Babyhappysit_718, pomsyHand, 1, 7, 13)
@@ -262,7 +264,8 @@ knock_535::knock_535() {
   // The scene two levels up: the knock holder's parent.
   addFrameScript(2, [this] {
     auto* holder = parent();
-    if (auto* scene = dynamic_cast<Step_Quillaby*>(holder ? holder->parent() : nullptr)) scene->playEffects("knock");
+    if (auto* scene = dynamic_cast<Step_Quillaby*>(holder ? holder->parent() : nullptr))
+      scene->playEffects("knock");
   });
 }
 

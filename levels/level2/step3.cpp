@@ -65,7 +65,8 @@ school_bg_833::school_bg_833() {
   addFrameScript(6, [this] {
     stop();
     auto* holder = parent();
-    if (auto* scene = dynamic_cast<Step3_Quillaby*>(holder ? holder->parent() : nullptr)) scene->canShow1 = true;
+    if (auto* scene = dynamic_cast<Step3_Quillaby*>(holder ? holder->parent() : nullptr))
+      scene->canShow1 = true;
   });
 }
 

@@ -23,8 +23,8 @@ class Step3_Quillaby : public Step_Quillaby {
 
   // The ticks of the two counts.
   static constexpr int kSceneNumber = 3;
-  static constexpr int kAmbienceTick = 3;  // the morning ambience starts
-  static constexpr int kZoomTick = 7;      // the zoom starts
+  static constexpr int kAmbienceTick = 3;   // the morning ambience starts
+  static constexpr int kZoomTick = 7;       // the zoom starts
   static constexpr int kClosingTicks = 20;  // from the risen sun to the hand-over
 
   // --- the container's hooks (the pointer hooks stay the base's empty ones)

@@ -61,8 +61,9 @@ MainScene::Params partyRoomParams() {
                      {"tense1", "sobbing1", "sob"},
                      {"sobbing1", "tense1", "tense"}},
                     moods::fourMoods(Who::H)),
-      moods::before({{"normal1", "tense1", "tense"}, {"watch1", "tense1", "tense"}, {"tense1", "sobbing1", "sob"}},
-                    moods::penalty(Who::H))};
+      moods::before(
+          {{"normal1", "tense1", "tense"}, {"watch1", "tense1", "tense"}, {"tense1", "sobbing1", "sob"}},
+          moods::penalty(Who::H))};
   // Oriko: the four moods, and the same four again from "normal1" while he waits for the fan.
   c[indexOf(Who::A)] = {
       "", 60,
@@ -71,8 +72,9 @@ MainScene::Params partyRoomParams() {
                      {"tense1", "sobbing1", "aSob"},
                      {"sobbing1", "tense1", "aTense"}},
                     moods::fourMoods(Who::A)),
-      moods::before({{"normal1", "tense1", "aTense"}, {"watch1", "tense1", "aTense"}, {"tense1", "sobbing1", "aSob"}},
-                    moods::penalty(Who::A))};
+      moods::before(
+          {{"normal1", "tense1", "aTense"}, {"watch1", "tense1", "aTense"}, {"tense1", "sobbing1", "aSob"}},
+          moods::penalty(Who::A))};
   // Ruffo, Dalla and Wendo: the four moods. None has a figure until the group sits down.
   for (Who w : {Who::J, Who::M, Who::K}) c[indexOf(w)] = {"", 60, moods::fourMoods(w), moods::penalty(w)};
   // No teacher in the party room.
@@ -80,8 +82,8 @@ MainScene::Params partyRoomParams() {
   p.reactionOrder = "HKJMA";
   p.bubbleOrder = "HKJMA";
   p.penaltyOrder = "HJAMK";
-  p.hitAreas = {"hitPlace",  "hitPlace1", "hitBowl",   "hitDisco1", "hitDisco2", "hitDisco3",  "hitDisco4",
-                "hitLight",  "hitYellow", "hitOrange", "hitPlace2", "hitFlower", "hitFlower1", "hitPlace3"};
+  p.hitAreas = {"hitPlace", "hitPlace1", "hitBowl",   "hitDisco1", "hitDisco2", "hitDisco3",  "hitDisco4",
+                "hitLight", "hitYellow", "hitOrange", "hitPlace2", "hitFlower", "hitFlower1", "hitPlace3"};
   // The children's mood sounds go on only while their pose calls for them ("sad" keeps the tense
   // ones); Pomsy's all stop while she, or the group with her, is carried.
   const auto moodSounds = [](int sob, int watch, int tensed, const char* viaKey) {
@@ -112,22 +114,24 @@ engine::GlowFilter Step4_Quillaby::pieceGlow() {
 
 engine::ClassUses Step4_Quillaby::uses() {
   return withSchemeUses({
-      {.path = "pomsy1", .labels = {"blank", "normal", "ballAnim", "pullAnim", "laugh", "lookFriends", "helloAnim"}},
+      {.path = "pomsy1",
+       .labels = {"blank", "normal", "ballAnim", "pullAnim", "laugh", "lookFriends", "helloAnim"}},
       {.path = "pomsy2",
-       .labels = {"blank", "normal", "thumbsUpAnim", "penAnim", "shockAnim", "helpDiag", "countAnim", "cutAnim",
-                  "spreadAnim", "normal1", "tense1", "sobbing1"}},
+       .labels = {"blank", "normal", "thumbsUpAnim", "penAnim", "shockAnim", "helpDiag", "countAnim",
+                  "cutAnim", "spreadAnim", "normal1", "tense1", "sobbing1"}},
       {.path = "pomsy2.hit"},
       {.path = "pomsy3", .labels = {"blank", "normal", "seeDiag", "normal2", "thankAnim", "normal1", "clap"}},
-      {.path = "pomsy4", .labels = {"blank", "normal", "lookDalla", "sad", "comediag", "happyAnim", "lookWendo",
-                                    "endLaugh"}},
+      {.path = "pomsy4",
+       .labels = {"blank", "normal", "lookDalla", "sad", "comediag", "happyAnim", "lookWendo", "endLaugh"}},
       {.path = "wendo", .labels = {"blank", "normal", "comeAnim", "laugh", "thanksAnim"}},
       {.path = "ruffo1", .labels = {"blank", "normal", "comeAnim", "fingerPointAnim", "hiAnim"}},
       {.path = "ruffo2", .labels = {"blank", "normal", "sprayAnim", "niceDiag", "clap"}},
-      {.path = "ruffo3", .labels = {"blank", "normal", "lookDalla", "sad", "happyAnim", "lookWendo", "laugh"}},
+      {.path = "ruffo3",
+       .labels = {"blank", "normal", "lookDalla", "sad", "happyAnim", "lookWendo", "laugh"}},
       {.path = "oriko1", .labels = {"blank", "normal", "comeAnim", "headTouchAnim", "hiAnim"}},
       {.path = "oriko2",
-       .labels = {"blank", "normal", "sprayAnim", "thinkAnim", "normal1", "watch1", "tense1", "sobbing1", "niceDiag",
-                  "clap"}},
+       .labels = {"blank", "normal", "sprayAnim", "thinkAnim", "normal1", "watch1", "tense1", "sobbing1",
+                  "niceDiag", "clap"}},
       {.path = "oriko3",
        .labels = {"blank", "normal", "lookDalla", "sad", "remoteAnim", "happyAnim", "lookWendo", "laugh"}},
       {.path = "dalla1", .labels = {"blank", "normal", "comeAnim", "laugh", "hiAnim"}},
@@ -139,21 +143,65 @@ engine::ClassUses Step4_Quillaby::uses() {
       {.path = "bubbleJ", .labels = {"canAct"}},
       {.path = "bubbleA", .labels = {"canAct"}},
       {.path = "bubbleK", .labels = {"canAct"}},
-      {.path = "Dball"},        {.path = "Djodi"},      {.path = "DflowerBowl"}, {.path = "Dspray"},
-      {.path = "DlightMc"},     {.path = "DdiscoBall"}, {.path = "Dpen"},        {.path = "DyellowPaper"},
-      {.path = "Dpaper"},       {.path = "Dscissor"},   {.path = "Dflower"},     {.path = "Dpomsy"},
-      {.path = "Dremote"},      {.path = "hitPlace"},   {.path = "hitPlace1"},   {.path = "hitBowl"},
-      {.path = "hitDisco1"},    {.path = "hitDisco2"},  {.path = "hitDisco3"},   {.path = "hitDisco4"},
-      {.path = "hitLight"},     {.path = "hitYellow"},  {.path = "hitOrange"},   {.path = "hitPlace2"},
-      {.path = "hitFlower"},    {.path = "hitFlower1"}, {.path = "hitPlace3"},   {.path = "ball"},
-      {.path = "flowerBowl"},   {.path = "spray1"},     {.path = "spray2"},      {.path = "lightMc"},
-      {.path = "discoBall1"},   {.path = "discoBall2"}, {.path = "discoBall3"},  {.path = "discoBall4"},
-      {.path = "pen"},          {.path = "yellowPaper"}, {.path = "scissor"},    {.path = "flower"},
-      {.path = "remote"},       {.path = "cannon"},     {.path = "doorMc"},      {.path = "knockMc"},
-      {.path = "fan"},          {.path = "darkPatchMc"}, {.path = "lightBtn"},   {.path = "wallLight"},
-      {.path = "paintMc"},      {.path = "paintMc.mc"}, {.path = "discoBall11"},
-      {.path = "discoBall22"},  {.path = "discoBall33"}, {.path = "discoBall44"}, {.path = "yellowPaper1"},
-      {.path = "orangePaper1"}, {.path = "orangePaper1.p1"}, {.path = "orangePaper2"}, {.path = "flower1"},
+      {.path = "Dball"},
+      {.path = "Djodi"},
+      {.path = "DflowerBowl"},
+      {.path = "Dspray"},
+      {.path = "DlightMc"},
+      {.path = "DdiscoBall"},
+      {.path = "Dpen"},
+      {.path = "DyellowPaper"},
+      {.path = "Dpaper"},
+      {.path = "Dscissor"},
+      {.path = "Dflower"},
+      {.path = "Dpomsy"},
+      {.path = "Dremote"},
+      {.path = "hitPlace"},
+      {.path = "hitPlace1"},
+      {.path = "hitBowl"},
+      {.path = "hitDisco1"},
+      {.path = "hitDisco2"},
+      {.path = "hitDisco3"},
+      {.path = "hitDisco4"},
+      {.path = "hitLight"},
+      {.path = "hitYellow"},
+      {.path = "hitOrange"},
+      {.path = "hitPlace2"},
+      {.path = "hitFlower"},
+      {.path = "hitFlower1"},
+      {.path = "hitPlace3"},
+      {.path = "ball"},
+      {.path = "flowerBowl"},
+      {.path = "spray1"},
+      {.path = "spray2"},
+      {.path = "lightMc"},
+      {.path = "discoBall1"},
+      {.path = "discoBall2"},
+      {.path = "discoBall3"},
+      {.path = "discoBall4"},
+      {.path = "pen"},
+      {.path = "yellowPaper"},
+      {.path = "scissor"},
+      {.path = "flower"},
+      {.path = "remote"},
+      {.path = "cannon"},
+      {.path = "doorMc"},
+      {.path = "knockMc"},
+      {.path = "fan"},
+      {.path = "darkPatchMc"},
+      {.path = "lightBtn"},
+      {.path = "wallLight"},
+      {.path = "paintMc"},
+      {.path = "paintMc.mc"},
+      {.path = "discoBall11"},
+      {.path = "discoBall22"},
+      {.path = "discoBall33"},
+      {.path = "discoBall44"},
+      {.path = "yellowPaper1"},
+      {.path = "orangePaper1"},
+      {.path = "orangePaper1.p1"},
+      {.path = "orangePaper2"},
+      {.path = "flower1"},
       {.path = "table"},
   });
 }
@@ -161,19 +209,19 @@ engine::ClassUses Step4_Quillaby::uses() {
 void Step4_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
   keys.merge(moods::effects());
   keys.insert({
-      {"click", {SC::SOUND_CLICK}},     {"drop", {SC::SOUND_DROP}},         {"talk", {SC::SOUND_TALK}},
-      {"appear", {SC::SOUND_APPEAR}},   {"dOpen", {SC::SOUND_DOPEN}},       {"dClose", {SC::SOUND_DCLOSE}},
-      {"gClap", {SC::SOUND_GCLAP}},     {"cam", {SC::SOUND_CAM}},           {"photo", {SC::SOUND_PHOTO}},
-      {"swish", {SC::SOUND_SWISH}},     {"hi", {SC::SOUND_HI}},             {"allHi", {SC::SOUND_ALLHI}},
-      {"thanks", {SC::SOUND_THANKS}},   {"shower", {SC::SOUND_SHOWER}},     {"shock", {SC::SOUND_SHOCK}},
-      {"chutki", {SC::SOUND_CHUTKI}},   {"blast", {SC::SOUND_BLAST}},       {"paper", {SC::SOUND_PAPER}},
-      {"light", {SC::SOUND_LIGHT}},     {"spray", {SC::SOUND_SPRAY}},       {"spray1", {SC::SOUND_SPRAY1}},
-      {"ball", {SC::SOUND_BALL}},       {"pull", {SC::SOUND_PULL}},         {"cut", {SC::SOUND_CUT}},
-      {"gWork", {SC::SOUND_GOODWORK}},  {"glow", {SC::SOUND_GLOW}},         {"allNice", {SC::SOUND_ALLWOW}},
-      {"kWow", {SC::SOUND_KWOW}},       {"fan", {SC::SOUND_FAN}},           {"wish", {SC::SOUND_WISH}},
-      {"knock", {SC::SOUND_KNOCK}},     {"rDrop", {SC::SOUND_RDROP}},       {"opt", {SC::SOUND_OPTAPPEAR}},
-      {"fr_1", {SC::SOUND_ONE}},        {"fr_2", {SC::SOUND_TWO}},          {"fr_3", {SC::SOUND_THREE}},
-      {"fr_4", {SC::SOUND_FOUR}},       {"fr_5", {SC::SOUND_FIVE}},         {"fr_6", {SC::SOUND_SIX}},
+      {"click", {SC::SOUND_CLICK}},    {"drop", {SC::SOUND_DROP}},     {"talk", {SC::SOUND_TALK}},
+      {"appear", {SC::SOUND_APPEAR}},  {"dOpen", {SC::SOUND_DOPEN}},   {"dClose", {SC::SOUND_DCLOSE}},
+      {"gClap", {SC::SOUND_GCLAP}},    {"cam", {SC::SOUND_CAM}},       {"photo", {SC::SOUND_PHOTO}},
+      {"swish", {SC::SOUND_SWISH}},    {"hi", {SC::SOUND_HI}},         {"allHi", {SC::SOUND_ALLHI}},
+      {"thanks", {SC::SOUND_THANKS}},  {"shower", {SC::SOUND_SHOWER}}, {"shock", {SC::SOUND_SHOCK}},
+      {"chutki", {SC::SOUND_CHUTKI}},  {"blast", {SC::SOUND_BLAST}},   {"paper", {SC::SOUND_PAPER}},
+      {"light", {SC::SOUND_LIGHT}},    {"spray", {SC::SOUND_SPRAY}},   {"spray1", {SC::SOUND_SPRAY1}},
+      {"ball", {SC::SOUND_BALL}},      {"pull", {SC::SOUND_PULL}},     {"cut", {SC::SOUND_CUT}},
+      {"gWork", {SC::SOUND_GOODWORK}}, {"glow", {SC::SOUND_GLOW}},     {"allNice", {SC::SOUND_ALLWOW}},
+      {"kWow", {SC::SOUND_KWOW}},      {"fan", {SC::SOUND_FAN}},       {"wish", {SC::SOUND_WISH}},
+      {"knock", {SC::SOUND_KNOCK}},    {"rDrop", {SC::SOUND_RDROP}},   {"opt", {SC::SOUND_OPTAPPEAR}},
+      {"fr_1", {SC::SOUND_ONE}},       {"fr_2", {SC::SOUND_TWO}},      {"fr_3", {SC::SOUND_THREE}},
+      {"fr_4", {SC::SOUND_FOUR}},      {"fr_5", {SC::SOUND_FIVE}},     {"fr_6", {SC::SOUND_SIX}},
       {"fr_7", {SC::SOUND_SEVEN}},
   });
 }
@@ -190,8 +238,8 @@ void Step4_Quillaby::clickPhoto(int n) {
 // ---------------------------------------------------------------- the two set-ups
 
 void Step4_Quillaby::setScreen() {
-  for (const char* name : {"pomsy2", "pomsy3", "pomsy4", "wendo", "oriko1", "oriko2", "oriko3", "ruffo1", "ruffo2",
-                           "ruffo3", "dalla1", "dalla2", "dalla3", "dalla4"}) {
+  for (const char* name : {"pomsy2", "pomsy3", "pomsy4", "wendo", "oriko1", "oriko2", "oriko3", "ruffo1",
+                           "ruffo2", "ruffo3", "dalla1", "dalla2", "dalla3", "dalla4"}) {
     auto figure = clip(name).get();
     figure->gotoAndStop("blank");
     figure->setMouseEnabled(false);
@@ -205,16 +253,16 @@ void Step4_Quillaby::setScreen() {
 
 void Step4_Quillaby::setScreen1() {
   // (The clock, bar and score come back from the flower card through the scheme.)
-  for (const char* name : {"pomsy1", "pomsy3", "pomsy4", "wendo", "oriko1", "oriko3", "ruffo1", "ruffo3", "dalla1",
-                           "dalla2", "dalla4"}) {
+  for (const char* name : {"pomsy1", "pomsy3", "pomsy4", "wendo", "oriko1", "oriko3", "ruffo1", "ruffo3",
+                           "dalla1", "dalla2", "dalla4"}) {
     auto figure = clip(name).get();
     figure->gotoAndStop("blank");
     figure->setMouseEnabled(false);
     figure->setMouseChildren(false);
   }
   // The room stands decorated; the card made in the mini game lies on the table.
-  for (const char* name : {"flower1", "discoBall1", "discoBall2", "discoBall3", "discoBall4", "lightMc", "ball",
-                           "yellowPaper1", "yellowPaper", "orangePaper2", "orangePaper1"}) {
+  for (const char* name : {"flower1", "discoBall1", "discoBall2", "discoBall3", "discoBall4", "lightMc",
+                           "ball", "yellowPaper1", "yellowPaper", "orangePaper2", "orangePaper1"}) {
     show(name, false);
   }
   clip("wallLight")->gotoAndStop(2);
@@ -340,7 +388,8 @@ void Step4_Quillaby::actProp(const std::string& image) {
 
 void Step4_Quillaby::pickTable(const std::string& name) {
   if (isFreeProp(name) || (name == "lightMc" && needIs(Who::H, "placeLights")) ||
-      (name == "yellowPaper" && needIs(Who::H, "placeYellow")) || (name == "flower" && needIs(Who::H, "wantFlower"))) {
+      (name == "yellowPaper" && needIs(Who::H, "placeYellow")) ||
+      (name == "flower" && needIs(Who::H, "wantFlower"))) {
     attachDragObject();
   } else if (H.nextAction == "colloectPapers" && paperPick &&
              std::find(piecesLeft.begin(), piecesLeft.end(), name) != piecesLeft.end()) {
@@ -456,7 +505,8 @@ void Step4_Quillaby::pickPiece(const std::string& piece) {
 
 void Step4_Quillaby::glowPiecesLeft(bool on) {
   for (const auto& piece : piecesLeft) {
-    engine::Element<DisplayObject>(*this, "orangePaper1." + piece)->setGlow(on ? std::optional(glow_) : std::nullopt);
+    engine::Element<DisplayObject>(*this, "orangePaper1." + piece)
+        ->setGlow(on ? std::optional(glow_) : std::nullopt);
   }
 }
 

@@ -68,15 +68,15 @@ class Step4_Quillaby : public MainScene {
   void photoDone() override;
 
   // --- the party room's state beside the scheme's, read by its clips and tests
-  bool isHappy1 = false;   // the paper collection runs: no drop penalty, Pomsy only glances
-  bool waitFlag = false;   // the knock count runs (set by the light switch)
-  bool sadFlag = false;    // the sad pause after Dalla's wish runs
-  bool fanFlag = false;    // the count after the fan is switched on runs
-  bool sprayFlag = false;  // from Oriko's thinking to the fan: Ruffo's later sprays sound
-  bool paperPick = false;  // a paper piece may be picked now
-  bool is1Done = false;    // of a pair of tasks, the first has been asked (the bowl; the lights)
-  bool is2Done = false;    // ... the second (the sprays; the disco balls)
-  int ballCount = 0;       // disco balls hung, later paper pieces brought
+  bool isHappy1 = false;                // the paper collection runs: no drop penalty, Pomsy only glances
+  bool waitFlag = false;                // the knock count runs (set by the light switch)
+  bool sadFlag = false;                 // the sad pause after Dalla's wish runs
+  bool fanFlag = false;                 // the count after the fan is switched on runs
+  bool sprayFlag = false;               // from Oriko's thinking to the fan: Ruffo's later sprays sound
+  bool paperPick = false;               // a paper piece may be picked now
+  bool is1Done = false;                 // of a pair of tasks, the first has been asked (the bowl; the lights)
+  bool is2Done = false;                 // ... the second (the sprays; the disco balls)
+  int ballCount = 0;                    // disco balls hung, later paper pieces brought
   std::vector<std::string> piecesLeft;  // the paper pieces still to collect
   // (The counters loopCntH and loopCntA of the clips and the timed steps are H.loopCnt and
   // A.loopCnt.)

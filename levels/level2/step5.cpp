@@ -31,13 +31,27 @@ std::string slotOf(const std::string& petal) {
 
 Step5_Quillaby::Step5_Quillaby() : PlayScene(5, kFramesPerSecond) {
   effects_ = {
-      {"shake1", {SC::SOUND_SHAKE}},     {"click", {SC::SOUND_CLICK}},       {"glow", {SC::SOUND_GLOW}},
-      {"rDrop", {SC::SOUND_RDROP}},      {"drop", {SC::SOUND_DROP}},         {"glow1", {SC::SOUND_GLOW1}},
-      {"watch", {SC::SOUND_WATCH}},      {"laugh", {SC::SOUND_LAUGH}},       {"stopLaugh", {SC::SOUND_LAUGH, true}},
-      {"stopSob", {SC::SOUND_SOB, true}}, {"oops", {SC::SOUND_OOPS}},        {"focus", {SC::SOUND_FOCUS}},
-      {"comeOn", {SC::SOUND_COMEON}},    {"good", {SC::SOUND_GOOD}},         {"superb", {SC::SOUND_SUPERB}},
-      {"awesome", {SC::SOUND_AWESOME}},  {"sob", {SC::SOUND_SOB}},           {"tense", {SC::SOUND_TENSED}},
-      {"clap", {SC::SOUND_CLAP}},        {"talk", {SC::SOUND_TALK}},         {"stopTalk", {SC::SOUND_TALK, true}},
+      {"shake1", {SC::SOUND_SHAKE}},
+      {"click", {SC::SOUND_CLICK}},
+      {"glow", {SC::SOUND_GLOW}},
+      {"rDrop", {SC::SOUND_RDROP}},
+      {"drop", {SC::SOUND_DROP}},
+      {"glow1", {SC::SOUND_GLOW1}},
+      {"watch", {SC::SOUND_WATCH}},
+      {"laugh", {SC::SOUND_LAUGH}},
+      {"stopLaugh", {SC::SOUND_LAUGH, true}},
+      {"stopSob", {SC::SOUND_SOB, true}},
+      {"oops", {SC::SOUND_OOPS}},
+      {"focus", {SC::SOUND_FOCUS}},
+      {"comeOn", {SC::SOUND_COMEON}},
+      {"good", {SC::SOUND_GOOD}},
+      {"superb", {SC::SOUND_SUPERB}},
+      {"awesome", {SC::SOUND_AWESOME}},
+      {"sob", {SC::SOUND_SOB}},
+      {"tense", {SC::SOUND_TENSED}},
+      {"clap", {SC::SOUND_CLAP}},
+      {"talk", {SC::SOUND_TALK}},
+      {"stopTalk", {SC::SOUND_TALK, true}},
   };
 }
 
@@ -56,8 +70,8 @@ engine::ClassUses Step5_Quillaby::uses() {
   engine::ClassUses u = {
       {.path = kPomsy,
        .frame = 1,
-       .labels = {"normal", "watch", "oopsAnim", "focusAnim", "comeOnAnim", "goodAnim", "superbAnim", "awesomeAnim",
-                  "laugh"}},
+       .labels = {"normal", "watch", "oopsAnim", "focusAnim", "comeOnAnim", "goodAnim", "superbAnim",
+                  "awesomeAnim", "laugh"}},
       {.path = "flowerMc", .frame = 1},
       {.path = "photo.mc", .frame = 1, .labels = {"blank"}},
       {.path = "hitLeaf", .frame = 1},
@@ -199,8 +213,8 @@ void Step5_Quillaby::pickTable(const std::string& name) {
   }
 }
 
-void Step5_Quillaby::takeLeafOrSmiley(const std::string& button, const std::string& image, const std::string& place,
-                                      int handFrame) {
+void Step5_Quillaby::takeLeafOrSmiley(const std::string& button, const std::string& image,
+                                      const std::string& place, int handFrame) {
   auto mc = clip(button + ".mc").get();
   if (mc->currentFrame() != 1) return;
   clip(button)->gotoAndStop(1);
@@ -234,7 +248,8 @@ bool Step5_Quillaby::onBabyClick() {
     return true;
   }
   if (held == "Dsmiley") {
-    if (nextActionH != "dropSmiley" || !pointerWithin("hitSmiley") || hand1->currentFrame() != 3) return false;
+    if (nextActionH != "dropSmiley" || !pointerWithin("hitSmiley") || hand1->currentFrame() != 3)
+      return false;
     removeDragObject();
     flowerMc->nextFrame();
     resetPeraH();
@@ -268,7 +283,8 @@ void Step5_Quillaby::dropGlue() {
   auto p = petal(str).get();
   flowerMc->bringToFront(p.get());
   // What must stay over the glued petal: the bottom petal in the first pass, the smiley after.
-  if (auto over = engine::Element<DisplayObject>(*this, glueCnt == 0 ? "flowerMc.p8" : "flowerMc.flower").find())
+  if (auto over =
+          engine::Element<DisplayObject>(*this, glueCnt == 0 ? "flowerMc.p8" : "flowerMc.flower").find())
     flowerMc->bringToFront(over.get());
   p->play();  // its glue spreads and it calls checkGlue
   arr.erase(it);
@@ -311,7 +327,8 @@ void Step5_Quillaby::checkGlue() {
     shake("smiley", 1);
   } else if (glueCnt == 2) {
     flowerMc->gotoAndStop(4);
-    for (const auto& p : photoOrder()) engine::Element<DisplayObject>(*this, "flowerMc." + slotOf(p))->setVisible(false);
+    for (const auto& p : photoOrder())
+      engine::Element<DisplayObject>(*this, "flowerMc." + slotOf(p))->setVisible(false);
     arr = photoOrder();
     nextActionH = "dropPhoto";
     isWaitingH = false;

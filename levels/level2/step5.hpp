@@ -73,11 +73,11 @@ class Step5_Quillaby : public PlayScene {
   int orderWait = 0;
   bool isHappy = false;  // the closing hold runs
   int happyCnt = 0;
-  bool levelPop = false;          // handed back: the tick stops after the pause button's frame
-  std::deque<std::string> arr;    // petals still to glue in this pass, or still to get a photo
-  int glueCnt = 0;                // glue passes finished
-  int tweenCnt = 0;               // wrong drops in Pomsy's cycle of calls
-  int shakeCnt = 0;               // passes of the shaking button, counted by the button
+  bool levelPop = false;        // handed back: the tick stops after the pause button's frame
+  std::deque<std::string> arr;  // petals still to glue in this pass, or still to get a photo
+  int glueCnt = 0;              // glue passes finished
+  int tweenCnt = 0;             // wrong drops in Pomsy's cycle of calls
+  int shakeCnt = 0;             // passes of the shaking button, counted by the button
   // (targetObject, PlayScene's, is the item picture a fly-back puts the item back on.)
 
  protected:

@@ -79,10 +79,14 @@ Babycake_907::Babycake_907() {
   });
 }
 
-BabystndstphappyQlbyoriko_1233::BabystndstphappyQlbyoriko_1233() : FriendWish(4, 31, "aqb", &S::orikoWishDone) {}
-BabystndstphappyQlbywendo_1227::BabystndstphappyQlbywendo_1227() : FriendWish(4, 31, "kqb", &S::wendoWishDone) {}
-BabystndstphappyQlbydalla_1230::BabystndstphappyQlbydalla_1230() : FriendWish(3, 30, "mqb", &S::dallaWishDone) {}
-BabystndstphappyQlbyruffo_1225::BabystndstphappyQlbyruffo_1225() : FriendWish(9, 33, "jqb", &S::ruffoWishDone) {}
+BabystndstphappyQlbyoriko_1233::BabystndstphappyQlbyoriko_1233()
+    : FriendWish(4, 31, "aqb", &S::orikoWishDone) {}
+BabystndstphappyQlbywendo_1227::BabystndstphappyQlbywendo_1227()
+    : FriendWish(4, 31, "kqb", &S::wendoWishDone) {}
+BabystndstphappyQlbydalla_1230::BabystndstphappyQlbydalla_1230()
+    : FriendWish(3, 30, "mqb", &S::dallaWishDone) {}
+BabystndstphappyQlbyruffo_1225::BabystndstphappyQlbyruffo_1225()
+    : FriendWish(9, 33, "jqb", &S::ruffoWishDone) {}
 
 Mc_oriko_in3copy2_1245::Mc_oriko_in3copy2_1245() {
   addFrameScript(5, [this] {

@@ -28,7 +28,8 @@ const Step7_Quillaby::Recipe& Step7_Quillaby::recipe(const std::string& band) {
     const std::map<std::string, std::vector<std::string>> pieces = {
         {"fr_1", {"letterfr_1", "letterfr_2", "letterfr_3", "letterfr_4", "letterfr_5", "letterfr_6"}},
         {"fr_2", {"shapefr_1", "shapefr_3", "shapefr_6", "shapefr_7", "shapefr_9", "shapefr_2"}},
-        {"fr_3", {"letterfr_7", "letterfr_8", "letterfr_5", "shapefr_3", "shapefr_4", "shapefr_8", "shapefr_9"}},
+        {"fr_3",
+         {"letterfr_7", "letterfr_8", "letterfr_5", "shapefr_3", "shapefr_4", "shapefr_8", "shapefr_9"}},
         {"fr_4", {"shapefr_3", "shapefr_4", "shapefr_6", "shapefr_8", "shapefr_9", "shapefr_2"}},
     };
     std::map<std::string, Recipe> out;
@@ -57,20 +58,45 @@ bool Step7_Quillaby::isPanelPiece(const std::string& name) {
 
 Step7_Quillaby::Step7_Quillaby() : PlayScene(7, kFramesPerSecond) {
   effects_ = {
-      {"watch", {SC::SOUND_WATCH}},      {"tense", {SC::SOUND_TENSED}},      {"sob", {SC::SOUND_SOB}},
-      {"stopSob", {SC::SOUND_SOB, true}}, {"click", {SC::SOUND_CLICK}},       {"drop", {SC::SOUND_DROP}},
-      {"laugh", {SC::SOUND_LAUGH}},      {"stopLaugh", {SC::SOUND_LAUGH, true}}, {"talk", {SC::SOUND_TALK}},
-      {"stopTalk", {SC::SOUND_TALK, true}}, {"appear", {SC::SOUND_APPEAR}},   {"pop", {SC::SOUND_POPAPPEAR1}},
-      {"amazing", {SC::SOUND_AMAZING}},  {"good", {SC::SOUND_GOOD}},         {"gWrk", {SC::SOUND_GOODWORK}},
-      {"superb", {SC::SOUND_SUPERB}},    {"smoke", {SC::SOUND_SMOKE}},       {"hqb", {SC::SOUND_HQB}},
-      {"aqb", {SC::SOUND_AQB}},          {"kqb", {SC::SOUND_KQB}},           {"mqb", {SC::SOUND_MQB}},
-      {"jqb", {SC::SOUND_JQB}},          {"juice", {SC::SOUND_JUICE}},       {"eat", {SC::SOUND_EAT}},
+      {"watch", {SC::SOUND_WATCH}},
+      {"tense", {SC::SOUND_TENSED}},
+      {"sob", {SC::SOUND_SOB}},
+      {"stopSob", {SC::SOUND_SOB, true}},
+      {"click", {SC::SOUND_CLICK}},
+      {"drop", {SC::SOUND_DROP}},
+      {"laugh", {SC::SOUND_LAUGH}},
+      {"stopLaugh", {SC::SOUND_LAUGH, true}},
+      {"talk", {SC::SOUND_TALK}},
+      {"stopTalk", {SC::SOUND_TALK, true}},
+      {"appear", {SC::SOUND_APPEAR}},
+      {"pop", {SC::SOUND_POPAPPEAR1}},
+      {"amazing", {SC::SOUND_AMAZING}},
+      {"good", {SC::SOUND_GOOD}},
+      {"gWrk", {SC::SOUND_GOODWORK}},
+      {"superb", {SC::SOUND_SUPERB}},
+      {"smoke", {SC::SOUND_SMOKE}},
+      {"hqb", {SC::SOUND_HQB}},
+      {"aqb", {SC::SOUND_AQB}},
+      {"kqb", {SC::SOUND_KQB}},
+      {"mqb", {SC::SOUND_MQB}},
+      {"jqb", {SC::SOUND_JQB}},
+      {"juice", {SC::SOUND_JUICE}},
+      {"eat", {SC::SOUND_EAT}},
       // Keys nothing here sends, kept with the rest of the table.
-      {"clap", {SC::SOUND_CLAP}},        {"oriko", {SC::SOUND_ORIKO}},       {"pomsy", {SC::SOUND_POMSY}},
-      {"dalla", {SC::SOUND_DALLA}},      {"lirra", {SC::SOUND_LIRRA}},       {"ruffo", {SC::SOUND_RUFFO}},
-      {"cheer", {SC::SOUND_CHEER}},      {"bell", {SC::SOUND_BELL}},         {"hiFive", {SC::SOUND_HIFIVE}},
-      {"cam", {SC::SOUND_CAM}},          {"swish", {SC::SOUND_SWISH}},       {"photo", {SC::SOUND_PHOTO}},
-      {"allOk", {SC::SOUND_ALLOK}},      {"shake", {SC::SOUND_SHAKE}},
+      {"clap", {SC::SOUND_CLAP}},
+      {"oriko", {SC::SOUND_ORIKO}},
+      {"pomsy", {SC::SOUND_POMSY}},
+      {"dalla", {SC::SOUND_DALLA}},
+      {"lirra", {SC::SOUND_LIRRA}},
+      {"ruffo", {SC::SOUND_RUFFO}},
+      {"cheer", {SC::SOUND_CHEER}},
+      {"bell", {SC::SOUND_BELL}},
+      {"hiFive", {SC::SOUND_HIFIVE}},
+      {"cam", {SC::SOUND_CAM}},
+      {"swish", {SC::SOUND_SWISH}},
+      {"photo", {SC::SOUND_PHOTO}},
+      {"allOk", {SC::SOUND_ALLOK}},
+      {"shake", {SC::SOUND_SHAKE}},
   };
 }
 
@@ -80,8 +106,8 @@ engine::ClassUses Step7_Quillaby::uses() {
   engine::ClassUses u = {
       {.path = "pomsy",
        .frame = 1,
-       .labels = {"blank", "normal", "watch", "tense", "sobbing", "laugh", "bandMakeDiag", "praise1", "praise2",
-                  "praise3", "praise4", "thirstyDiag", "candyDiag", "juiceAnim", "candyAnim"}},
+       .labels = {"blank", "normal", "watch", "tense", "sobbing", "laugh", "bandMakeDiag", "praise1",
+                  "praise2", "praise3", "praise4", "thirstyDiag", "candyDiag", "juiceAnim", "candyAnim"}},
       {.path = "pomsy.hit", .frame = 1},
       {.path = "bandMc", .frame = 1, .labels = {"canAct"}},
       {.path = "bandMc.bandMc1",
@@ -102,8 +128,12 @@ engine::ClassUses Step7_Quillaby::uses() {
       {.path = "foodMc.food.candy", .frame = 1},
       {.path = "Dband", .frame = 1, .labels = {"fr_1", "fr_2", "fr_3", "fr_4"}},
       {.path = "DfriendBand", .frame = 1, .labels = {"fr_1", "fr_2", "fr_3", "fr_4"}},
-      {.path = "Dletter", .frame = 1, .labels = {"fr_1", "fr_2", "fr_3", "fr_4", "fr_5", "fr_6", "fr_7", "fr_8"}},
-      {.path = "Dshape", .frame = 1, .labels = {"fr_1", "fr_2", "fr_3", "fr_4", "fr_6", "fr_7", "fr_8", "fr_9"}},
+      {.path = "Dletter",
+       .frame = 1,
+       .labels = {"fr_1", "fr_2", "fr_3", "fr_4", "fr_5", "fr_6", "fr_7", "fr_8"}},
+      {.path = "Dshape",
+       .frame = 1,
+       .labels = {"fr_1", "fr_2", "fr_3", "fr_4", "fr_6", "fr_7", "fr_8", "fr_9"}},
       {.path = "Djuice", .frame = 1},
       {.path = "Dcandy", .frame = 1},
       {.path = "bubbleH", .frame = 1, .labels = {"canAct"}},
@@ -181,8 +211,10 @@ void Step7_Quillaby::PomsyReaction() {
   if (!currentPomsy) return;
   if (waitingTimeH >= kPomsyPeriod) {
     static const std::map<std::string, std::pair<std::string, std::string>> steps = {
-        {"normal", {"watch", "watch"}}, {"watch", {"tense", "tense"}},
-        {"tense", {"sobbing", "sob"}},  {"sobbing", {"tense", "tense"}}};
+        {"normal", {"watch", "watch"}},
+        {"watch", {"tense", "tense"}},
+        {"tense", {"sobbing", "sob"}},
+        {"sobbing", {"tense", "tense"}}};
     if (auto it = steps.find(currentPomsy->currentLabel()); it != steps.end()) {
       pomsyTo(it->second.first);
       playEffects(it->second.second);
@@ -236,7 +268,8 @@ void Step7_Quillaby::pickTable(const std::string& name) {
     const bool juice = food->currentFrame() == 1;
     targetObject.reset();
     attachToPointer(engine::Element<DisplayObject>(*this, juice ? "Djuice" : "Dcandy").get());
-    if (auto part = engine::Element<DisplayObject>(*this, juice ? "foodMc.food.juice" : "foodMc.food.candy").find())
+    if (auto part =
+            engine::Element<DisplayObject>(*this, juice ? "foodMc.food.juice" : "foodMc.food.candy").find())
       part->setVisible(false);
     setInput("hitFood", false);
     playEffects("click");
@@ -285,7 +318,8 @@ bool Step7_Quillaby::onBabyClick() {
     return true;
   }
   if (held == "DfriendBand") {
-    if (nextActionH != "wantBand" || !standsAt("bubbleH", "canAct") || !pointerWithin("pomsy.hit")) return false;
+    if (nextActionH != "wantBand" || !standsAt("bubbleH", "canAct") || !pointerWithin("pomsy.hit"))
+      return false;
     removeDragObject();
     canPick = false;
     bubbleH->gotoAndStop(1);
@@ -387,7 +421,9 @@ void Step7_Quillaby::bandGone() {
   clip("popMc")->play();
 }
 
-void Step7_Quillaby::popCame() { canPick = true; }
+void Step7_Quillaby::popCame() {
+  canPick = true;
+}
 
 void Step7_Quillaby::popGone() {
   clip("popMc")->gotoAndStop(1);
@@ -427,10 +463,18 @@ void Step7_Quillaby::wishDone(int& hand) {
   pomsyTo("normal");
 }
 
-void Step7_Quillaby::orikoWishDone() { wishDone(Quillaby::orikoHand); }
-void Step7_Quillaby::wendoWishDone() { wishDone(Quillaby::wendoHand); }
-void Step7_Quillaby::dallaWishDone() { wishDone(Quillaby::dallaHand); }
-void Step7_Quillaby::ruffoWishDone() { wishDone(Quillaby::ruffoHand); }
+void Step7_Quillaby::orikoWishDone() {
+  wishDone(Quillaby::orikoHand);
+}
+void Step7_Quillaby::wendoWishDone() {
+  wishDone(Quillaby::wendoHand);
+}
+void Step7_Quillaby::dallaWishDone() {
+  wishDone(Quillaby::dallaHand);
+}
+void Step7_Quillaby::ruffoWishDone() {
+  wishDone(Quillaby::ruffoHand);
+}
 
 void Step7_Quillaby::checkDone(const std::string& name) {
   clip(name)->gotoAndStop("blank");
@@ -518,7 +562,8 @@ void Step7_Quillaby::handBack() {
   isHappy = false;
   waitingTimeH = 0;
   isWaitingH = true;
-  for (int* hand : {&Quillaby::wendoHand, &Quillaby::dallaHand, &Quillaby::ruffoHand, &Quillaby::orikoHand}) *hand = 2;
+  for (int* hand : {&Quillaby::wendoHand, &Quillaby::dallaHand, &Quillaby::ruffoHand, &Quillaby::orikoHand})
+    *hand = 2;
   // Back to the celebration (isPlayed stays set, so it resumes), with its music from the table.
   // The scene has been left when this returns.
   handOver({});

@@ -31,9 +31,9 @@ class Step7_Quillaby : public PlayScene {
   static engine::ClassUses uses();
 
   static constexpr int kFramesPerSecond = 25;
-  static constexpr int kOpeningFrames = 5;   // from init to Pomsy's band talk
-  static constexpr int kPomsyPeriod = 60;    // frames between two steps of her impatience
-  static constexpr int kHandBack = 20;       // ticks of the closing laugh
+  static constexpr int kOpeningFrames = 5;  // from init to Pomsy's band talk
+  static constexpr int kPomsyPeriod = 60;   // frames between two steps of her impatience
+  static constexpr int kHandBack = 20;      // ticks of the closing laugh
   static constexpr int kScorePerAct = 100;
   static constexpr int kBarStep = 2;
   static constexpr int kPenaltyFrames = 2;

@@ -107,7 +107,8 @@ treespan_1293::treespan_1293() {
 }
 
 engine::ClassUses treespan_1293::uses() {
-  return {{.frame = 7}, {.path = "mc1"}, {.path = "mc2.stallMc", .frame = 1}, {.path = "mc3"}, {.path = "mc4"}};
+  return {
+      {.frame = 7}, {.path = "mc1"}, {.path = "mc2.stallMc", .frame = 1}, {.path = "mc3"}, {.path = "mc4"}};
 }
 
 Tchr_Stndstep4d7_1328::Tchr_Stndstep4d7_1328() {
@@ -330,7 +331,9 @@ mc_giftboxcapanimation_1471::mc_giftboxcapanimation_1471() {
   stopOn(18);
 }
 engine::ClassUses mc_giftboxcapanimation_1471::uses() {
-  return {{.frame = 18}, {.labels = {"fr_loop", "end"}}, {.path = "gift", .frame = 8, .labels = Step8_Quillaby::childList()}};
+  return {{.frame = 18},
+          {.labels = {"fr_loop", "end"}},
+          {.path = "gift", .frame = 8, .labels = Step8_Quillaby::childList()}};
 }
 
 // ---------------------------------------------------------------- the table of this file's classes

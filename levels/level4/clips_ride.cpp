@@ -28,7 +28,8 @@ hintbubblepmy_step4copy2_1569::hintbubblepmy_step4copy2_1569() {
 }
 
 engine::ClassUses hintbubblepmy_step4copy2_1569::uses() {
-  return {{.labels = {"canAct"}}, {.frame = 3}, {.path = "hint", .frame = 1, .labels = {"pickAll", "pickUs"}}};
+  return {
+      {.labels = {"canAct"}}, {.frame = 3}, {.path = "hint", .frame = 1, .labels = {"pickAll", "pickUs"}}};
 }
 
 mc_rod_1546::mc_rod_1546() {
@@ -74,7 +75,8 @@ MC_ride_1_1512::MC_ride_1_1512() {
 }
 
 engine::ClassUses MC_ride_1_1512::uses() {
-  return {{.frame = 59}, {.labels = {"fr_cnt"}}, {.path = "inRide", .frame = 1}, {.path = "inRide", .frame = 59}};
+  return {
+      {.frame = 59}, {.labels = {"fr_cnt"}}, {.path = "inRide", .frame = 1}, {.path = "inRide", .frame = 59}};
 }
 
 Mc_step4bg_1_1511::Mc_step4bg_1_1511() {

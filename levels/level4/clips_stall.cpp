@@ -75,7 +75,8 @@ mc_softdrinkmachine_1660::mc_softdrinkmachine_1660() {
   stopOn(1);
   keyOn(3, "cold");
   addFrameScript(57, [this] {
-    if (scene() && Quillaby::soundController) Quillaby::soundController->stopSound(SoundController_Quillaby::SOUND_COLDDRINK);
+    if (scene() && Quillaby::soundController)
+      Quillaby::soundController->stopSound(SoundController_Quillaby::SOUND_COLDDRINK);
   });
   stopAndCall(58, &Step10_Quillaby::drinkDone);
   stopOn(59);

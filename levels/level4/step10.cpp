@@ -24,17 +24,23 @@ std::string firstHint(const std::string& order) {
 
 Step10_Quillaby::Step10_Quillaby() : PlayScene(10, kFramesPerSecond) {
   effects_ = {
-      {"hWatch", {SC::SOUND_WATCH}},    {"hTense", {SC::SOUND_TENSED}},   {"hSob", {SC::SOUND_SOB}},
-      {"hThank", {SC::SOUND_THANKS}},   {"hYummy", {SC::SOUND_HYUMMY}},   {"jWatch", {SC::SOUND_WATCHJ}},
-      {"jTense", {SC::SOUND_TENSEDJ}},  {"jSob", {SC::SOUND_SOBJ}},       {"jThank", {SC::SOUND_JTHANK}},
-      {"jYummy", {SC::SOUND_JYUMMY}},   {"aWatch", {SC::SOUND_WATCHA}},   {"aTense", {SC::SOUND_TENSEDA}},
-      {"aSob", {SC::SOUND_SOBA}},       {"aThank", {SC::SOUND_ATHANX}},   {"aYummy", {SC::SOUND_AYUMMY}},
-      {"kWatch", {SC::SOUND_WATCHK}},   {"kTense", {SC::SOUND_TENSEDK}},  {"kSob", {SC::SOUND_SOBK}},
-      {"kThank", {SC::SOUND_KTHANKS}},  {"kYummy", {SC::SOUND_KYUMMY}},   {"mWatch", {SC::SOUND_WATCHM}},
-      {"mTense", {SC::SOUND_TENSEDM}},  {"mSob", {SC::SOUND_SOBM}},       {"mThank", {SC::SOUND_MTHANK}},
-      {"mYummy", {SC::SOUND_MYUMMY}},   {"tThank", {SC::SOUND_TTHANK}},   {"tYummy", {SC::SOUND_TYUMMY}},
-      {"click", {SC::SOUND_CLICK}},     {"drop", {SC::SOUND_DROP}},       {"appear", {SC::SOUND_APPEAR}},
-      {"appear1", {SC::SOUND_OPTAPPEAR}}, {"appear2", {SC::SOUND_POPAPPEAR1}}, {"cold", {SC::SOUND_COLDDRINK}},
+      {"hWatch", {SC::SOUND_WATCH}},      {"hTense", {SC::SOUND_TENSED}},
+      {"hSob", {SC::SOUND_SOB}},          {"hThank", {SC::SOUND_THANKS}},
+      {"hYummy", {SC::SOUND_HYUMMY}},     {"jWatch", {SC::SOUND_WATCHJ}},
+      {"jTense", {SC::SOUND_TENSEDJ}},    {"jSob", {SC::SOUND_SOBJ}},
+      {"jThank", {SC::SOUND_JTHANK}},     {"jYummy", {SC::SOUND_JYUMMY}},
+      {"aWatch", {SC::SOUND_WATCHA}},     {"aTense", {SC::SOUND_TENSEDA}},
+      {"aSob", {SC::SOUND_SOBA}},         {"aThank", {SC::SOUND_ATHANX}},
+      {"aYummy", {SC::SOUND_AYUMMY}},     {"kWatch", {SC::SOUND_WATCHK}},
+      {"kTense", {SC::SOUND_TENSEDK}},    {"kSob", {SC::SOUND_SOBK}},
+      {"kThank", {SC::SOUND_KTHANKS}},    {"kYummy", {SC::SOUND_KYUMMY}},
+      {"mWatch", {SC::SOUND_WATCHM}},     {"mTense", {SC::SOUND_TENSEDM}},
+      {"mSob", {SC::SOUND_SOBM}},         {"mThank", {SC::SOUND_MTHANK}},
+      {"mYummy", {SC::SOUND_MYUMMY}},     {"tThank", {SC::SOUND_TTHANK}},
+      {"tYummy", {SC::SOUND_TYUMMY}},     {"click", {SC::SOUND_CLICK}},
+      {"drop", {SC::SOUND_DROP}},         {"appear", {SC::SOUND_APPEAR}},
+      {"appear1", {SC::SOUND_OPTAPPEAR}}, {"appear2", {SC::SOUND_POPAPPEAR1}},
+      {"cold", {SC::SOUND_COLDDRINK}},
   };
 }
 
@@ -57,7 +63,8 @@ const std::array<std::vector<std::string>, 5>& Step10_Quillaby::orderLists() {
 }
 
 const std::vector<std::string>& Step10_Quillaby::ingredients() {
-  static const std::vector<std::string> names = {"bun1", "bun2", "patti", "muffin", "lettuce", "glass", "sauce", "cream"};
+  static const std::vector<std::string> names = {"bun1",    "bun2",  "patti", "muffin",
+                                                 "lettuce", "glass", "sauce", "cream"};
   return names;
 }
 
@@ -99,8 +106,8 @@ engine::ClassUses Step10_Quillaby::uses() {
   for (const auto& who : customers()) {
     u.push_back({.path = who,
                  .frame = 1,
-                 .labels = {"blank", "comeAnim", "normal", "watch", "tense", "sobbing", "thanksAnim", "yummyAnim",
-                            "goAnim", "angryAnim"}});
+                 .labels = {"blank", "comeAnim", "normal", "watch", "tense", "sobbing", "thanksAnim",
+                            "yummyAnim", "goAnim", "angryAnim"}});
     u.push_back({.path = who + ".hit", .frame = 1});
   }
   for (const auto& name : ingredients()) {
@@ -401,7 +408,7 @@ void Step10_Quillaby::pickFromPlate() {
 void Step10_Quillaby::pickFromMachine() {
   if (currentOrder != "drink" || machine->currentLabel() != "ready") return;
   setInput("hitMachine", false);
-  machine->nextFrame();  // the glass is out
+  machine->nextFrame();            // the glass is out
   clip("Dglass")->gotoAndStop(2);  // filled
   takeFinished("Dglass");
 }

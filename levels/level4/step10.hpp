@@ -60,16 +60,16 @@ class Step10_Quillaby : public PlayScene {
   void onOut(engine::Event& event) override;
 
   // --- called by the clips
-  void custCame();    // the customer has arrived: the order
-  void actHint();     // the bubble is open: the order card comes
-  void hudCame();     // the card is in: the patience meter comes
-  void heartCame();   // the meter is in: the customer waits
-  void hudGone();     // the card has gone
-  void heartGone();   // the meter has gone
-  void sauceDone();   // the sauce is on the burger
-  void creamDone();   // the muffin is frosted
-  void drinkDone();   // the glass is full
-  void checkPeople(); // the customer has left
+  void custCame();     // the customer has arrived: the order
+  void actHint();      // the bubble is open: the order card comes
+  void hudCame();      // the card is in: the patience meter comes
+  void heartCame();    // the meter is in: the customer waits
+  void hudGone();      // the card has gone
+  void heartGone();    // the meter has gone
+  void sauceDone();    // the sauce is on the burger
+  void creamDone();    // the muffin is frosted
+  void drinkDone();    // the glass is full
+  void checkPeople();  // the customer has left
 
   // --- the scene's operations
   void setOrderArray();

@@ -28,7 +28,8 @@ MainScene::Params busTripParams() {
   auto& c = p.characters;
   // Everyone sits in the bus. Pomsy runs through her four moods; the teacher tenses once,
   // silently; the other children's needs are never raised here.
-  c[indexOf(Who::H)] = {Step8_Quillaby::figureOf(Who::H), 50, moods::fourMoods(Who::H), moods::penalty(Who::H)};
+  c[indexOf(Who::H)] = {Step8_Quillaby::figureOf(Who::H), 50, moods::fourMoods(Who::H),
+                        moods::penalty(Who::H)};
   for (Who w : {Who::K, Who::J, Who::M, Who::A})
     c[indexOf(w)] = {Step8_Quillaby::figureOf(w), 60, moods::fourMoods(w), moods::penalty(w)};
   c[indexOf(Who::T)] = {Step8_Quillaby::figureOf(Who::T), 60, moods::silent(), moods::silent()};
@@ -45,9 +46,15 @@ MainScene::Params busTripParams() {
        {{SC::SOUND_SOB, {"sobbing", "ExpSobbing"}, "stopSob"},
         {SC::SOUND_WATCH, {"watch"}},
         {SC::SOUND_TENSED, {"tense"}}}},
-      {Who::M, {}, {{SC::SOUND_SOBM, {"sobbing"}}, {SC::SOUND_WATCHM, {"watch"}}, {SC::SOUND_TENSEDM, {"tense", "sad"}}}},
-      {Who::J, {}, {{SC::SOUND_SOBJ, {"sobbing"}}, {SC::SOUND_WATCHJ, {"watch"}}, {SC::SOUND_TENSEDJ, {"tense", "sad"}}}},
-      {Who::A, {}, {{SC::SOUND_SOBA, {"sobbing"}}, {SC::SOUND_WATCHA, {"watch"}}, {SC::SOUND_TENSEDA, {"tense", "sad"}}}},
+      {Who::M,
+       {},
+       {{SC::SOUND_SOBM, {"sobbing"}}, {SC::SOUND_WATCHM, {"watch"}}, {SC::SOUND_TENSEDM, {"tense", "sad"}}}},
+      {Who::J,
+       {},
+       {{SC::SOUND_SOBJ, {"sobbing"}}, {SC::SOUND_WATCHJ, {"watch"}}, {SC::SOUND_TENSEDJ, {"tense", "sad"}}}},
+      {Who::A,
+       {},
+       {{SC::SOUND_SOBA, {"sobbing"}}, {SC::SOUND_WATCHA, {"watch"}}, {SC::SOUND_TENSEDA, {"tense", "sad"}}}},
   };
   p.closingStops = {{"stopLaugh"}};
   return p;
@@ -57,7 +64,8 @@ MainScene::Params busTripParams() {
 
 Step8_Quillaby::Step8_Quillaby() : MainScene(busTripParams()) {
   // No one in the bus wears a friendship band.
-  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand = Quillaby::ruffoHand = 1;
+  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand =
+      Quillaby::ruffoHand = 1;
   Quillaby::dallaBand = 1;
 }
 
@@ -89,8 +97,9 @@ const std::vector<std::string>& Step8_Quillaby::childList() {
 }
 
 const std::vector<std::string>& Step8_Quillaby::hitAreaNames() {
-  static const std::vector<std::string> names = {"hitBalloon", "hitTeacher", "hitGift",  "hitGift1", "hitoriko",
-                                                 "hitruffo",   "hitpomsy",   "hitwendo", "hitdalla"};
+  static const std::vector<std::string> names = {"hitBalloon", "hitTeacher", "hitGift",
+                                                 "hitGift1",   "hitoriko",   "hitruffo",
+                                                 "hitpomsy",   "hitwendo",   "hitdalla"};
   return names;
 }
 
@@ -113,9 +122,9 @@ std::string Step8_Quillaby::figureOf(Who w) {
 }
 
 engine::ClassUses Step8_Quillaby::uses() {
-  const std::vector<std::string> childLabels = {
-      "normal", "watch", "tense", "sobbing", "singAnim", "lookFront", "viewGift", "posAnim",
-      "normal1", "cheerAnim", "laugh", "giftAnim"};
+  const std::vector<std::string> childLabels = {"normal",   "watch",     "tense",    "sobbing",
+                                                "singAnim", "lookFront", "viewGift", "posAnim",
+                                                "normal1",  "cheerAnim", "laugh",    "giftAnim"};
   engine::ClassUses u = {
       {.path = "busMc", .frame = 1},
       {.path = "busMc.inBus"},
@@ -127,8 +136,8 @@ engine::ClassUses Step8_Quillaby::uses() {
       {.path = "busMc.inBus.trayMc.tray.box", .labels = {"fr_loop", "end"}},
       {.path = "busMc.inBus.trayMc.tray.ears"},
       {.path = "busMc.inBus.teacher",
-       .labels = {"normal", "tense", "normal2", "tense2", "singAnim", "giftDiag", "foodDiag",
-                  "viewDalla", "posAnim", "laugh", "ruffo", "oriko", "dalla", "pomsy", "wendo"}},
+       .labels = {"normal", "tense", "normal2", "tense2", "singAnim", "giftDiag", "foodDiag", "viewDalla",
+                  "posAnim", "laugh", "ruffo", "oriko", "dalla", "pomsy", "wendo"}},
       {.path = "bgMc"},
       {.path = "tree1"},
       {.path = "tree2"},
@@ -154,8 +163,8 @@ engine::ClassUses Step8_Quillaby::uses() {
       labels.insert(labels.end(), {"balloonAnim", "viewOut", "okAnim", "ruffoAnim", "orikoDiag", "wendoDiag",
                                    "itsDiag", "laugh1", "clap", "endLaugh"});
     else if (c.who == Who::M)
-      labels.insert(labels.end(), {"viewOut", "fingerAnim", "okAnim", "orikoDiag", "wendoDiag", "itsDiag", "clap",
-                                   "finalLaugh"});
+      labels.insert(labels.end(), {"viewOut", "fingerAnim", "okAnim", "orikoDiag", "wendoDiag", "itsDiag",
+                                   "clap", "finalLaugh"});
     else if (c.who == Who::J)
       labels.insert(labels.end(), {"okAnim", "orikoDiag", "wendoDiag", "clap", "finalLaugh"});
     else if (c.who == Who::A)
@@ -171,16 +180,16 @@ void Step8_Quillaby::addEffectKeys(std::map<std::string, EffectKey>& keys) {
   // The children's moods, laughs and the stop keys, then the bus trip's own.
   keys.merge(moods::effects());
   keys.insert({
-      {"tLaugh", {SC::SOUND_TLAUGH}},     {"click", {SC::SOUND_CLICK}},      {"drop", {SC::SOUND_DROP}},
-      {"gClap", {SC::SOUND_GCLAP}},       {"clap", {SC::SOUND_CLAP}},        {"talk", {SC::SOUND_TALK}},
-      {"cam", {SC::SOUND_CAM}},           {"photo", {SC::SOUND_PHOTO}},      {"swish", {SC::SOUND_SWISH}},
-      {"cheer", {SC::SOUND_CHEER}},       {"allWish", {SC::SOUND_WISH}},     {"pomsy2", {SC::SOUND_TPOMSY2}},
-      {"ruffo2", {SC::SOUND_TRUFFO2}},    {"dalla2", {SC::SOUND_TDALLA2}},   {"oriko2", {SC::SOUND_TORIKO2}},
-      {"wendo2", {SC::SOUND_TWENDO2}},    {"allOriko", {SC::SOUND_ALLORIKO}}, {"allWendo", {SC::SOUND_ALLWENDO}},
-      {"hRuffo", {SC::SOUND_HRUFFO}},     {"hIts", {SC::SOUND_HITS}},        {"mIts", {SC::SOUND_MITS}},
-      {"allOk", {SC::SOUND_ALLOK}},       {"gift", {SC::SOUND_GIFT}},        {"shake", {SC::SOUND_SHAKE}},
-      {"pop", {SC::SOUND_POPAPPEAR1}},    {"teddy", {SC::SOUND_TEDDY}},      {"piano", {SC::SOUND_PIANO}},
-      {"guitar", {SC::SOUND_GUITAR}},     {"car", {SC::SOUND_CFLYLOOP}},
+      {"tLaugh", {SC::SOUND_TLAUGH}},  {"click", {SC::SOUND_CLICK}},       {"drop", {SC::SOUND_DROP}},
+      {"gClap", {SC::SOUND_GCLAP}},    {"clap", {SC::SOUND_CLAP}},         {"talk", {SC::SOUND_TALK}},
+      {"cam", {SC::SOUND_CAM}},        {"photo", {SC::SOUND_PHOTO}},       {"swish", {SC::SOUND_SWISH}},
+      {"cheer", {SC::SOUND_CHEER}},    {"allWish", {SC::SOUND_WISH}},      {"pomsy2", {SC::SOUND_TPOMSY2}},
+      {"ruffo2", {SC::SOUND_TRUFFO2}}, {"dalla2", {SC::SOUND_TDALLA2}},    {"oriko2", {SC::SOUND_TORIKO2}},
+      {"wendo2", {SC::SOUND_TWENDO2}}, {"allOriko", {SC::SOUND_ALLORIKO}}, {"allWendo", {SC::SOUND_ALLWENDO}},
+      {"hRuffo", {SC::SOUND_HRUFFO}},  {"hIts", {SC::SOUND_HITS}},         {"mIts", {SC::SOUND_MITS}},
+      {"allOk", {SC::SOUND_ALLOK}},    {"gift", {SC::SOUND_GIFT}},         {"shake", {SC::SOUND_SHAKE}},
+      {"pop", {SC::SOUND_POPAPPEAR1}}, {"teddy", {SC::SOUND_TEDDY}},       {"piano", {SC::SOUND_PIANO}},
+      {"guitar", {SC::SOUND_GUITAR}},  {"car", {SC::SOUND_CFLYLOOP}},
   });
   // "ball" (Dalla's ball) is a key without a sound: it has no entry.
 }
@@ -617,7 +626,8 @@ void Step8_Quillaby::timeToOpen() {
     case Who::J:
     case Who::A:
       // The child laughs; everyone else looks on.
-      for (Who w : {Who::M, Who::H, Who::J, Who::A, Who::K, Who::T}) pose(w, w == kid->who ? "laugh" : "normal");
+      for (Who w : {Who::M, Who::H, Who::J, Who::A, Who::K, Who::T})
+        pose(w, w == kid->who ? "laugh" : "normal");
       playEffects(kid->who == Who::J ? "jLaugh" : "aLaugh");
       isHappy3 = true;
       break;

@@ -96,11 +96,11 @@ class Step8_Quillaby : public MainScene {
   void teddyDone();
 
   // --- the bus trip's state beside the scheme's, read by its clips and tests
-  bool isHappy1 = false;  // the photo hold
-  bool isHappy2 = false;  // the closing celebration
-  bool isHappy3 = false;  // the laugh after a gift's clue
-  bool isRide = false;    // the countdown to the carnival ride runs
-  bool isFood = false;    // the countdown to the food stall runs
+  bool isHappy1 = false;      // the photo hold
+  bool isHappy2 = false;      // the closing celebration
+  bool isHappy3 = false;      // the laugh after a gift's clue
+  bool isRide = false;        // the countdown to the carnival ride runs
+  bool isFood = false;        // the countdown to the food stall runs
   bool ridePanFlag = false;   // the ride is the next roadside stop
   bool stallPanFlag = false;  // the stall is the next roadside stop
   bool fingerFlag = false;    // a stop has come into view: the roadside halts on its next frame

@@ -22,30 +22,56 @@ std::string seatedPath(const std::string& figure) {
 
 Step9_Quillaby::Step9_Quillaby() : PlayScene(9, kFramesPerSecond) {
   effects_ = {
-      {"sob", {SC::SOUND_SOB}},          {"jSob", {SC::SOUND_SOBJ}},         {"kSob", {SC::SOUND_SOBK}},
-      {"aSob", {SC::SOUND_SOBA}},        {"mSob", {SC::SOUND_SOBM}},         {"stopSob", {SC::SOUND_SOB, true}},
-      {"watch", {SC::SOUND_WATCH}},      {"kWatch", {SC::SOUND_WATCHK}},     {"jWatch", {SC::SOUND_WATCHJ}},
-      {"aWatch", {SC::SOUND_WATCHA}},    {"mWatch", {SC::SOUND_WATCHM}},     {"tense", {SC::SOUND_TENSED}},
-      {"aTense", {SC::SOUND_TENSEDA}},   {"mTense", {SC::SOUND_TENSEDM}},    {"jTense", {SC::SOUND_TENSEDJ}},
-      {"kTense", {SC::SOUND_TENSEDK}},   {"laugh", {SC::SOUND_LAUGH}},       {"jLaugh", {SC::SOUND_LAUGHJ}},
-      {"kLaugh", {SC::SOUND_LAUGHK}},    {"mLaugh", {SC::SOUND_LAUGHM}},     {"aLaugh", {SC::SOUND_LAUGHA}},
-      {"tLaugh", {SC::SOUND_TLAUGH}},    {"stopLaugh", {SC::SOUND_LAUGH, true}}, {"click", {SC::SOUND_CLICK}},
-      {"drop", {SC::SOUND_DROP}},        {"clap", {SC::SOUND_CLAP}},         {"talk", {SC::SOUND_TALK}},
-      {"gClap", {SC::SOUND_GCLAP}},      {"stopTalk", {SC::SOUND_TALK, true}}, {"pop", {SC::SOUND_POPAPPEAR1}},
-      {"knob", {SC::SOUND_KNOB}},        {"lock", {SC::SOUND_LOCK}},         {"unLock", {SC::SOUND_UNLOCK}},
-      {"cYeah", {SC::SOUND_CYEAH}},      {"cAww", {SC::SOUND_CAWW}},         {"cOhh", {SC::SOUND_COHH}},
+      {"sob", {SC::SOUND_SOB}},
+      {"jSob", {SC::SOUND_SOBJ}},
+      {"kSob", {SC::SOUND_SOBK}},
+      {"aSob", {SC::SOUND_SOBA}},
+      {"mSob", {SC::SOUND_SOBM}},
+      {"stopSob", {SC::SOUND_SOB, true}},
+      {"watch", {SC::SOUND_WATCH}},
+      {"kWatch", {SC::SOUND_WATCHK}},
+      {"jWatch", {SC::SOUND_WATCHJ}},
+      {"aWatch", {SC::SOUND_WATCHA}},
+      {"mWatch", {SC::SOUND_WATCHM}},
+      {"tense", {SC::SOUND_TENSED}},
+      {"aTense", {SC::SOUND_TENSEDA}},
+      {"mTense", {SC::SOUND_TENSEDM}},
+      {"jTense", {SC::SOUND_TENSEDJ}},
+      {"kTense", {SC::SOUND_TENSEDK}},
+      {"laugh", {SC::SOUND_LAUGH}},
+      {"jLaugh", {SC::SOUND_LAUGHJ}},
+      {"kLaugh", {SC::SOUND_LAUGHK}},
+      {"mLaugh", {SC::SOUND_LAUGHM}},
+      {"aLaugh", {SC::SOUND_LAUGHA}},
+      {"tLaugh", {SC::SOUND_TLAUGH}},
+      {"stopLaugh", {SC::SOUND_LAUGH, true}},
+      {"click", {SC::SOUND_CLICK}},
+      {"drop", {SC::SOUND_DROP}},
+      {"clap", {SC::SOUND_CLAP}},
+      {"talk", {SC::SOUND_TALK}},
+      {"gClap", {SC::SOUND_GCLAP}},
+      {"stopTalk", {SC::SOUND_TALK, true}},
+      {"pop", {SC::SOUND_POPAPPEAR1}},
+      {"knob", {SC::SOUND_KNOB}},
+      {"lock", {SC::SOUND_LOCK}},
+      {"unLock", {SC::SOUND_UNLOCK}},
+      {"cYeah", {SC::SOUND_CYEAH}},
+      {"cAww", {SC::SOUND_CAWW}},
+      {"cOhh", {SC::SOUND_COHH}},
   };
 }
 
 Step9_Quillaby::~Step9_Quillaby() = default;
 
 const std::vector<std::string>& Step9_Quillaby::seated() {
-  static const std::vector<std::string> names = {"pomsy2", "wendo2", "oriko2", "ruffo2", "dalla2", "teacher2"};
+  static const std::vector<std::string> names = {"pomsy2", "wendo2", "oriko2",
+                                                 "ruffo2", "dalla2", "teacher2"};
   return names;
 }
 
 const std::vector<std::string>& Step9_Quillaby::standing() {
-  static const std::vector<std::string> names = {"teacher1", "dalla1", "pomsy1", "wendo1", "ruffo1", "oriko1"};
+  static const std::vector<std::string> names = {"teacher1", "dalla1", "pomsy1",
+                                                 "wendo1",   "ruffo1", "oriko1"};
   return names;
 }
 
@@ -73,7 +99,8 @@ engine::ClassUses Step9_Quillaby::uses() {
   };
   for (const char* kid : {"pomsy", "ruffo", "oriko", "dalla", "wendo"}) {
     u.push_back({.path = std::string(kid) + "1", .frame = 1, .labels = {"normal", "blank", "laugh"}});
-    u.push_back({.path = seatedPath(std::string(kid) + "2"), .frame = 1,
+    u.push_back({.path = seatedPath(std::string(kid) + "2"),
+                 .frame = 1,
                  .labels = {"blank", "normal", "yeahAnim", "clap"}});
   }
   for (const char* hit : kHits) u.push_back({.path = hit, .frame = 1});
@@ -257,14 +284,16 @@ void Step9_Quillaby::goForIt() {
 void Step9_Quillaby::startRide() {
   controllerMc->play();  // on to its green lamp
   clip(seatedPath("teacher2"))->gotoAndStop("laugh");
-  for (const char* kid : {"dalla2", "pomsy2", "wendo2", "ruffo2", "oriko2"}) clip(seatedPath(kid))->gotoAndStop("yeahAnim");
+  for (const char* kid : {"dalla2", "pomsy2", "wendo2", "ruffo2", "oriko2"})
+    clip(seatedPath(kid))->gotoAndStop("yeahAnim");
   bgMc->gotoAndStop(2);  // the moving fair runs
   ride->play();
 }
 
 void Step9_Quillaby::openLock() {
   clip(seatedPath("teacher2"))->gotoAndStop("laugh");
-  for (const char* kid : {"dalla2", "pomsy2", "wendo2", "ruffo2", "oriko2"}) clip(seatedPath(kid))->gotoAndStop("clap");
+  for (const char* kid : {"dalla2", "pomsy2", "wendo2", "ruffo2", "oriko2"})
+    clip(seatedPath(kid))->gotoAndStop("clap");
   playEffects("gClap");
   playEffects("tLaugh");
   clip("ride.inRide.rodMc")->play();  // the bar opens

@@ -30,11 +30,11 @@ class Step9_Quillaby : public PlayScene {
   static engine::ClassUses uses();
 
   static constexpr int kFramesPerSecond = 25;
-  static constexpr int kOpeningFrames = 5;    // from init to the teacher's first need
-  static constexpr int kBubbleDelay = 5;      // frames from a need's request to its bubble opening
-  static constexpr int kTeacherPeriod = 60;   // frames of waiting before the teacher tenses
-  static constexpr int kCheerFrames = 30;     // the riders clap after the ride
-  static constexpr int kLaughFrames = 20;     // everyone laughs before the return
+  static constexpr int kOpeningFrames = 5;   // from init to the teacher's first need
+  static constexpr int kBubbleDelay = 5;     // frames from a need's request to its bubble opening
+  static constexpr int kTeacherPeriod = 60;  // frames of waiting before the teacher tenses
+  static constexpr int kCheerFrames = 30;    // the riders clap after the ride
+  static constexpr int kLaughFrames = 20;    // everyone laughs before the return
   static constexpr int kScorePerAct = 100;
   static constexpr int kBarStep = 2;
   // Where the teacher's bubble goes once the riders are to be taken out (mirrored).
@@ -69,12 +69,12 @@ class Step9_Quillaby : public PlayScene {
   int loopCntT = 0;
   int orderWait = 0;
   bool canShow = false;
-  bool isHappy1 = false;  // the riders' cheer after the ride
-  bool isHappy = false;   // the laugh before the return
+  bool isHappy1 = false;                       // the riders' cheer after the ride
+  bool isHappy = false;                        // the laugh before the return
   std::vector<engine::DisplayObjectPtr> arr;   // the seated figures
   std::vector<engine::DisplayObjectPtr> arr1;  // hitPlace, hitAll, hitController
-  int rideCnt = 0;   // passes of the ride over its frame 21
-  int rideCnt1 = 0;  // passes of the moving backdrop over its frame 21
+  int rideCnt = 0;                             // passes of the ride over its frame 21
+  int rideCnt1 = 0;                            // passes of the moving backdrop over its frame 21
 
  protected:
   void constructed() override;

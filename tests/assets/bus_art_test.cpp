@@ -82,7 +82,8 @@ TEST_F(BusArt, EveryChildsPoseShowsAWristBareOnFrameOneAndBandedOnTwo) {
           wrist->gotoAndStop(1);
           EXPECT_TRUE(wrist->getBounds(nullptr).empty()) << who << "'s " << w << " is bare on frame 1";
           wrist->gotoAndStop(2);
-          EXPECT_FALSE(wrist->getBounds(nullptr).empty()) << who << "'s " << w << " shows the band on frame 2";
+          EXPECT_FALSE(wrist->getBounds(nullptr).empty())
+              << who << "'s " << w << " shows the band on frame 2";
         }
       }
     }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "asset_check.hpp"
-#include "support/scratch.hpp"
 #include "demo/demo_classes.hpp"
 #include "engine/library.hpp"
 #include "engine/runtime.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -140,12 +140,12 @@ TEST(AssetCheck, AClassWhoseSymbolIsMissingFromTheWholeArtIsAFault) {
     assetcheck::Scope scope;
     int faults;
   };
-  for (const Case& c : {Case{"the whole art lacks its symbol", engine::ClassArt::Symbol,
-                             assetcheck::Scope::EveryClass, 1},
-                        Case{"a class drawn by code needs none", engine::ClassArt::DrawnByCode,
-                             assetcheck::Scope::EveryClass, 0},
-                        Case{"a part of the art is checked for its own classes alone", engine::ClassArt::Symbol,
-                             assetcheck::Scope::ClassesWithArt, 0}}) {
+  for (const Case& c :
+       {Case{"the whole art lacks its symbol", engine::ClassArt::Symbol, assetcheck::Scope::EveryClass, 1},
+        Case{"a class drawn by code needs none", engine::ClassArt::DrawnByCode, assetcheck::Scope::EveryClass,
+             0},
+        Case{"a part of the art is checked for its own classes alone", engine::ClassArt::Symbol,
+             assetcheck::Scope::ClassesWithArt, 0}}) {
     SCOPED_TRACE(c.what);
     engine::Runtime rt;
     AssetLibrary& lib = rt.library();
@@ -154,9 +154,10 @@ TEST(AssetCheck, AClassWhoseSymbolIsMissingFromTheWholeArtIsAFault) {
     std::ostringstream out;
     EXPECT_EQ(assetcheck::checkAssets(lib, out, c.scope), c.faults) << out.str();
     if (c.faults) {
-      EXPECT_NE(out.str().find("TitleScreen (a class without a symbol): the class is registered, but the art has "
-                               "no symbol of that name"),
-                std::string::npos)
+      EXPECT_NE(
+          out.str().find("TitleScreen (a class without a symbol): the class is registered, but the art has "
+                         "no symbol of that name"),
+          std::string::npos)
           << out.str();
     }
   }
@@ -171,16 +172,19 @@ TEST(AssetCheck, APartIsCheckedAloneAndTheWholeCheckReadsEveryFile) {
   std::ofstream(dir / "broken.json") << R"({"symbols": {"Broken": {"frames": 0}}})";
   struct Case {
     const char* what;
-    std::vector<std::string> parts;  // empty: the whole check
+    std::vector<std::string> parts;   // empty: the whole check
     std::vector<std::string> faults;  // fragments, one a fault
   };
   for (const Case& c : {
            Case{"the scene by its name", {"Scene"}, {"art.json: Scene: the class uses \"btnNext\""}},
-           Case{"the scene's file by its name", {"art.json"}, {"art.json: Scene: the class uses \"btnNext\""}},
+           Case{
+               "the scene's file by its name", {"art.json"}, {"art.json: Scene: the class uses \"btnNext\""}},
            Case{"the title alone", {"Title"}, {"title.json: TitleScreen: the class uses \"logo\""}},
-           Case{"a part with a file that does not parse", {"Broken"},
+           Case{"a part with a file that does not parse",
+                {"Broken"},
                 {"Broken: building it failed: 1 fault in the asset files:"}},
-           Case{"the whole art", {},
+           Case{"the whole art",
+                {},
                 {"broken.json: /symbols/Broken/frames: a symbol has at least 1 frame", "were not checked"}},
        }) {
     SCOPED_TRACE(c.what);

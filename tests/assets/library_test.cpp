@@ -126,7 +126,8 @@ TEST_F(LibraryTest, RefusesToBuildClipsNestedDeeperThanTheLimit) {
     (void)lib.create("Chain0");
     ADD_FAILURE() << "built";
   } catch (const ElementError& e) {
-    EXPECT_NE(std::string(e.what()).find("would nest clips more than 64 deep"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("would nest clips more than 64 deep"), std::string::npos)
+        << e.what();
   }
   // The 64 nearest the end of the chain still build.
   EXPECT_NE(lib.create("Chain" + std::to_string(5000 - engine::kMaxSymbolNesting)), nullptr);

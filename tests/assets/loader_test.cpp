@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,23 +208,27 @@ std::vector<BadCase> badCases() {
        sp + "/0/at/scale",
        "must be between -1000 and 1000"},
       {"arrays nested past any file of ours",
-       {{"a.json", R"({"symbols": {"S": {"layers": )" + std::string(200, '[') + std::string(200, ']') + "}}}"}},
+       {{"a.json",
+         R"({"symbols": {"S": {"layers": )" + std::string(200, '[') + std::string(200, ']') + "}}}"}},
        "a.json",
-       "/symbols/S/layers" + [] {
-         std::string p;
-         for (int i = 0; i < 125; ++i) p += "/0";
-         return p;
-       }(),
+       "/symbols/S/layers" +
+           [] {
+             std::string p;
+             for (int i = 0; i < 125; ++i) p += "/0";
+             return p;
+           }(),
        "nested deeper than 128 levels"},
       {"symbols nested past any scene of ours",
-       {{"a.json", [] {
-          std::string symbols;
-          for (int i = 0; i < 70; ++i) {
-            symbols += (i ? ", " : "") + ("\"S" + std::to_string(i) + "\": {\"layers\": [{\"spans\": [") +
-                       (i < 69 ? "{\"frames\": 1, \"symbol\": \"S" + std::to_string(i + 1) + "\"}" : "") + "]}]}";
-          }
-          return R"({"symbols": {)" + symbols + "}}";
-        }()}},
+       {{"a.json",
+         [] {
+           std::string symbols;
+           for (int i = 0; i < 70; ++i) {
+             symbols += (i ? ", " : "") + ("\"S" + std::to_string(i) + "\": {\"layers\": [{\"spans\": [") +
+                        (i < 69 ? "{\"frames\": 1, \"symbol\": \"S" + std::to_string(i + 1) + "\"}" : "") +
+                        "]}]}";
+           }
+           return R"({"symbols": {)" + symbols + "}}";
+         }()}},
        "a.json",
        "/symbols/S5",
        "symbols nest more than 64 deep from here (\"S5\" builds clips 65 levels deep)"},
@@ -546,7 +550,8 @@ TEST(AssetLoader, ParsesAFileOnTheFirstUseOfOneOfItsNames) {
       "first-use",
       {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "symbol": "B", "name": "b"}]},
                                                              {"spans": [{"frames": 1, "name": "d", "drawing": "dot"}]}]}}})"},
-       {"b.json", R"({"symbols": {"B": {}}, "drawings": {"dot": {"items": [{"rect": [0,0,1,1], "fill": "#000"}]}}})"},
+       {"b.json",
+        R"({"symbols": {"B": {}}, "drawings": {"dot": {"items": [{"rect": [0,0,1,1], "fill": "#000"}]}}})"},
        {"c.json", R"({"symbols": {"C": {"frames": 0}}})"},
        {"d.json", R"({"symbols": {"D": {"frames": 3}}})"}});
   AssetLibrary lib;
@@ -568,7 +573,8 @@ TEST(AssetLoader, ParsesAFileOnTheFirstUseOfOneOfItsNames) {
       ADD_FAILURE() << "a faulty file's symbol was given out";
     } catch (const AssetLoadError& e) {
       ASSERT_EQ(e.faults().size(), 1u) << describe(e.faults());
-      EXPECT_EQ(e.faults()[0].message(), (dir / "c.json").string() + ": /symbols/C/frames: a symbol has at least 1 frame");
+      EXPECT_EQ(e.faults()[0].message(),
+                (dir / "c.json").string() + ": /symbols/C/frames: a symbol has at least 1 frame");
     }
   }
   EXPECT_FALSE(lib.loadNextPending()) << "c.json failed before: d.json is parsed, and no other file is left";
@@ -579,13 +585,12 @@ TEST(AssetLoader, ParsesAFileOnTheFirstUseOfOneOfItsNames) {
 // The skim walks over strings that hold quotes and brackets, and a file it cannot read through
 // with certainty (a name written with an escape, a key of its own) is parsed in full at once.
 TEST(AssetLoader, TheSkimWalksOverAnyValueAndLeavesWhatItIsUnsureOfToTheFullRead) {
-  const auto dir = writeFolder(
-      "skim",
-      {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "name": "t",
+  const auto dir =
+      writeFolder("skim", {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "name": "t",
                        "text": {"text": "a \"quoted\" {brace} [and] \\"}}]}]}},
                       "drawings": {"d": {"items": [{"text": "}]", "box": [0, 0, 1, 1]}]}}})"},
-       {"b.json", R"({"symbols": {"B\u0031": {}}})"},
-       {"c.json", R"({"drawings": {}, "symbols": {"C": {"frames": 2}}})"}});
+                           {"b.json", R"({"symbols": {"B\u0031": {}}})"},
+                           {"c.json", R"({"drawings": {}, "symbols": {"C": {"frames": 2}}})"}});
   AssetLibrary lib;
   ASSERT_NO_THROW(lib.loadOnFirstUse(dir.path()));
   EXPECT_EQ(lib.pendingFiles(), 2u) << "b.json, whose name has an escape, is read at once";
@@ -600,7 +605,8 @@ TEST(AssetLoader, TheSkimWalksOverAnyValueAndLeavesWhatItIsUnsureOfToTheFullRead
 // already loaded: the file parses without a fault and keeps the one added.
 TEST(AssetLoader, ASymbolAddedByHandReplacesTheOneAFileStillHolds) {
   const auto dir = writeFolder(
-      "replaced", {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "symbol": "B", "name": "b"}]}]},
+      "replaced",
+      {{"a.json", R"({"symbols": {"A": {"layers": [{"spans": [{"frames": 1, "symbol": "B", "name": "b"}]}]},
                                              "B": {"frames": 2}}})"}});
   AssetLibrary lib;
   lib.loadOnFirstUse(dir.path());
@@ -649,7 +655,9 @@ TEST(AssetLoader, ReportsEveryFaultOfAFileAtOnce) {
     }
     std::sort(paths.begin(), paths.end());
     const std::vector<std::string> expected = {
-        "/drawings/dot/items/0/fill",          "/symbols/S/colour", "/symbols/S/labels/end",
+        "/drawings/dot/items/0/fill",
+        "/symbols/S/colour",
+        "/symbols/S/labels/end",
         "/symbols/S/layers/0/spans/0/drawing",  // a span with bad frames still has its reference checked
         "/symbols/S/layers/0/spans/0/frames",
         "/symbols/S/layers/0/spans/1/symbol",

@@ -57,9 +57,9 @@ TEST_F(PartyRoomArt, PomsysDrawingLoopsAndHerCountShowsTheNumbers) {
 
 TEST_F(PartyRoomArt, ThePoseClipsThatShowAHandHoldOneBareAndOneWithTheBand) {
   const std::vector<std::pair<std::string, int>> table = {
-      {"Babyclap_643", 9},          {"Babyhappysit_718", 13},      {"Babylaughcopy_636", 5},
-      {"Japni_clapcopy2_696", 5},   {"Mc_Ulbrolaughcopy_541", 5},  {"Mc_Ulbrotensecopy_543", 11},
-      {"wendoclapcopy_708", 9},     {"wendosobcopy_707", 11}};
+      {"Babyclap_643", 9},        {"Babyhappysit_718", 13},     {"Babylaughcopy_636", 5},
+      {"Japni_clapcopy2_696", 5}, {"Mc_Ulbrolaughcopy_541", 5}, {"Mc_Ulbrotensecopy_543", 11},
+      {"wendoclapcopy_708", 9},   {"wendosobcopy_707", 11}};
   for (const auto& [name, last] : table) {
     auto pose = rt.library().create(name);
     ASSERT_TRUE(pose) << name;
@@ -75,7 +75,8 @@ TEST_F(PartyRoomArt, ThePoseClipsThatShowAHandHoldOneBareAndOneWithTheBand) {
 TEST_F(PartyRoomArt, TheClipsTheSceneMovesHaveTheirChildren) {
   auto knock = clip("knockMc");
   knock->gotoAndStop(2);
-  auto knocking = std::dynamic_pointer_cast<MovieClip>(knock->childList().empty() ? nullptr : knock->childList()[0]);
+  auto knocking =
+      std::dynamic_pointer_cast<MovieClip>(knock->childList().empty() ? nullptr : knock->childList()[0]);
   ASSERT_TRUE(knocking);
   EXPECT_EQ(knocking->symbolName(), "knock_535");
   EXPECT_GE(knocking->totalFrames(), 2);
@@ -86,7 +87,8 @@ TEST_F(PartyRoomArt, TheClipsTheSceneMovesHaveTheirChildren) {
 
   auto orange = clip("orangePaper1");
   orange->gotoAndStop(2);
-  auto blowing = std::dynamic_pointer_cast<MovieClip>(orange->childList().empty() ? nullptr : orange->childList()[0]);
+  auto blowing =
+      std::dynamic_pointer_cast<MovieClip>(orange->childList().empty() ? nullptr : orange->childList()[0]);
   ASSERT_TRUE(blowing);
   EXPECT_EQ(blowing->symbolName(), "Mc_paper_3copy_740");
   EXPECT_GE(blowing->totalFrames(), 22);
@@ -115,11 +117,11 @@ struct Moment {
 };
 
 TEST_F(PartyRoomArt, NothingThatTakesThePointerCoversATapTarget) {
-  const std::vector<std::string> placements = {"pomsy1", "pomsy2", "pomsy3", "pomsy4", "wendo",  "ruffo1", "ruffo2",
-                                               "ruffo3", "dalla1", "dalla2", "dalla3", "dalla4", "oriko1", "oriko2",
-                                               "oriko3"};
-  const std::vector<std::string> hits = {"hitPlace",  "hitPlace1", "hitBowl",   "hitDisco1", "hitDisco2",
-                                         "hitDisco3", "hitDisco4", "hitLight",  "hitYellow", "hitOrange",
+  const std::vector<std::string> placements = {"pomsy1", "pomsy2", "pomsy3", "pomsy4", "wendo",
+                                               "ruffo1", "ruffo2", "ruffo3", "dalla1", "dalla2",
+                                               "dalla3", "dalla4", "oriko1", "oriko2", "oriko3"};
+  const std::vector<std::string> hits = {"hitPlace",  "hitPlace1", "hitBowl",    "hitDisco1", "hitDisco2",
+                                         "hitDisco3", "hitDisco4", "hitLight",   "hitYellow", "hitOrange",
                                          "hitPlace2", "hitFlower", "hitFlower1", "hitPlace3"};
   const std::vector<std::pair<std::string, std::string>> firstTable = {
       {"pomsy2", "normal"}, {"ruffo2", "normal"}, {"oriko2", "normal"}, {"dalla2", "normal"}};
@@ -188,9 +190,9 @@ TEST_F(PartyRoomArt, NothingThatTakesThePointerCoversATapTarget) {
        {{"darkPatchMc", 4}, {"lightBtn", 9}, {"doorMc", 2}},
        "cannon"},
   };
-  const std::vector<std::string> props = {"ball",       "flowerBowl", "spray1",     "spray2", "lightMc",
-                                          "discoBall1", "discoBall2", "discoBall3", "discoBall4", "pen",
-                                          "scissor",    "remote"};
+  const std::vector<std::string> props = {"ball",       "flowerBowl", "spray1",     "spray2",
+                                          "lightMc",    "discoBall1", "discoBall2", "discoBall3",
+                                          "discoBall4", "pen",        "scissor",    "remote"};
   for (const auto& m : table) {
     SCOPED_TRACE(m.what);
     scene = rt.library().create("Step4_Quillaby");

@@ -96,7 +96,9 @@ struct SceneArt {
 };
 
 // gtest names a scene by its symbol in messages.
-void PrintTo(const SceneArt& art, std::ostream* out) { *out << art.symbol; }
+void PrintTo(const SceneArt& art, std::ostream* out) {
+  *out << art.symbol;
+}
 
 // The celebration's figures standing in the room, and seated in the circle.
 std::vector<std::string> celebrationRoom() {
@@ -652,7 +654,8 @@ TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
       for (const auto& who : art.characters) {
         if (std::find(row.whose.begin(), row.whose.end(), who.name) != row.whose.end()) continue;
         for (const auto& area : who.tapAreas) {
-          if (!row.amid.empty() && std::find(row.amid.begin(), row.amid.end(), area) == row.amid.end()) continue;
+          if (!row.amid.empty() && std::find(row.amid.begin(), row.amid.end(), area) == row.amid.end())
+            continue;
           if (inTapArea(area, tip)) fault("is over " + who.name + "'s " + area + ", not " + row.target, tip);
         }
       }
@@ -663,7 +666,8 @@ TEST_P(SceneGeometry, EveryHintFramePointsIntoItsTargetAndAtNoOtherCharacter) {
     for (const auto& [path, label] : row.at) clip(path)->gotoAndStop(1);
   }
   for (const auto& h : art.hints)
-    EXPECT_LE(h.frame, hand->totalFrames()) << "the table names hand1 frame " << h.frame << ", which the art lacks";
+    EXPECT_LE(h.frame, hand->totalFrames())
+        << "the table names hand1 frame " << h.frame << ", which the art lacks";
 }
 
 TEST_P(SceneGeometry, NoOpenBubbleCoversAnotherCharactersTapArea) {
@@ -690,14 +694,16 @@ TEST_P(SceneGeometry, NoOpenBubbleCoversAnotherCharactersTapArea) {
         std::optional<Point> first;
         for (double y = r.y; y <= r.bottom(); y += 2) {
           for (double x = r.x; x <= r.right(); x += 2) {
-            if (!covered.contains({x, y}) || !area->hitTestPoint(x, y, true) || !bubble->hitTestPoint(x, y, true))
+            if (!covered.contains({x, y}) || !area->hitTestPoint(x, y, true) ||
+                !bubble->hitTestPoint(x, y, true))
               continue;
             ++covers;
             if (!first) first = Point{x, y};
           }
         }
-        EXPECT_EQ(covers, 0) << b.whose << "'s bubble " << show(covered) << " covers " << who.name << "'s " << path
-                             << " " << show(r) << " at " << covers << " points, the first " << show(*first);
+        EXPECT_EQ(covers, 0) << b.whose << "'s bubble " << show(covered) << " covers " << who.name << "'s "
+                             << path << " " << show(r) << " at " << covers << " points, the first "
+                             << show(*first);
       }
     }
   }

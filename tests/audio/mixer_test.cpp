@@ -243,7 +243,9 @@ struct FormatCase {
   int channels;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.rate << " Hz, " << c.channels << " channels"; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.rate << " Hz, " << c.channels << " channels";
+}
 
 class MixerFormats : public ::testing::TestWithParam<FormatCase> {};
 
@@ -281,7 +283,9 @@ struct SkipCase {
   std::function<void(Mixer&, std::vector<std::shared_ptr<Channel>>&, int t)> act;
 };
 
-void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name << ": " << c.ticks << " ticks at " << c.rate << " Hz"; }
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.ticks << " ticks at " << c.rate << " Hz";
+}
 
 const std::vector<SkipCase> kSkipCases = {
     {"ALoopOverManyRepeats", 44100, 30,

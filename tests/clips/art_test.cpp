@@ -27,9 +27,9 @@ TEST(ClipsArt, TheAssetCheckerPassesOnItAmongTheGamesArt) {
   // Their files' symbols and these classes (all of the art is checked by assets.check_shipped).
   std::ostringstream out;
   EXPECT_EQ(assetcheck::checkAssetsOf(all, out,
-                                      {"clips.json", "pause.json", "end.json", "circle_logo.json", "Levelup_341",
-                                       "Mc_photo_frame_1_360", "PYLogo_Quillaby", "PauseScreen_Quillaby",
-                                       "YouLose_Quillaby", "YouWin_Quillaby"}),
+                                      {"clips.json", "pause.json", "end.json", "circle_logo.json",
+                                       "Levelup_341", "Mc_photo_frame_1_360", "PYLogo_Quillaby",
+                                       "PauseScreen_Quillaby", "YouLose_Quillaby", "YouWin_Quillaby"}),
             0)
       << out.str();
 }

@@ -20,9 +20,9 @@
 #include "engine/stage.hpp"
 #include "game/clips/shared_clips.hpp"
 #include "game/quillaby.hpp"
-#include "levels/register.hpp"
 #include "game/step.hpp"
 #include "headless/case_name.hpp"
+#include "levels/register.hpp"
 #include "support/game_world.hpp"
 #include "support/test_links.hpp"
 

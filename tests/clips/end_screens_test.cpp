@@ -242,7 +242,9 @@ struct LinkCase {
   const char* url;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what << " (" << c.button << "): " << c.url; }
+void PrintTo(const LinkCase& c, std::ostream* os) {
+  *os << c.what << " (" << c.button << "): " << c.url;
+}
 
 class LoseLinks : public EndScreens, public ::testing::WithParamInterface<LinkCase> {};
 

@@ -105,7 +105,9 @@ struct ButtonCase {
   bool leftOverFlag;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what << " (" << c.path << ")"; }
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << c.what << " (" << c.path << ")";
+}
 
 class PanelButtons : public Panel, public ::testing::WithParamInterface<ButtonCase> {};
 

@@ -11,7 +11,8 @@ using namespace testing_support;
 
 namespace {
 
-std::shared_ptr<MovieClip> clip(const std::string& name, DisplayObjectContainer& parent, double x = 0, double y = 0) {
+std::shared_ptr<MovieClip> clip(const std::string& name, DisplayObjectContainer& parent, double x = 0,
+                                double y = 0) {
   auto c = std::make_shared<MovieClip>();
   c->setName(name);
   c->setX(x);
@@ -20,7 +21,8 @@ std::shared_ptr<MovieClip> clip(const std::string& name, DisplayObjectContainer&
   return c;
 }
 
-std::shared_ptr<Shape> square(DisplayObjectContainer& parent, double x, double y, double size, const std::string& name = "") {
+std::shared_ptr<Shape> square(DisplayObjectContainer& parent, double x, double y, double size,
+                              const std::string& name = "") {
   auto s = std::make_shared<Shape>(box(0, 0, size, size));
   s->setName(name);
   s->setX(x);
@@ -47,30 +49,33 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 const Case kCases[] = {
-    {"a drawing's holder takes the tap",
-     [](Stage& s) { square(*clip("kHit", s), 0, 0, 50); }, 10, 10, "kHit"},
+    {"a drawing's holder takes the tap", [](Stage& s) { square(*clip("kHit", s), 0, 0, 50); }, 10, 10,
+     "kHit"},
     {"a hidden object is never the target",
      [](Stage& s) {
        square(*clip("below", s), 0, 0, 50);
        auto top = clip("hidden", s);
        square(*top, 0, 0, 50);
        top->setVisible(false);
-     }, 10, 10, "below"},
-    {"a point outside every drawing reaches the stage",
-     [](Stage& s) { square(*clip("kHit", s), 0, 0, 50); }, 60, 60, "(stage)"},
+     },
+     10, 10, "below"},
+    {"a point outside every drawing reaches the stage", [](Stage& s) { square(*clip("kHit", s), 0, 0, 50); },
+     60, 60, "(stage)"},
     {"mouseChildren off makes the clip the target of taps on its children",
      [](Stage& s) {
        auto teacher = clip("teacher", s);
        teacher->setMouseChildren(false);
        auto inner = clip("innerTeacher", *teacher);
        square(*inner, 0, 0, 50);
-     }, 10, 10, "teacher"},
+     },
+     10, 10, "teacher"},
     {"with mouseChildren on, the innermost clip is the target",
      [](Stage& s) {
        auto teacher = clip("teacher", s);
        auto inner = clip("innerTeacher", *teacher);
        square(*inner, 0, 0, 50);
-     }, 10, 10, "innerTeacher"},
+     },
+     10, 10, "innerTeacher"},
     {"mouseEnabled off passes the tap to the nearest enabled ancestor",
      [](Stage& s) {
        auto outer = clip("pomsy1", s);
@@ -79,7 +84,8 @@ const Case kCases[] = {
        auto inner = clip("arm", *mid);
        inner->setMouseEnabled(false);
        square(*inner, 0, 0, 50);
-     }, 10, 10, "pomsy1"},
+     },
+     10, 10, "pomsy1"},
     {"an object taking no input, itself or its children, lets the tap through to what lies below",
      [](Stage& s) {
        square(*clip("hitTable1", s), 0, 0, 50);
@@ -87,45 +93,52 @@ const Case kCases[] = {
        square(*drag, 0, 0, 50);
        drag->setMouseEnabled(false);
        drag->setMouseChildren(false);
-     }, 10, 10, "hitTable1"},
+     },
+     10, 10, "hitTable1"},
     {"a hit area drawn at alpha 0 still takes taps",
      [](Stage& s) {
        square(*clip("below", s), 0, 0, 50);
        auto hit = clip("hitPlace", s);
        square(*hit, 0, 0, 50);
        hit->setAlpha(0);
-     }, 10, 10, "hitPlace"},
+     },
+     10, 10, "hitPlace"},
     {"the topmost of overlapping siblings wins",
      [](Stage& s) {
        square(*clip("first", s), 0, 0, 50);
        square(*clip("second", s), 25, 25, 50);
-     }, 30, 30, "second"},
+     },
+     30, 30, "second"},
     {"shape tests follow moved and scaled parents",
      [](Stage& s) {
        auto parent = clip("room", s, 100, 100);
        parent->setScaleX(2);
        parent->setScaleY(2);
        square(*clip("desk", *parent, 10, 10), 0, 0, 10);  // covers 120..140 on the stage
-     }, 135, 135, "desk"},
+     },
+     135, 135, "desk"},
     {"inside a clipRect the tap reaches what the container holds",
      [](Stage& s) {
        auto game = clip("game", s);
        game->setClipRect(Rect{0, 0, 800, 480});
        square(*clip("hintHand", *game, 300, 400), 0, 0, 150);  // reaches below the view
-     }, 350, 470, "hintHand"},
+     },
+     350, 470, "hintHand"},
     {"below a clipRect a tap reaches nothing the container holds",
      [](Stage& s) {
        square(*clip("hills", s), 0, 400, 200);
        auto game = clip("game", s);
        game->setClipRect(Rect{0, 0, 800, 480});
        square(*clip("hintHand", *game, 0, 400), 0, 0, 150);
-     }, 50, 500, "hills"},
+     },
+     50, 500, "hills"},
     {"a clipRect's bottom row of pixels belongs to what lies below",
      [](Stage& s) {
        auto game = clip("game", s);
        game->setClipRect(Rect{0, 0, 800, 480});
        square(*clip("hintHand", *game, 0, 400), 0, 0, 150);
-     }, 50, 480, "(stage)"},
+     },
+     50, 480, "(stage)"},
     {"a clipRect follows its container's move and scale",
      [](Stage& s) {
        auto game = clip("game", s, 100, 0);
@@ -133,14 +146,16 @@ const Case kCases[] = {
        game->setScaleY(0.5);
        game->setClipRect(Rect{0, 0, 200, 200});  // the stage's 100..200 x 0..100
        square(*clip("ball", *game), 0, 0, 400);
-     }, 150, 120, "(stage)"},
+     },
+     150, 120, "(stage)"},
     {"a container without a mouse still clips what it holds",
      [](Stage& s) {
        auto game = clip("game", s);
        game->setMouseEnabled(false);
        game->setClipRect(Rect{0, 0, 100, 100});
        square(*clip("ball", *game), 0, 0, 200);
-     }, 150, 50, "(stage)"},
+     },
+     150, 50, "(stage)"},
     {"a text field takes taps itself",
      [](Stage& s) {
        auto holder = clip("holder", s);
@@ -148,7 +163,8 @@ const Case kCases[] = {
        t->setName("scoreText");
        t->setSize(80, 20);
        holder->addChild(t);
-     }, 10, 10, "scoreText"},
+     },
+     10, 10, "scoreText"},
 };
 
 class PointerTargets : public ::testing::TestWithParam<Case> {};
@@ -280,7 +296,8 @@ TEST(PointerEvents, AThrowingHandlerIsReportedAndTheGameRunsOn) {
   auto scene = clip("scene", rt.stage());
   square(*scene, 0, 0, 40);
   int later = 0;
-  scene->addEventListener(EventType::MouseDown, {&later, 0}, [](Event&) { throw std::runtime_error("no kHit"); });
+  scene->addEventListener(EventType::MouseDown, {&later, 0},
+                          [](Event&) { throw std::runtime_error("no kHit"); });
   scene->addEventListener(EventType::MouseDown, {&later, 1}, [&](Event&) { ++later; });
   rt.stage().pointerDown({5, 5});
   EXPECT_EQ(later, 1);
@@ -303,8 +320,9 @@ TEST(PointerEvents, HandCursorOverButtonsAndKeysReachTheStage) {
     if (e.key == "back") e.preventDefault();
   });
   EXPECT_TRUE(rt.stage().keyBack());
-  rt.stage().addEventListener(EventType::OrientationChanging, {&rt},
-                              [](Event& e) { if (e.orientation == "upsideDown") e.preventDefault(); });
+  rt.stage().addEventListener(EventType::OrientationChanging, {&rt}, [](Event& e) {
+    if (e.orientation == "upsideDown") e.preventDefault();
+  });
   EXPECT_FALSE(rt.stage().orientationChanging("upsideDown"));
   EXPECT_TRUE(rt.stage().orientationChanging("rotatedLeft"));
 }

@@ -60,7 +60,9 @@ struct Row {
   std::function<void(World&)> run;
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const Row kRows[] = {
     {"a playing clip deep under idle and stopped clips plays on; the stage counts it until it stops",

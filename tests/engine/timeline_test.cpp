@@ -28,7 +28,8 @@ void note(const std::string& s) {
 class Logged : public MovieClip {
  protected:
   void constructed() override {
-    for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this, f] { note(name() + ":" + std::to_string(f)); });
+    for (int f = 1; f <= totalFrames(); ++f)
+      addFrameScript(f, [this, f] { note(name() + ":" + std::to_string(f)); });
   }
 };
 
@@ -70,7 +71,9 @@ struct Row {
   std::function<void(World&)> run;
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const Row kRows[] = {
     {"current label is the nearest labelled frame at or before",
@@ -81,8 +84,8 @@ const Row kRows[] = {
          int frame;
          const char* label;
          const char* frameLabel;
-       } cases[] = {{1, "", ""},           {2, "intro", "intro"}, {4, "intro", ""},
-                    {5, "canAct", "canAct"}, {8, "canAct", ""},   {10, "end", ""}};
+       } cases[] = {{1, "", ""},       {2, "intro", "intro"}, {4, "intro", ""}, {5, "canAct", "canAct"},
+                    {8, "canAct", ""}, {10, "end", ""}};
        for (const auto& k : cases) {
          c->gotoAndStop(k.frame);
          EXPECT_EQ(c->currentLabel(), k.label) << "frame " << k.frame;
@@ -178,14 +181,12 @@ const Row kRows[] = {
        w.rt.stage().addChild(scene);
        // The tween moves x by 0.4 per tick; each listener logs x as it sees it.
        auto* s = scene.get();
-       scene->addEventListener(EventType::EnterFrame, {s}, [s](Event&) {
-         note("onEnter x=" + std::to_string(int(s->x() * 10)));
-       });
+       scene->addEventListener(EventType::EnterFrame, {s},
+                               [s](Event&) { note("onEnter x=" + std::to_string(int(s->x() * 10))); });
        auto tween = Tween::create(scene, TweenProperty::X, Easing::Linear, 0, 10, 1.0, {});
        tween->start();
-       scene->addEventListener(EventType::EnterFrame, {s, 1}, [s](Event&) {
-         note("after x=" + std::to_string(int(s->x() * 10)));
-       });
+       scene->addEventListener(EventType::EnterFrame, {s, 1},
+                               [s](Event&) { note("after x=" + std::to_string(int(s->x() * 10))); });
        w.ticks(1);
        EXPECT_EQ(w.joined(), "onEnter x=0 after x=4 clip:2") << "listeners in the order added, scripts last";
      }},

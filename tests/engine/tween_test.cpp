@@ -1,10 +1,11 @@
 // Tweens and the random source.
 
+#include "engine/tween.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "engine/tween.hpp"
 
 using namespace engine;
 
@@ -75,9 +76,9 @@ TEST(Easing, CurvesStartAndEndInPlace) {
     Easing e;
     double mid;
   };
-  const Row rows[] = {{Easing::Linear, 0.5},         {Easing::RegularEaseIn, 0.25},
-                      {Easing::RegularEaseOut, 0.75}, {Easing::RegularEaseInOut, 0.5},
-                      {Easing::BackEaseOut, 1.0876975}, {Easing::StrongEaseOut, 0.96875}};
+  const Row rows[] = {
+      {Easing::Linear, 0.5},           {Easing::RegularEaseIn, 0.25},    {Easing::RegularEaseOut, 0.75},
+      {Easing::RegularEaseInOut, 0.5}, {Easing::BackEaseOut, 1.0876975}, {Easing::StrongEaseOut, 0.96875}};
   for (const auto& r : rows) {
     EXPECT_NEAR(ease(r.e, 0), 0, 1e-12);
     EXPECT_NEAR(ease(r.e, 1), 1, 1e-12);

@@ -175,7 +175,9 @@ struct SelfLeave {
   std::function<void(World&)> trigger;
 };
 
-void PrintTo(const SelfLeave& c, std::ostream* os) { *os << c.what << " (in " << c.hook << ")"; }
+void PrintTo(const SelfLeave& c, std::ostream* os) {
+  *os << c.what << " (in " << c.hook << ")";
+}
 
 class SceneLeavesItself : public ::testing::TestWithParam<SelfLeave> {};
 

@@ -152,7 +152,9 @@ struct BackCase {
   std::vector<std::string> journalHas;
 };
 
-void PrintTo(const BackCase& c, std::ostream* os) { *os << c.what << ": the state " << c.state; }
+void PrintTo(const BackCase& c, std::ostream* os) {
+  *os << c.what << ": the state " << c.state;
+}
 
 class BackKey : public ::testing::TestWithParam<BackCase> {};
 
@@ -478,7 +480,9 @@ struct MusicFlow {
   Strings musicLines;  // the music lines of the trace during `act`
 };
 
-void PrintTo(const MusicFlow& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const MusicFlow& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class MusicOnTheWay : public ::testing::TestWithParam<MusicFlow> {};
 

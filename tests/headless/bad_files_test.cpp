@@ -52,32 +52,37 @@ struct BadFile {
 std::string chainOf(int depth) {
   std::string symbols;
   for (int i = 0; i < depth; ++i) {
-    symbols += (i ? ", " : "") + ("\"S" + std::to_string(i)) + R"(": {"layers": [{"spans": [)" +
-               (i + 1 < depth ? R"({"frames": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}" : std::string()) +
-               "]}]}";
+    symbols +=
+        (i ? ", " : "") + ("\"S" + std::to_string(i)) + R"(": {"layers": [{"spans": [)" +
+        (i + 1 < depth ? R"({"frames": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}" : std::string()) +
+        "]}]}";
   }
   return R"({"symbols": {)" + symbols + "}}";
 }
 
 std::vector<BadFile> badFiles() {
   return {
-      {"a number too large for a double", R"({"drawings": {"d": {"items": [{"rect": [0, 0, 4, 1e400], "fill": "#fff"}]}}})",
+      {"a number too large for a double",
+       R"({"drawings": {"d": {"items": [{"rect": [0, 0, 4, 1e400], "fill": "#fff"}]}}})",
        "/drawings/d/items/0/rect/3", "the number 1e400 is too large"},
       {"a key written twice", R"({"symbols": {"S": {}, "S": {"frames": 2}}})", "/symbols/S",
        "this key is written twice in the same object"},
       {"arrays nested past any file of ours",
        R"({"symbols": {"S": {"layers": )" + std::string(300, '[') + std::string(300, ']') + "}}}",
-       "/symbols/S/layers" + [] {
-         std::string p;
-         for (int i = 0; i < 125; ++i) p += "/0";
-         return p;
-       }(),
+       "/symbols/S/layers" +
+           [] {
+             std::string p;
+             for (int i = 0; i < 125; ++i) p += "/0";
+             return p;
+           }(),
        "nested deeper than 128 levels"},
-      {"symbols nested 5,000 deep", chainOf(5000), "/symbols/S4935", "symbols nest more than 64 deep from here"},
+      {"symbols nested 5,000 deep", chainOf(5000), "/symbols/S4935",
+       "symbols nest more than 64 deep from here"},
       {"an arc to a point past any screen",
        R"({"drawings": {"d": {"items": [{"path": "M 0 0 A 44 44 0 0 1 0 1e200", "fill": "#fff"}]}}})",
        "/drawings/d/items/0/path", "bad path data: number 1e200 is outside -100000..100000"},
-      {"a coordinate past any screen", R"({"drawings": {"d": {"items": [{"rect": [2.6e87, 0, 4, 4], "fill": "#fff"}]}}})",
+      {"a coordinate past any screen",
+       R"({"drawings": {"d": {"items": [{"rect": [2.6e87, 0, 4, 4], "fill": "#fff"}]}}})",
        "/drawings/d/items/0/rect/0", "must be between -100000 and 100000, found 2.6e+87"},
       {"a radius past any screen",
        R"({"drawings": {"d": {"items": [{"rect": [0, 0, 4, 4], "radius": 1e308, "fill": "#fff"}]}}})",
@@ -85,10 +90,10 @@ std::vector<BadFile> badFiles() {
       {"a file that never ends", "", "", "the file is larger than 32 MB, the most this kind of file may hold",
        "/dev/zero"},
       {"text that is not JSON", R"({"symbols": {"S": )", "/symbols/S", "not valid JSON"},
-      {"a frame count past any timeline", R"({"symbols": {"S": {"frames": 2147483647}}})", "/symbols/S/frames",
-       "a symbol has at most 100000 frames, found 2147483647"},
-      {"a picture saved under the art's name", std::string("\0PNG\r\n", 6) + std::string(16 << 10, '\x7f'), "",
-       "not a text file: byte 0 at offset 0"},
+      {"a frame count past any timeline", R"({"symbols": {"S": {"frames": 2147483647}}})",
+       "/symbols/S/frames", "a symbol has at most 100000 frames, found 2147483647"},
+      {"a picture saved under the art's name", std::string("\0PNG\r\n", 6) + std::string(16 << 10, '\x7f'),
+       "", "not a text file: byte 0 at offset 0"},
   };
 }
 
@@ -132,8 +137,9 @@ TEST_F(BadFiles, TheCheckerFindsAScreenWhoseArtIsGone) {
   const Outcome o = runCommand(std::string(QUILLABY_CHECKER) + " " + (dir_ / "assets").string());
   EXPECT_FALSE(o.signalled) << o.output;
   EXPECT_EQ(o.status, 1) << o.output;
-  EXPECT_NE(o.output.find("Welcome_Quillaby (a class without a symbol): the class is registered, but the art has no "
-                          "symbol of that name"),
+  EXPECT_NE(o.output.find(
+                "Welcome_Quillaby (a class without a symbol): the class is registered, but the art has no "
+                "symbol of that name"),
             std::string::npos)
       << o.output;
 }
@@ -144,20 +150,23 @@ TEST_F(BadFiles, TheCheckerFindsAScreenWhoseArtIsGone) {
 // the scene from its level's card, Start leaves the card standing, never an empty stage.
 struct SpoiltArt {
   const char* what;
-  std::string file;    // below assets/
-  std::string symbol;  // taken out of the file; "" to delete the file, "binary" to overwrite it
+  std::string file;     // below assets/
+  std::string symbol;   // taken out of the file; "" to delete the file, "binary" to overwrite it
   std::string message;  // said once; "{dir}" stands for the copy's folder
   int card = 0;         // a level whose card's Start builds the scene (0: none)
 };
 
-void PrintTo(const SpoiltArt& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SpoiltArt& c, std::ostream* os) {
+  *os << c.what;
+}
 
 std::string missingSymbol(const std::string& name) {
   return name + ": the class is registered, but no file of the art in {dir} has a symbol of that name";
 }
 
 std::vector<SpoiltArt> spoiltArt() {
-  const std::string l1 = "levels/level1/", l2 = "levels/level2/", l3 = "levels/level3/", l4 = "levels/level4/";
+  const std::string l1 = "levels/level1/", l2 = "levels/level2/", l3 = "levels/level3/",
+                    l4 = "levels/level4/";
   return {
       {"the classroom", l1 + "classroom.json", "Step1_Quillaby", missingSymbol("Step1_Quillaby"), 1},
       {"the professions", l1 + "professions.json", "Step2_Quillaby", missingSymbol("Step2_Quillaby")},
@@ -188,7 +197,8 @@ TEST_P(SpoiltArtRun, SaysWhatIsMissingAtStartAndNeverLeavesAnEmptyStage) {
   if (c.symbol.empty()) {
     fs::remove(file);
   } else if (c.symbol == "binary") {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string("\0\x89PNG\r\n", 7) << std::string(16 << 10, '\x01');
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << std::string("\0\x89PNG\r\n", 7) << std::string(16 << 10, '\x01');
   } else {
     std::vector<engine::JsonFault> faults;
     std::string text;
@@ -201,7 +211,9 @@ TEST_P(SpoiltArtRun, SaysWhatIsMissingAtStartAndNeverLeavesAnEmptyStage) {
   // The preloader's start button, armed after 136 ticks, loads the game module; then the level's
   // card, when the row has one, and its Start.
   std::string script = "wait 136\ntap start2\nwait 2\n";
-  if (c.card) script += "expect btnStart visible\ntap btnStart\nwait 2\nexpect btnStart visible\nexpect btnPause absent\n";
+  if (c.card)
+    script +=
+        "expect btnStart visible\ntap btnStart\nwait 2\nexpect btnStart visible\nexpect btnPause absent\n";
   std::ofstream(scratch_.path() / "run.script") << script;
   const std::string command = (c.card ? "QUILLABY_CARD=" + std::to_string(c.card) + " " : std::string()) +
                               QUILLABY_RUNNER + " --headless --assets " + dir.string() + " --script " +
@@ -214,11 +226,14 @@ TEST_P(SpoiltArtRun, SaysWhatIsMissingAtStartAndNeverLeavesAnEmptyStage) {
   const auto first = o.output.find(message);
   ASSERT_NE(first, std::string::npos) << "wanted " << message << "\ngot\n" << o.output;
   EXPECT_EQ(o.output.find(message, first + 1), std::string::npos) << "said once\n" << o.output;
-  EXPECT_EQ(o.output.find("run.script, line"), std::string::npos) << "every step of the script holds\n" << o.output;
-  EXPECT_EQ(o.output.find("no element"), std::string::npos) << "nothing is built without its art\n" << o.output;
+  EXPECT_EQ(o.output.find("run.script, line"), std::string::npos) << "every step of the script holds\n"
+                                                                  << o.output;
+  EXPECT_EQ(o.output.find("no element"), std::string::npos) << "nothing is built without its art\n"
+                                                            << o.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, SpoiltArtRun, ::testing::ValuesIn(spoiltArt()), headless_tests::caseName<SpoiltArt>);
+INSTANTIATE_TEST_SUITE_P(Pieces, SpoiltArtRun, ::testing::ValuesIn(spoiltArt()),
+                         headless_tests::caseName<SpoiltArt>);
 
 TEST_F(BadFiles, AWriteThatFailsEndsTheRunWithTheReason) {
   fs::create_symlink("/dev/full", dir_ / "full.wav");

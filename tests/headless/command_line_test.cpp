@@ -28,7 +28,9 @@ struct Accepted {
   std::function<void(const CommandLine&)> check;
 };
 
-void PrintTo(const Accepted& c, std::ostream* os) { *os << ::testing::PrintToString(c.args); }
+void PrintTo(const Accepted& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.args);
+}
 
 class AcceptsArguments : public ::testing::TestWithParam<Accepted> {};
 

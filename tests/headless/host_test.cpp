@@ -240,11 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                      lid->addChild(wrapper);
                      s.host.stage().addChild(lid);
                    }},
-        ScriptCase{"control bytes are escaped when echoed", "echo bell\x07" "here", {"0 echo bell\\x07here"}},
+        ScriptCase{"control bytes are escaped when echoed",
+                   "echo bell\x07"
+                   "here",
+                   {"0 echo bell\\x07here"}},
         ScriptCase{"a long unknown command is cut in the message",
-                   "\x1b[31m" "tapppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp menu",
+                   "\x1b[31m"
+                   "tapppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp menu",
                    {},
-                   "0 fail line 1: unknown command '\\x1b[31mtapppppppppppppppppppppppppppppppppppppppppppppppppp...' (the "},
+                   "0 fail line 1: unknown command "
+                   "'\\x1b[31mtapppppppppppppppppppppppppppppppppppppppppppppppppp...' (the "},
         ScriptCase{"a missing path of many steps names the first step that failed",
                    "tap menu.ghost.a.b.c.d.e.f.g.h.i.j",
                    {},

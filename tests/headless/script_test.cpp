@@ -31,7 +31,9 @@ struct Parsed {
   std::string text = "";
 };
 
-void PrintTo(const Parsed& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
+void PrintTo(const Parsed& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.line);
+}
 
 class ParsesTo : public ::testing::TestWithParam<Parsed> {};
 
@@ -128,7 +130,9 @@ struct Expected {
   int frame = 0;
 };
 
-void PrintTo(const Expected& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
+void PrintTo(const Expected& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.line);
+}
 
 class ExpectsWhat : public ::testing::TestWithParam<Expected> {};
 

@@ -19,7 +19,8 @@
 namespace level1_tests {
 
 // The first visible element of that name inside `from`, depth first.
-inline engine::DisplayObjectPtr findNamed(const engine::DisplayObjectContainer& from, const std::string& name) {
+inline engine::DisplayObjectPtr findNamed(const engine::DisplayObjectContainer& from,
+                                          const std::string& name) {
   for (const auto& child : from.childList()) {
     if (!child->visible()) continue;
     if (child->name() == name) return child;

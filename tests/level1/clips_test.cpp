@@ -14,11 +14,11 @@
 #include "asset_check.hpp"
 #include "engine/audio.hpp"
 #include "game/quillaby.hpp"
-#include "levels/register.hpp"
 #include "headless/headless_host.hpp"
-#include "levels/level_world.hpp"
 #include "levels/level1/clips_classroom.hpp"
 #include "levels/level1/step1.hpp"
+#include "levels/level_world.hpp"
+#include "levels/register.hpp"
 #include "sound/sound_controller.hpp"
 
 using ::testing::Contains;
@@ -561,10 +561,10 @@ TEST(Art, TheAssetCheckerPassesOnTheClassroom) {
     EXPECT_FALSE(all.classUses(cls).empty()) << cls;
   // The classroom file's symbols and these classes (all of the art: assets.check_shipped).
   std::ostringstream out;
-  EXPECT_EQ(assetcheck::checkAssetsOf(all, out,
-                                      {"classroom.json", "Step1_Quillaby", "PomsyInClass_Quillaby",
-                                       "Mc_teacherstandingstep1_261", "hintbubbleteacher1_317",
-                                       "Tchr_Stnddovrin_275"}),
+  EXPECT_EQ(assetcheck::checkAssetsOf(
+                all, out,
+                {"classroom.json", "Step1_Quillaby", "PomsyInClass_Quillaby", "Mc_teacherstandingstep1_261",
+                 "hintbubbleteacher1_317", "Tchr_Stnddovrin_275"}),
             0)
       << out.str();
 }

@@ -17,8 +17,8 @@
 
 #include "asset_check.hpp"
 #include "engine/runtime.hpp"
-#include "levels/level_world.hpp"
 #include "levels/level1/step2.hpp"
+#include "levels/level_world.hpp"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -497,7 +497,9 @@ struct TimeOutCase {
   bool toolHeld;
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ProfessionsTimeOut : public Professions, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -551,9 +553,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfessionsTimeOut,
 TEST_F(Professions, TheArtHasEveryElementAndLabelTheClassesUse) {
   // Faults of the professions' art and classes only: the rest of the game's art is checked by
   // its own tests, and all of it by assets.check_shipped.
-  const std::vector<std::string> names = {"Step2_Quillaby", "toolsicon_457", "Babystep2d4", "Babysobbingcopy_455",
-                                          "wendonormalminigame", "gorvin", "flamecomp", "Dstethocfxc_472",
-                                          "Prof", "Cost"};
+  const std::vector<std::string> names = {"Step2_Quillaby",
+                                          "toolsicon_457",
+                                          "Babystep2d4",
+                                          "Babysobbingcopy_455",
+                                          "wendonormalminigame",
+                                          "gorvin",
+                                          "flamecomp",
+                                          "Dstethocfxc_472",
+                                          "Prof",
+                                          "Cost"};
   std::ostringstream out;
   assetcheck::checkAssetsOf(world.host.library(), out, names);
   std::vector<std::string> ours;

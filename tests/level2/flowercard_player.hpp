@@ -22,7 +22,8 @@ constexpr double kMissX = 170, kMissY = 150;
 class FlowerCardPlayer : public levels_tests::ScenePlayer<FlowerCardPlayer, Step5_Quillaby> {
  public:
   // On a world of its own, the party room a stand-in.
-  explicit FlowerCardPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level2World>(seed)), world(*owned_) {}
+  explicit FlowerCardPlayer(std::uint64_t seed = 1)
+      : owned_(std::make_unique<Level2World>(seed)), world(*owned_) {}
   // On a run's world, where the party room hands over to it.
   explicit FlowerCardPlayer(levels_tests::LevelWorld& runWorld) : world(runWorld) {}
 
@@ -42,7 +43,10 @@ class FlowerCardPlayer : public levels_tests::ScenePlayer<FlowerCardPlayer, Step
 
   // Until the item of `step` can be taken from its button.
   void waitToTake(const std::string& step) {
-    const std::string button = step == "dropLeaf" ? "leaf" : step == "dropGlue" ? "glue" : step == "dropSmiley" ? "smiley" : "photo";
+    const std::string button = step == "dropLeaf"     ? "leaf"
+                               : step == "dropGlue"   ? "glue"
+                               : step == "dropSmiley" ? "smiley"
+                                                      : "photo";
     world.until(
         [&] {
           if (handedBack() || scene->nextActionH != step || !scene->canPick || scene->dragObject || flying())

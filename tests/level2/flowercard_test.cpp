@@ -41,7 +41,6 @@ class FlowerCard : public ::testing::Test, protected FlowerCardPlayer {
     ADD_FAILURE() << "no petal clear of " << scene->arr.front();
     return "";
   }
-
 };
 
 // ---------------------------------------------------------------- the whole game, as a table
@@ -52,15 +51,17 @@ struct Play {
   const char* what;
   int leafMisses = 0;
   int smileyMisses = 0;
-  std::vector<int> photoMisses = {};       // by photo, 1 to 7 (missing entries: none)
-  bool photoMissOnPetal = false;           // the wrong photo drops land on another petal
-  bool glueBackwards = false;              // each pass glues its petals from the last
-  bool glueIgnoredTaps = false;            // taps the held glue ignores, in each pass
-  bool pauseWhileHeld = false;             // the pause button tapped while the leaf is held
-  std::vector<std::string> calls = {};     // Pomsy's calls, in order
+  std::vector<int> photoMisses = {};    // by photo, 1 to 7 (missing entries: none)
+  bool photoMissOnPetal = false;        // the wrong photo drops land on another petal
+  bool glueBackwards = false;           // each pass glues its petals from the last
+  bool glueIgnoredTaps = false;         // taps the held glue ignores, in each pass
+  bool pauseWhileHeld = false;          // the pause button tapped while the leaf is held
+  std::vector<std::string> calls = {};  // Pomsy's calls, in order
 };
 
-void PrintTo(const Play& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Play& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class FlowerCardPlays : public FlowerCard, public ::testing::WithParamInterface<Play> {
  protected:
@@ -200,33 +201,34 @@ TEST_P(FlowerCardPlays, FiveStepsScore500PointsAnd10BarFramesWhateverTheWrongDro
 
 const std::vector<std::string> kCycle = {"oopsAnim", "focusAnim", "comeOnAnim"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Plays, FlowerCardPlays,
-    ::testing::Values(
-        Play{.what = "no wrong drops"},
-        Play{.what = "one wrong drop of each item",
-             .leafMisses = 1,
-             .smileyMisses = 1,
-             .photoMisses = {1},
-             .calls = {"oopsAnim", "focusAnim", "comeOnAnim"}},
-        Play{.what = "two wrong leaf drops then one wrong photo",
-             .leafMisses = 2,
-             .photoMisses = {0, 0, 1},
-             .calls = {"oopsAnim", "focusAnim", "comeOnAnim"}},
-        Play{.what = "the cycle starts again after come on",
-             .leafMisses = 4,
-             .smileyMisses = 1,
-             .calls = {"oopsAnim", "focusAnim", "comeOnAnim", "oopsAnim", "focusAnim"}},
-        Play{.what = "photos dropped on the wrong petals",
-             .photoMisses = {1, 0, 1, 0, 0, 0, 2},
-             .photoMissOnPetal = true,
-             .calls = {"oopsAnim", "focusAnim", "comeOnAnim", "oopsAnim"}},
-        Play{.what = "glue backwards, with taps it ignores", .glueBackwards = true, .glueIgnoredTaps = true},
-        Play{.what = "the pause button while the leaf is held",
-             .leafMisses = 2,
-             .pauseWhileHeld = true,
-             .calls = {"oopsAnim", "focusAnim"}}),
-    caseName<Play>);
+INSTANTIATE_TEST_SUITE_P(Plays, FlowerCardPlays,
+                         ::testing::Values(Play{.what = "no wrong drops"},
+                                           Play{.what = "one wrong drop of each item",
+                                                .leafMisses = 1,
+                                                .smileyMisses = 1,
+                                                .photoMisses = {1},
+                                                .calls = {"oopsAnim", "focusAnim", "comeOnAnim"}},
+                                           Play{.what = "two wrong leaf drops then one wrong photo",
+                                                .leafMisses = 2,
+                                                .photoMisses = {0, 0, 1},
+                                                .calls = {"oopsAnim", "focusAnim", "comeOnAnim"}},
+                                           Play{.what = "the cycle starts again after come on",
+                                                .leafMisses = 4,
+                                                .smileyMisses = 1,
+                                                .calls = {"oopsAnim", "focusAnim", "comeOnAnim", "oopsAnim",
+                                                          "focusAnim"}},
+                                           Play{.what = "photos dropped on the wrong petals",
+                                                .photoMisses = {1, 0, 1, 0, 0, 0, 2},
+                                                .photoMissOnPetal = true,
+                                                .calls = {"oopsAnim", "focusAnim", "comeOnAnim", "oopsAnim"}},
+                                           Play{.what = "glue backwards, with taps it ignores",
+                                                .glueBackwards = true,
+                                                .glueIgnoredTaps = true},
+                                           Play{.what = "the pause button while the leaf is held",
+                                                .leafMisses = 2,
+                                                .pauseWhileHeld = true,
+                                                .calls = {"oopsAnim", "focusAnim"}}),
+                         caseName<Play>);
 
 // ---------------------------------------------------------------- the steps' rules
 
@@ -386,7 +388,8 @@ TEST_F(FlowerCard, EachHintHandFramePointsInsideThePlaceItShows) {
   ASSERT_TRUE(enter());
   auto& hand = clip("hand1");
   EXPECT_EQ(hand.numChildren(), 0) << "frame 1 shows nothing";
-  for (const auto& [frame, place] : std::vector<std::pair<int, std::string>>{{2, "hitLeaf"}, {3, "hitSmiley"}}) {
+  for (const auto& [frame, place] :
+       std::vector<std::pair<int, std::string>>{{2, "hitLeaf"}, {3, "hitSmiley"}}) {
     hand.gotoAndStop(frame);
     ASSERT_EQ(hand.numChildren(), 1);
     auto& pointing = static_cast<engine::MovieClip&>(*hand.getChildAt(0));
@@ -394,7 +397,8 @@ TEST_F(FlowerCard, EachHintHandFramePointsInsideThePlaceItShows) {
     for (int f = 1; f <= pointing.totalFrames(); ++f) {
       pointing.gotoAndStop(f);
       const engine::Point tip = pointing.localToGlobal({0, 0});
-      EXPECT_TRUE(box.contains(tip)) << place << " at the hand's frame " << f << ": " << tip.x << ", " << tip.y;
+      EXPECT_TRUE(box.contains(tip)) << place << " at the hand's frame " << f << ": " << tip.x << ", "
+                                     << tip.y;
     }
   }
 }
@@ -419,7 +423,7 @@ TEST_F(FlowerCard, HiddenAndParkedElementsTakeNoTaps) {
 
 struct TimeOutCase {
   const char* what;
-  const char* held;       // the item on the pointer when the clock runs out ("" for none)
+  const char* held;         // the item on the pointer when the clock runs out ("" for none)
   bool atHandBack = false;  // the last second ends on the tick the hand-back was due
 };
 
@@ -474,7 +478,8 @@ TEST_P(FlowerCardTimeOut, TheLastSecondRunsOutIntoTheLoseScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlowerCardTimeOut,
-                         ::testing::Values(TimeOutCase{"nothing held", ""}, TimeOutCase{"the leaf held", "leaf"},
+                         ::testing::Values(TimeOutCase{"nothing held", ""},
+                                           TimeOutCase{"the leaf held", "leaf"},
                                            TimeOutCase{"the glue held", "glue"},
                                            TimeOutCase{"on the hand-back tick", "", true}),
                          caseName<TimeOutCase>);
@@ -482,9 +487,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlowerCardTimeOut,
 // ---------------------------------------------------------------- the art
 
 TEST_F(FlowerCard, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(levels_tests::assetFaults(world.host.library(), {"Step5_Quillaby", "Mc_mini_game_button", "Mc_pa", "Babystep2", "Babyhappycopy",
-                                 "Fc", "FlowerCard"}),
-              IsEmpty());
+  EXPECT_THAT(
+      levels_tests::assetFaults(world.host.library(), {"Step5_Quillaby", "Mc_mini_game_button", "Mc_pa",
+                                                       "Babystep2", "Babyhappycopy", "Fc", "FlowerCard"}),
+      IsEmpty());
 }
 
 }  // namespace

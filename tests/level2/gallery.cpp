@@ -13,8 +13,8 @@
 #include <string>
 
 #include "flowercard_player.hpp"
-#include "partyroom_player.hpp"
 #include "levels/level2/step3.hpp"
+#include "partyroom_player.hpp"
 
 namespace fs = std::filesystem;
 using level2_tests::FlowerCardPlayer;
@@ -30,7 +30,8 @@ void ensure(bool ok, const char* stage) {
   throw Failed();
 }
 
-void tickUntil(levels_tests::LevelWorld& world, const std::function<bool()>& done, const char* stage, int limit = 600) {
+void tickUntil(levels_tests::LevelWorld& world, const std::function<bool()>& done, const char* stage,
+               int limit = 600) {
   ensure(world.tickUntil(done, limit) >= 0, stage);
 }
 
@@ -43,9 +44,11 @@ void sunrise(Level2World& world, const fs::path& out) {
   auto zoom = engine::Element<engine::MovieClip>(*scene, "zoomMc");
   world.host.tick(2);
   world.host.screenshot(out / "01-sunrise-dawn.png");
-  tickUntil(world, [&] { return zoom->currentFrame() == 3; }, "the zoom");
+  tickUntil(
+      world, [&] { return zoom->currentFrame() == 3; }, "the zoom");
   world.host.screenshot(out / "02-sunrise-zoom.png");
-  tickUntil(world, [&] { return scene->canShow1; }, "the sun has risen");
+  tickUntil(
+      world, [&] { return scene->canShow1; }, "the sun has risen");
   world.host.tick(4);
   world.host.screenshot(out / "03-sunrise-risen.png");
 }
@@ -69,7 +72,8 @@ void flowerCard(FlowerCardPlayer& p, const fs::path& out) {
     p.waitToTake("dropGlue");
     host.tap("glue");
     for (int n = 0; n < petals; ++n) {
-      tickUntil(p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
+      tickUntil(
+          p.world, [&] { return p.scene->dragObject != nullptr; }, "the glue comes back");
       if (n == at) shoot(x, y, 3, file);
       host.tap("flowerMc." + p.scene->arr.front());
     }
@@ -99,11 +103,14 @@ void flowerCard(FlowerCardPlayer& p, const fs::path& out) {
     host.tap("flowerMc." + p.scene->arr.front());
     if (k == 4) shoot(520, 150, 2, "14-card-four-photos.png");
   }
-  tickUntil(p.world, [&] { return p.pomsy() == "awesomeAnim"; }, "the finished card");
+  tickUntil(
+      p.world, [&] { return p.pomsy() == "awesomeAnim"; }, "the finished card");
   shoot(520, 150, 8, "15-card-awesome.png");
-  tickUntil(p.world, [&] { return p.pomsy() == "laugh"; }, "Pomsy laughs");
+  tickUntil(
+      p.world, [&] { return p.pomsy() == "laugh"; }, "Pomsy laughs");
   shoot(520, 150, 4, "16-card-laugh.png");
-  tickUntil(p.world, [&] { return p.handedBack(); }, "the hand-back");
+  tickUntil(
+      p.world, [&] { return p.handedBack(); }, "the hand-back");
   ensure(Quillaby::totalScore2 == 2800 && Quillaby::barFrame == 72, "2,800 points and bar frame 72");
 }
 
@@ -118,8 +125,8 @@ void partyRoom(bool returning, int first, const fs::path& out) {
   int n = first;
   std::string last;
   auto shoot = [&] {
-    const std::string need = p.scene->H.nextAction + p.scene->M.nextAction + p.scene->J.nextAction +
-                             p.scene->A.nextAction;
+    const std::string need =
+        p.scene->H.nextAction + p.scene->M.nextAction + p.scene->J.nextAction + p.scene->A.nextAction;
     if (need == last) return;
     last = need;
     // Named after the need asked: the bubble that stands, else Pomsy's hint-hand need.
@@ -136,7 +143,8 @@ void partyRoom(bool returning, int first, const fs::path& out) {
     p.world.host.screenshot(out / name);
   };
   if (returning) {
-    p.playUntil([&] { return p.clip("levelUp").currentLabel() == "end" && Quillaby::starFlag; }, 12000, shoot);
+    p.playUntil([&] { return p.clip("levelUp").currentLabel() == "end" && Quillaby::starFlag; }, 12000,
+                shoot);
     ensure(p.scene->gameScore == 3700, "3,700 points at the panel");
     char name[64];
     std::snprintf(name, sizeof name, "%02d-room-panel.png", n);

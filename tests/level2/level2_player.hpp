@@ -21,14 +21,16 @@ namespace level2_tests {
 inline int secondsShown(const std::string& printed) {
   int minutes = -1, seconds = -1;
   const auto quote = printed.find('"');
-  if (quote == std::string::npos || std::sscanf(printed.c_str() + quote + 1, "%d:%d", &minutes, &seconds) != 2)
+  if (quote == std::string::npos ||
+      std::sscanf(printed.c_str() + quote + 1, "%d:%d", &minutes, &seconds) != 2)
     return -1;
   return minutes * 60 + seconds;
 }
 
 class Level2Player {
  public:
-  explicit Level2Player(levels_tests::LevelWorld& runWorld) : world(runWorld), room(runWorld), card(runWorld) {}
+  explicit Level2Player(levels_tests::LevelWorld& runWorld)
+      : world(runWorld), room(runWorld), card(runWorld) {}
 
   int clockShown() { return secondsShown(world.host.print("txtTime")); }
 

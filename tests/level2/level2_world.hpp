@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/asset_faults.hpp"
 #include "game/quillaby.hpp"
 #include "game/step.hpp"
+#include "levels/asset_faults.hpp"
 #include "levels/level_world.hpp"
 
 namespace level2_tests {

@@ -25,9 +25,10 @@ inline std::string pairsOrder(const std::vector<std::string>& met) {
   std::string order;
   for (const auto& need : met) {
     if (need == "wantBowl" || need == "wantSprayA" || need == "placeLights" || need == "placeDisco") {
-      const std::string word = need == "wantSprayA" ? "sprays" : need == "wantBowl" ? "bowl"
-                               : need == "placeLights"  ? "lights"
-                                                        : "balls";
+      const std::string word = need == "wantSprayA"    ? "sprays"
+                               : need == "wantBowl"    ? "bowl"
+                               : need == "placeLights" ? "lights"
+                                                       : "balls";
       if (order.find(word) == std::string::npos) order += (order.empty() ? "" : ", ") + word;
     }
   }
@@ -39,8 +40,8 @@ class PartyRoomPlayer : public levels_tests::ScenePlayer<PartyRoomPlayer, Step4_
  public:
   // On a world of its own, with the game's art and classes.
   explicit PartyRoomPlayer(std::uint64_t seed = 1)
-      : owned_(std::make_unique<levels_tests::LevelWorld>(levels_tests::allArt(),
-                                                          std::function<void(engine::AssetLibrary&)>{}, seed)),
+      : owned_(std::make_unique<levels_tests::LevelWorld>(
+            levels_tests::allArt(), std::function<void(engine::AssetLibrary&)>{}, seed)),
         world(*owned_) {}
   // On a run's world, where the scenes before it hand over to it.
   explicit PartyRoomPlayer(levels_tests::LevelWorld& runWorld) : world(runWorld) {}

@@ -60,14 +60,11 @@ TEST_P(PartyRoomDraws, TheFirstVisitHandsOver2300PointsAndBarFrame62ToTheFlowerC
 }
 
 // Each of the four orders, by a seed that draws it.
-INSTANTIATE_TEST_SUITE_P(EveryOrder, PartyRoomDraws,
-                         ::testing::Values(Draws{2, "bowl, sprays, lights, balls"},
-                                           Draws{3, "bowl, sprays, balls, lights"},
-                                           Draws{8, "sprays, bowl, lights, balls"},
-                                           Draws{1, "sprays, bowl, balls, lights"}),
-                         [](const ::testing::TestParamInfo<Draws>& p) {
-                           return "Seed" + std::to_string(p.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryOrder, PartyRoomDraws,
+    ::testing::Values(Draws{2, "bowl, sprays, lights, balls"}, Draws{3, "bowl, sprays, balls, lights"},
+                      Draws{8, "sprays, bowl, lights, balls"}, Draws{1, "sprays, bowl, balls, lights"}),
+    [](const ::testing::TestParamInfo<Draws>& p) { return "Seed" + std::to_string(p.param.seed); });
 
 // ---------------------------------------------------------------- the second visit and the panel
 

@@ -49,7 +49,9 @@ struct Draws {
   const char* order;
 };
 
-void PrintTo(const Draws& d, std::ostream* os) { *os << "seed " << d.seed << ": " << d.order; }
+void PrintTo(const Draws& d, std::ostream* os) {
+  *os << "seed " << d.seed << ": " << d.order;
+}
 
 class Level2Draws : public Level2Run, public ::testing::WithParamInterface<Draws> {
  protected:
@@ -82,12 +84,11 @@ TEST_P(Level2Draws, FromTheCardToThePanelAndNextIntoLevel3sCard) {
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOrder, Level2Draws,
-                         ::testing::Values(Draws{2, "bowl, sprays, lights, balls"},
-                                           Draws{3, "bowl, sprays, balls, lights"},
-                                           Draws{8, "sprays, bowl, lights, balls"},
-                                           Draws{1, "sprays, bowl, balls, lights"}),
-                         [](const ::testing::TestParamInfo<Draws>& p) { return "Seed" + std::to_string(p.param.seed); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryOrder, Level2Draws,
+    ::testing::Values(Draws{2, "bowl, sprays, lights, balls"}, Draws{3, "bowl, sprays, balls, lights"},
+                      Draws{8, "sprays, bowl, lights, balls"}, Draws{1, "sprays, bowl, balls, lights"}),
+    [](const ::testing::TestParamInfo<Draws>& p) { return "Seed" + std::to_string(p.param.seed); });
 
 // ---------------------------------------------------------------- Replay
 

@@ -45,7 +45,9 @@ class Sunrise : public ::testing::Test {
     return scene;
   }
 
-  engine::MovieClip& clip(const std::string& path) { return *engine::Element<engine::MovieClip>(*scene, path).get(); }
+  engine::MovieClip& clip(const std::string& path) {
+    return *engine::Element<engine::MovieClip>(*scene, path).get();
+  }
 
   // What each tick of the cut scene shows, until the party room is there.
   struct Seen {
@@ -108,7 +110,8 @@ TEST_F(Sunrise, FromTheCardTheCountsRunAndTheSceneHandsOverToTheFirstHalf) {
     for (const char* what : {"sound SOUND_AMB1 stop", "music MUSIC_INGAME3 play", "sound SOUND_SWISH play"})
       if (line.rfind(what, 0) == 0) order.push_back(what);
   }
-  EXPECT_THAT(order, ElementsAre("sound SOUND_AMB1 stop", "music MUSIC_INGAME3 play", "sound SOUND_SWISH play"));
+  EXPECT_THAT(order,
+              ElementsAre("sound SOUND_AMB1 stop", "music MUSIC_INGAME3 play", "sound SOUND_SWISH play"));
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 

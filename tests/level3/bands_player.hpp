@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/asset_faults.hpp"
 #include "game/quillaby.hpp"
 #include "game/step.hpp"
+#include "levels/asset_faults.hpp"
 #include "levels/level3/step6.hpp"
 #include "levels/level3/step7.hpp"
 #include "levels/level_world.hpp"
@@ -37,7 +37,8 @@ constexpr double kMissX = 420, kMissY = 250;
 
 class BandsPlayer : public levels_tests::ScenePlayer<BandsPlayer, Step7_Quillaby> {
  public:
-  explicit BandsPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level3World>(seed)), world(*owned_) {}
+  explicit BandsPlayer(std::uint64_t seed = 1)
+      : owned_(std::make_unique<Level3World>(seed)), world(*owned_) {}
   // On a run's world, where the scenes before it hand over to it.
   explicit BandsPlayer(levels_tests::LevelWorld& shared) : world(shared) {}
 
@@ -50,7 +51,9 @@ class BandsPlayer : public levels_tests::ScenePlayer<BandsPlayer, Step7_Quillaby
   bool stands(const std::string& path, const std::string& label) {
     return clip(path).currentFrameLabel() == label;
   }
-  bool ready() { return !left() && scene->canPick && !scene->dragObject && !(scene->t1 && scene->t1->isPlaying()); }
+  bool ready() {
+    return !left() && scene->canPick && !scene->dragObject && !(scene->t1 && scene->t1->isPlaying());
+  }
   std::string carousel() { return clip("bandMc.bandMc1").currentLabel(); }
 
   // A tap that must land on the element itself.
@@ -71,9 +74,12 @@ class BandsPlayer : public levels_tests::ScenePlayer<BandsPlayer, Step7_Quillaby
     world.until([&] { return ready() && stands("bandMc", "canAct"); }, 400, "the band panel");
   }
   void waitForCarousel() {
-    world.until([&] { return ready() && clip("bandMc.bandMc1").currentFrameLabel().rfind("fr_", 0) == 0 &&
-                             clip("bandMc.bandMc1").currentFrameLabel().size() == 4; },
-                60, "the carousel rests");
+    world.until(
+        [&] {
+          return ready() && clip("bandMc.bandMc1").currentFrameLabel().rfind("fr_", 0) == 0 &&
+                 clip("bandMc.bandMc1").currentFrameLabel().size() == 4;
+        },
+        60, "the carousel rests");
   }
 
   // One band from the panel's arrival to the friend leaving: turned `turns` times forward.
@@ -95,8 +101,8 @@ class BandsPlayer : public levels_tests::ScenePlayer<BandsPlayer, Step7_Quillaby
       EXPECT_EQ(clip("popMc.letterMc." + piece).currentFrame(), 3) << piece;
     }
     EXPECT_TRUE(scene->arr4.empty());
-    world.until([&] { return ready() && scene->nextActionH == "wantBand" && stands("bubbleH", "canAct"); }, 400,
-                "a friend asks");
+    world.until([&] { return ready() && scene->nextActionH == "wantBand" && stands("bubbleH", "canAct"); },
+                400, "a friend asks");
     EXPECT_EQ(clip("bubbleH.hint").currentLabel(), band);
     carryTo("hitPlace", "pomsy.hit");
     EXPECT_FALSE(scene->dragObject);
@@ -107,9 +113,12 @@ class BandsPlayer : public levels_tests::ScenePlayer<BandsPlayer, Step7_Quillaby
 
   // A food break, if one has been asked for: the juice or the candy given to Pomsy.
   bool feed() {
-    world.until([&] { return left() || scene->isHappy || (ready() && stands("bandMc", "canAct")) ||
-                             (ready() && stands("foodMc", "end")); },
-                400, "a food break or the next band");
+    world.until(
+        [&] {
+          return left() || scene->isHappy || (ready() && stands("bandMc", "canAct")) ||
+                 (ready() && stands("foodMc", "end"));
+        },
+        400, "a food break or the next band");
     if (left() || !stands("foodMc", "end")) return false;
     const bool juice = scene->nextActionH == "wantJuice";
     tapOwn("hitFood");

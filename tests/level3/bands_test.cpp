@@ -31,7 +31,9 @@ struct Seed {
   const char* what;
   std::uint64_t seed;
 };
-void PrintTo(const Seed& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Seed& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BandsSeeds : public ::testing::TestWithParam<Seed> {};
 
@@ -84,7 +86,8 @@ TEST_P(BandsSeeds, FourBandsAndTwoFoodBreaksHandBack800PointsAndBarFrame25) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BandsSeeds,
-                         ::testing::Values(Seed{"seed_1", 1}, Seed{"seed_2", 2}, Seed{"seed_3", 3}, Seed{"seed_7", 7}),
+                         ::testing::Values(Seed{"seed_1", 1}, Seed{"seed_2", 2}, Seed{"seed_3", 3},
+                                           Seed{"seed_7", 7}),
                          [](const auto& c) { return std::string(c.param.what); });
 
 // ---------------------------------------------------------------- the carousel
@@ -97,8 +100,9 @@ TEST_F(Bands, TheCarouselTurnsBetweenItsEdgesAndIgnoresPressesWhileSliding) {
     const char* restsAt;
     int frame;
   };
-  const Step steps[] = {{"Prev", "fr_1", 1}, {"Next", "fr_2", 7}, {"Next", "fr_3", 14}, {"Next", "fr_4", 21},
-                        {"Next", "fr_4", 21}, {"Prev", "fr_3", 14}, {"Prev", "fr_2", 7},  {"Prev", "fr_1", 1}};
+  const Step steps[] = {{"Prev", "fr_1", 1},  {"Next", "fr_2", 7},  {"Next", "fr_3", 14},
+                        {"Next", "fr_4", 21}, {"Next", "fr_4", 21}, {"Prev", "fr_3", 14},
+                        {"Prev", "fr_2", 7},  {"Prev", "fr_1", 1}};
   for (const auto& step : steps) {
     SCOPED_TRACE(std::string(step.press) + " to " + step.restsAt);
     const std::string from = carousel();
@@ -145,11 +149,12 @@ TEST_F(Bands, AWaitingPomsyStepsThroughHerMoodsAndAMissCostsTwoBarFrames) {
   waitForBandPanel();
   carryTo("hitBand", "hitPlace");
   world.until([&] { return ready() && stands("popMc", "end"); }, 200, "the letters panel");
-  for (const auto& piece : std::vector<std::string>(scene->arr5)) carryTo("popMc.letterMc." + piece, "hitPlace");
+  for (const auto& piece : std::vector<std::string>(scene->arr5))
+    carryTo("popMc.letterMc." + piece, "hitPlace");
   world.until([&] { return !scene->isWaitingH; }, 400, "a friend asks");
   EXPECT_EQ(scene->currentPomsy->currentLabel(), "normal");
-  const std::pair<int, const char*> moods[] = {{60, "normal"}, {1, "watch"}, {60, "tense"}, {60, "sobbing"},
-                                               {60, "tense"}};
+  const std::pair<int, const char*> moods[] = {
+      {60, "normal"}, {1, "watch"}, {60, "tense"}, {60, "sobbing"}, {60, "tense"}};
   for (const auto& [ticks, mood] : moods) {
     world.host.tick(ticks);
     EXPECT_EQ(scene->currentPomsy->currentLabel(), mood);
@@ -175,10 +180,11 @@ TEST_F(Bands, AFriendGivenABandWearsItInEveryPoseThatShowsTheWrist) {
     const char* symbol;
     int* hand;
   };
-  for (const Case& c : {Case{"Japni_normalband_1244", &Quillaby::orikoHand},
-                        Case{"Japni_normalbandcopy_1247", &Quillaby::orikoHand},
-                        Case{"teffanormalbandband_1238", &Quillaby::dallaHand},
-                        Case{"PbWendoWrist", &Quillaby::wendoHand}, Case{"PbRuffoWrist", &Quillaby::ruffoHand}}) {
+  for (const Case& c :
+       {Case{"Japni_normalband_1244", &Quillaby::orikoHand},
+        Case{"Japni_normalbandcopy_1247", &Quillaby::orikoHand},
+        Case{"teffanormalbandband_1238", &Quillaby::dallaHand}, Case{"PbWendoWrist", &Quillaby::wendoHand},
+        Case{"PbRuffoWrist", &Quillaby::ruffoHand}}) {
     SCOPED_TRACE(c.symbol);
     for (int value : {1, 2}) {
       *c.hand = value;
@@ -199,7 +205,9 @@ struct TimeOutCase {
   bool atHandBack = false;
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BandsTimeOut : public Bands, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -242,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BandsTimeOut,
 // ---------------------------------------------------------------- the art
 
 TEST_F(Bands, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(levels_tests::assetFaults(world.host.library(), {"Step7_Quillaby", "Baby", "Pb", "Mc_oriko", "Mc_tray", "band", "Japni", "teffa",
-                                 "hintbubbletpmy2copy", "txtbox", "drgletter"}),
+  EXPECT_THAT(levels_tests::assetFaults(world.host.library(),
+                                        {"Step7_Quillaby", "Baby", "Pb", "Mc_oriko", "Mc_tray", "band",
+                                         "Japni", "teffa", "hintbubbletpmy2copy", "txtbox", "drgletter"}),
               IsEmpty());
 }
 

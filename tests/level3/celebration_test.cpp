@@ -492,7 +492,8 @@ TEST_P(BandPoses, ShowTheWristOfTheRunOnTheirFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Celebration, BandPoses,
                          ::testing::Values(BandPose{"Japni_thankupmy_942", &Quillaby::orikoHand, nullptr},
-                                           BandPose{"teffanormalhairband_922", &Quillaby::dallaHand, &Quillaby::dallaBand},
+                                           BandPose{"teffanormalhairband_922", &Quillaby::dallaHand,
+                                                    &Quillaby::dallaBand},
                                            BandPose{"BabyFbanddalla_879", &Quillaby::pomsyHand, nullptr},
                                            BandPose{"Babyhappyqlby_889", &Quillaby::pomsyHand, nullptr},
                                            BandPose{"Japni_happyqlbyyy_944", &Quillaby::orikoHand, nullptr}),
@@ -650,9 +651,10 @@ TEST_F(Celebration, EachOfThe62EffectKeysPlaysOrStopsItsSoundAndNoneOnceTheLevel
 // ---------------------------------------------------------------- the art
 
 TEST_F(Celebration, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(levels_tests::assetFaults(world.host.library(), {"Step6_Quillaby", "L3", "Baby", "Japni", "teffa", "wendo", "Mc_", "Tchr",
-                                 "Bird", "goto", "fly", "hintbubbletpmy", "glass", "dice", "boxshke",
-                                 "musicshake", "J_step2", "teacher_going"}),
+  EXPECT_THAT(levels_tests::assetFaults(world.host.library(),
+                                        {"Step6_Quillaby", "L3", "Baby", "Japni", "teffa", "wendo", "Mc_",
+                                         "Tchr", "Bird", "goto", "fly", "hintbubbletpmy", "glass", "dice",
+                                         "boxshke", "musicshake", "J_step2", "teacher_going"}),
               IsEmpty());
 }
 

@@ -25,8 +25,8 @@ class BusPlayer : public levels_tests::ScenePlayer<BusPlayer, Step8_Quillaby> {
 
   // The bus trip's visit as the level brings it: fresh from the level card (neither flag), back
   // from the food stall (isPlayed1) or back from the ride (both).
-  std::shared_ptr<Step8_Quillaby> enter(bool afterStall, bool afterRide, int secondsLeft = 600, int barFrame = 1,
-                                        int score = 0) {
+  std::shared_ptr<Step8_Quillaby> enter(bool afterStall, bool afterRide, int secondsLeft = 600,
+                                        int barFrame = 1, int score = 0) {
     Quillaby::isPlayed1 = afterStall;
     Quillaby::isPlayed = afterRide;
     return enterScene(8, secondsLeft, barFrame, score);
@@ -55,7 +55,8 @@ class BusPlayer : public levels_tests::ScenePlayer<BusPlayer, Step8_Quillaby> {
     tap(from);
     ASSERT_TRUE(scene->dragObject) << "nothing is carried after the tap on " << from;
     tap(to);
-    EXPECT_FALSE(scene->dragObject) << scene->dragObject->name() << " is still carried after the tap on " << to;
+    EXPECT_FALSE(scene->dragObject) << scene->dragObject->name() << " is still carried after the tap on "
+                                    << to;
   }
   // The drop area of the child whose turn it is.
   std::string turnArea() {
@@ -73,7 +74,8 @@ class BusPlayer : public levels_tests::ScenePlayer<BusPlayer, Step8_Quillaby> {
   // One need met, whichever stands; returns its name, or "" when none stands now.
   std::string meetANeed() {
     if (!needStands()) return "";
-    if (asks(Who::H, "wantBalloon")) return carry("hitBalloon", Step8_Quillaby::figureOf(Who::H)), "wantBalloon";
+    if (asks(Who::H, "wantBalloon"))
+      return carry("hitBalloon", Step8_Quillaby::figureOf(Who::H)), "wantBalloon";
     if (asks(Who::T, "clickMe")) return tap("hitTeacher"), "clickMe";
     if (asks(Who::T, "saeDiag")) return tap("hitTeacher"), "saeDiag:" + scene->randAct;
     if (scene->H.nextAction == "openBox" && takes("hitGift")) return tap("hitGift"), "openBox";
@@ -91,13 +93,13 @@ class BusPlayer : public levels_tests::ScenePlayer<BusPlayer, Step8_Quillaby> {
 
   // Plays on until `done`, meeting each need as it comes; returns the needs met in order.
   std::vector<std::string> playUntil(const std::function<bool()>& done, int limit = 6000) {
-    return world.playUntil(done, [&] { return meetANeed(); }, limit);
+    return world.playUntil(
+        done, [&] { return meetANeed(); }, limit);
   }
   // Plays the visit on to its hand-off (or its panel, on the third visit).
   std::vector<std::string> playVisit(int limit = 6000) {
     return playUntil([&] { return left() || scene->levelPop; }, limit);
   }
-
 
  private:
   std::unique_ptr<Level4World> owned_;

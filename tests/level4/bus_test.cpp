@@ -116,7 +116,6 @@ TEST_F(Bus, TheFirstVisitGivesPomsyHerBalloonAndHandsOver100PointsAndBarFrame8To
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
-
 // ---------------------------------------------------------------- the choice of visit
 
 struct VisitCase {
@@ -128,13 +127,16 @@ struct VisitCase {
   std::vector<std::string> seated;  // Pomsy, Ruffo, Oriko, Dalla, Wendo, the teacher
 };
 
-void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const VisitCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BusVisit : public Bus, public ::testing::WithParamInterface<VisitCase> {};
 
 TEST_P(BusVisit, IsChosenByTheVisitFlagsAndSetUpWithTheLevelsFigures) {
   const auto& c = GetParam();
-  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand = Quillaby::ruffoHand = 2;
+  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand =
+      Quillaby::ruffoHand = 2;
   Quillaby::dallaBand = 2;
   const auto mark = world.mark();
   const bool fresh = !c.afterStall && !c.afterRide;
@@ -150,7 +152,8 @@ TEST_P(BusVisit, IsChosenByTheVisitFlagsAndSetUpWithTheLevelsFigures) {
   EXPECT_EQ(clip("gameBar").currentFrame(), fresh ? 1 : 40);
   EXPECT_EQ(element("busMc.balloon").visible(), c.balloonShown);
   for (const char* picture : {"car", "piano", "teddy", "ball", "robot"})
-    EXPECT_EQ(element(std::string(Step8_Quillaby::kInBus) + "." + picture).visible(), c.giftsShown) << picture;
+    EXPECT_EQ(element(std::string(Step8_Quillaby::kInBus) + "." + picture).visible(), c.giftsShown)
+        << picture;
   EXPECT_EQ(seatedLabels(), c.seated);
   EXPECT_EQ(clip(std::string(Step8_Quillaby::figureOf(Who::M)) + ".pose.band").currentFrame(), 1);
 
@@ -312,13 +315,15 @@ TEST_F(Bus, PomsyStepsThroughHerFourMoodsEvery50FramesAndTheTeacherTensesOnceAft
     world.host.tick();
     if (figure(Who::H) != last) steps.emplace_back(n, last = figure(Who::H));
   }
-  EXPECT_THAT(steps, ElementsAre(std::pair{51, std::string("watch")}, std::pair{101, std::string("tense")},
-                                 std::pair{151, std::string("sobbing")}, std::pair{201, std::string("tense")}));
+  EXPECT_THAT(steps,
+              ElementsAre(std::pair{51, std::string("watch")}, std::pair{101, std::string("tense")},
+                          std::pair{151, std::string("sobbing")}, std::pair{201, std::string("tense")}));
 
   BusPlayer teacher;
   ASSERT_TRUE(teacher.enter(true, false, 500, 30, 700));
   teacher.world.until([&] { return teacher.asks(Who::T, "clickMe"); }, 40, "the teacher asks");
-  const int tense = teacher.world.until([&] { return teacher.figure(Who::T) == "tense"; }, 100, "the teacher tenses");
+  const int tense =
+      teacher.world.until([&] { return teacher.figure(Who::T) == "tense"; }, 100, "the teacher tenses");
   EXPECT_EQ(tense, 61);
   teacher.world.host.tick(200);
   EXPECT_EQ(teacher.figure(Who::T), "tense");
@@ -341,7 +346,8 @@ TEST_F(Bus, TheInsideOfTheBusStaysOnePieceWhileTheBusDrivesAndTheRoadsideLoops) 
     ASSERT_EQ(&clip(Step8_Quillaby::figureOf(Who::H)), pomsy.get()) << n;
   }
   EXPECT_EQ(busFrames.size(), static_cast<std::size_t>(clip("busMc").totalFrames())) << "the bus drives";
-  EXPECT_EQ(roadFrames.size(), static_cast<std::size_t>(clip("roadside").totalFrames())) << "the roadside loops";
+  EXPECT_EQ(roadFrames.size(), static_cast<std::size_t>(clip("roadside").totalFrames()))
+      << "the roadside loops";
 }
 
 // ---------------------------------------------------------------- what is out of range
@@ -371,9 +377,9 @@ TEST_F(Bus, AGiftLabelTheArtLacksIsReportedAndTheBubbleOpensAllTheSame) {
 // ---------------------------------------------------------------- the gift giving
 
 struct GiftCase {
-  const char* what;  // the child whose gift comes first
-  int index;         // its place in the teacher's list
-  const char* clue;  // the teacher's clue
+  const char* what;                                  // the child whose gift comes first
+  int index;                                         // its place in the teacher's list
+  const char* clue;                                  // the teacher's clue
   std::vector<std::pair<Who, std::string>> answers;  // the poses tellWho gives
   bool laughHoldOnPomsy;                             // the hold waits for Pomsy's "laugh1"
   const char* toySound;                              // heard from the drop ("" none)
@@ -382,7 +388,9 @@ struct GiftCase {
   bool othersKeepLooking;  // after the gift the others keep "viewGift"
 };
 
-void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const GiftCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BusGift : public Bus, public ::testing::WithParamInterface<GiftCase> {
  protected:
@@ -397,7 +405,8 @@ TEST_P(BusGift, TheClueTheAnswerTheBoxAndTheToyOfTheFirstChild) {
   tap("hitTeacher");
   EXPECT_EQ(scene->gameScore, 800);
   EXPECT_EQ(figure(Who::T), "giftDiag");
-  world.until([&] { return figure(Who::T) == "normal" && figure(Who::H) == "okAnim"; }, 60, "the announcement");
+  world.until([&] { return figure(Who::T) == "normal" && figure(Who::H) == "okAnim"; }, 60,
+              "the announcement");
   world.until([&] { return scene->randAct != ""; }, 40, "everyone says OK");
   EXPECT_EQ(scene->randAct, c.what);
   EXPECT_EQ(scene->arr2.size(), 4u);
@@ -409,10 +418,13 @@ TEST_P(BusGift, TheClueTheAnswerTheBoxAndTheToyOfTheFirstChild) {
   EXPECT_EQ(scene->gameScore, 900);
   EXPECT_EQ(figure(Who::T), c.what) << "her clue";
   EXPECT_FALSE(takes("hitTeacher"));
-  world.until([&] { return figure(Who::T) != c.what || scene->isHappy3 || scene->isHappy ||
-                           std::any_of(c.answers.begin(), c.answers.end(),
-                                       [&](const auto& a) { return figure(a.first) == a.second; }); },
-              60, "the clue's end");
+  world.until(
+      [&] {
+        return figure(Who::T) != c.what || scene->isHappy3 || scene->isHappy ||
+               std::any_of(c.answers.begin(), c.answers.end(),
+                           [&](const auto& a) { return figure(a.first) == a.second; });
+      },
+      60, "the clue's end");
   EXPECT_THAT(world.soundsPlayed(mark), Contains(c.clue));
   for (const auto& [who, pose] : c.answers) EXPECT_EQ(figure(who), pose);
   world.until([&] { return scene->isHappy3 || scene->isHappy; }, 60, "the answer's end");
@@ -486,7 +498,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "robot",
                  true},
-        GiftCase{"ruffo", 1, "SOUND_TRUFFO2", {{Who::H, "ruffoAnim"}}, false, "SOUND_PIANO", true, "piano", false},
+        GiftCase{
+            "ruffo", 1, "SOUND_TRUFFO2", {{Who::H, "ruffoAnim"}}, false, "SOUND_PIANO", true, "piano", false},
         GiftCase{"oriko",
                  2,
                  "SOUND_TORIKO2",
@@ -497,7 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "car",
                  true},
         GiftCase{"dalla", 3, "SOUND_TDALLA2", {{Who::M, "itsDiag"}}, true, "", false, "ball", false},
-        GiftCase{"pomsy", 4, "SOUND_TPOMSY2", {{Who::H, "itsDiag"}}, true, "SOUND_TEDDY", false, "teddy", false}),
+        GiftCase{
+            "pomsy", 4, "SOUND_TPOMSY2", {{Who::H, "itsDiag"}}, true, "SOUND_TEDDY", false, "teddy", false}),
     caseName<GiftCase>);
 
 TEST_F(Bus, TheSecondVisitGivesFiveGiftsAndHandsOver2800PointsAndBarFrame74ToTheRide) {
@@ -515,7 +529,8 @@ TEST_F(Bus, TheSecondVisitGivesFiveGiftsAndHandsOver2800PointsAndBarFrame74ToThe
   EXPECT_EQ(figure(Who::T), "viewDalla");
   world.until([&] { return scene->isRide; }, 40, "Dalla has pointed");
   EXPECT_EQ(seatedLabels(), all("normal"));
-  EXPECT_EQ(world.until([&] { return left(); }, 20, "the hand-off to the ride"), Step8_Quillaby::kHandOffFrames);
+  EXPECT_EQ(world.until([&] { return left(); }, 20, "the hand-off to the ride"),
+            Step8_Quillaby::kHandOffFrames);
   EXPECT_EQ(Quillaby::totalScore4, 2800);
   EXPECT_EQ(Quillaby::barFrame, 74);
   EXPECT_EQ(Quillaby::lTime, scene->levelTime) << "the clock of the hand-off's tick";
@@ -620,8 +635,8 @@ TEST_F(Bus, TheThirdVisitGivesEachChildOneBandThenThePhotoTheCelebrationAndThePa
   EXPECT_TRUE(scene->endGame);
   for (const auto& hit : Step8_Quillaby::hitAreaNames()) EXPECT_FALSE(takes(hit)) << hit;
   EXPECT_THAT(world.soundsPlayed(mark),
-              ElementsAre("SOUND_TLAUGH", "SOUND_CHEER", "SOUND_WISH", "SOUND_LAUGH", "SOUND_LAUGHJ", "SOUND_LAUGHK",
-                          "SOUND_LAUGHA", "SOUND_LAUGHM", "SOUND_TLAUGH", "SOUND_LEVELUP"));
+              ElementsAre("SOUND_TLAUGH", "SOUND_CHEER", "SOUND_WISH", "SOUND_LAUGH", "SOUND_LAUGHJ",
+                          "SOUND_LAUGHK", "SOUND_LAUGHA", "SOUND_LAUGHM", "SOUND_TLAUGH", "SOUND_LEVELUP"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_CHEER"));
   EXPECT_EQ(scene->gameScore, 3600);
   EXPECT_EQ(scene->bonusScore, MainScene::timeBonus(3600, scene->levelTime));
@@ -660,8 +675,8 @@ TEST_F(Bus, TheClosingIsHeardInFullWhenTheClockRunsOutRightAfterTheFifthBand) {
   mark = world.mark();
   world.until([&] { return scene->levelPop; }, 61, "the panel");
   EXPECT_THAT(world.soundsPlayed(mark),
-              ElementsAre("SOUND_TLAUGH", "SOUND_CHEER", "SOUND_WISH", "SOUND_LAUGH", "SOUND_LAUGHJ", "SOUND_LAUGHK",
-                          "SOUND_LAUGHA", "SOUND_LAUGHM", "SOUND_TLAUGH", "SOUND_LEVELUP"));
+              ElementsAre("SOUND_TLAUGH", "SOUND_CHEER", "SOUND_WISH", "SOUND_LAUGH", "SOUND_LAUGHJ",
+                          "SOUND_LAUGHK", "SOUND_LAUGHA", "SOUND_LAUGHM", "SOUND_TLAUGH", "SOUND_LEVELUP"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_CHEER"));
   EXPECT_EQ(scene->levelTime, 0);
   EXPECT_EQ(scene->bonusScore, 0) << "no second left, no bonus";
@@ -711,7 +726,9 @@ struct TimeOutCase {
   bool lost;                              // the clock running out there loses the level
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BusTimeOut : public Bus, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -731,7 +748,8 @@ TEST_P(BusTimeOut, TheClockRunningOutLosesTheLevelUntilTheFifthBandIsOn) {
     EXPECT_EQ(Quillaby::totalScore4, score);
     EXPECT_FALSE(scene->dragObject) << "whatever was carried is let go";
     EXPECT_TRUE(world.cursorVisible());
-    EXPECT_THAT(world.traceFrom(mark), Not(Contains("scene Step10_Quillaby"))) << "no hand-off after the time-out";
+    EXPECT_THAT(world.traceFrom(mark), Not(Contains("scene Step10_Quillaby")))
+        << "no hand-off after the time-out";
     EXPECT_THAT(world.traceFrom(mark), Not(Contains("scene Step9_Quillaby")));
   } else {
     EXPECT_NE(world.game->GameState, "lose");
@@ -753,9 +771,10 @@ std::function<void(BusPlayer&)> until(std::function<bool(BusPlayer&)> done) {
 INSTANTIATE_TEST_SUITE_P(
     EveryStretch, BusTimeOut,
     ::testing::Values(
-        TimeOutCase{"the first visits opening", false, false, [](BusPlayer& p) { p.world.host.tick(3); }, true},
-        TimeOutCase{"Pomsys need open", false, false, until([](BusPlayer& p) { return p.asks(Who::H, "wantBalloon"); }),
+        TimeOutCase{"the first visits opening", false, false, [](BusPlayer& p) { p.world.host.tick(3); },
                     true},
+        TimeOutCase{"Pomsys need open", false, false,
+                    until([](BusPlayer& p) { return p.asks(Who::H, "wantBalloon"); }), true},
         TimeOutCase{"the balloon carried", false, false,
                     [](BusPlayer& p) {
                       p.world.until([&] { return p.asks(Who::H, "wantBalloon"); }, 100, "the balloon");
@@ -772,8 +791,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         TimeOutCase{"the balloon animation", false, false,
                     until([](BusPlayer& p) { return p.figure(Who::H) == "balloonAnim"; }), true},
-        TimeOutCase{"the countdown to the stall", false, false, until([](BusPlayer& p) { return p.scene->isFood; }),
-                    true},
+        TimeOutCase{"the countdown to the stall", false, false,
+                    until([](BusPlayer& p) { return p.scene->isFood; }), true},
         TimeOutCase{"the gift announcement", true, false,
                     until([](BusPlayer& p) { return p.figure(Who::T) == "giftDiag"; }), true},
         TimeOutCase{"a gift carried", true, false,
@@ -784,8 +803,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         TimeOutCase{"the laugh after a clue", true, false,
                     until([](BusPlayer& p) { return p.scene->isHappy3 || p.scene->isHappy; }), true},
-        TimeOutCase{"the countdown to the ride", true, false, until([](BusPlayer& p) { return p.scene->isRide; }),
-                    true},
+        TimeOutCase{"the countdown to the ride", true, false,
+                    until([](BusPlayer& p) { return p.scene->isRide; }), true},
         TimeOutCase{"a band carried", true, true,
                     [](BusPlayer& p) {
                       p.world.until([&] { return p.asks(Who::T, "giveEars"); }, 40, "the bands");

@@ -118,7 +118,8 @@ void ride(RidePlayer& p, const fs::path& out) {
 
   p.enter(400, 74, 2800);
   ensure(p.scene != nullptr, "the ride is built");
-  until([&] { return p.scene->nextActionT == "pickAll" && p.bubbleOpen(); }, "the teacher asks for the group");
+  until([&] { return p.scene->nextActionT == "pickAll" && p.bubbleOpen(); },
+        "the teacher asks for the group");
   shoot(600, 300, 2, "01-ride-teacher-asks.png");
   host.tap("hitAll");
   shoot(300, 230, 4, "02-ride-group-carried-in.png");

@@ -31,7 +31,9 @@ struct Draws {
   std::optional<double> pinned;
 };
 
-void PrintTo(const Draws& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Draws& d, std::ostream* os) {
+  *os << d.name;
+}
 
 class Level4 : public ::testing::TestWithParam<Draws> {
  protected:

@@ -19,8 +19,7 @@ namespace level4_tests {
 
 class Level4World : public levels_tests::LevelWorld {
  public:
-  explicit Level4World(std::uint64_t seed = 1)
-      : LevelWorld({QUILLABY_ASSETS_DIR}, {}, seed) {}
+  explicit Level4World(std::uint64_t seed = 1) : LevelWorld({QUILLABY_ASSETS_DIR}, {}, seed) {}
   // The art and the tones, the controller to come from the game's own shell (the whole game's run).
   Level4World(LevelWorld::FromTheShell tag, std::uint64_t seed) : LevelWorld(tag, seed) {}
 

@@ -30,12 +30,14 @@ class RidePlayer : public levels_tests::ScenePlayer<RidePlayer, Step9_Quillaby> 
 
   // Until the teacher's need `need` ("pickAll" or "pickUs") can be met.
   void waitForNeed(const std::string& need) {
-    world.until([&] { return !handedBack() && scene->nextActionT == need && bubbleOpen() && !scene->isWaitingT; },
-                600, need.c_str());
+    world.until(
+        [&] { return !handedBack() && scene->nextActionT == need && bubbleOpen() && !scene->isWaitingT; },
+        600, need.c_str());
   }
   // Until the controller can be tapped.
   void waitForController() {
-    world.until([&] { return !handedBack() && scene->nextActionT == "startRide"; }, 200, "the controller is up");
+    world.until([&] { return !handedBack() && scene->nextActionT == "startRide"; }, 200,
+                "the controller is up");
   }
 
   // The group into the seats: picked beside the ride and dropped on the seats.

@@ -60,7 +60,8 @@ TEST_F(Ride, FromTheBusTripsHandOffToItsHandBackWith300PointsAnd6BarFrames) {
   EXPECT_EQ(clip("gameBar").currentFrame(), 74);
   EXPECT_EQ(seatedLabels(), all("blank"));
   EXPECT_EQ(standingLabels(), all("normal"));
-  for (const char* hit : {"hitPlace", "hitAll", "hitController"}) EXPECT_FALSE(element(hit).mouseEnabled()) << hit;
+  for (const char* hit : {"hitPlace", "hitAll", "hitController"})
+    EXPECT_FALSE(element(hit).mouseEnabled()) << hit;
 
   // The opening: the need is asked for on the 5th running frame, its bubble opens 4 frames on
   // and stands on "canAct" (frame 3) two frames after that.
@@ -116,8 +117,8 @@ TEST_F(Ride, FromTheBusTripsHandOffToItsHandBackWith300PointsAnd6BarFrames) {
   const auto sounds = world.soundsPlayed(mark);
   EXPECT_THAT(sounds, ElementsAre("SOUND_LOCK", "SOUND_POPAPPEAR1", "SOUND_KNOB", "SOUND_CYEAH", "SOUND_CAWW",
                                   "SOUND_COHH", "SOUND_CAWW", "SOUND_GCLAP", "SOUND_TLAUGH", "SOUND_UNLOCK",
-                                  "SOUND_LAUGH", "SOUND_LAUGHA", "SOUND_TLAUGH", "SOUND_LAUGHM", "SOUND_LAUGHJ",
-                                  "SOUND_LAUGHK", "SOUND_BUSAMMB"));
+                                  "SOUND_LAUGH", "SOUND_LAUGHA", "SOUND_TLAUGH", "SOUND_LAUGHM",
+                                  "SOUND_LAUGHJ", "SOUND_LAUGHK", "SOUND_BUSAMMB"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_GCLAP"));
   EXPECT_THAT(world.soundsStopped(mark), Contains("SOUND_CARNIVALAMB"));
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_INGAME5"));
@@ -129,7 +130,8 @@ TEST_F(Ride, FromTheBusTripsHandOffToItsHandBackWith300PointsAnd6BarFrames) {
 }
 
 TEST_F(Ride, TheChildrenRideBareHandedWhateverTheLevelBeforeGaveThem) {
-  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand = Quillaby::ruffoHand = 2;
+  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand =
+      Quillaby::ruffoHand = 2;
   Quillaby::dallaBand = 2;
   ASSERT_TRUE(enter());
   for (int hand : {Quillaby::orikoHand, Quillaby::wendoHand, Quillaby::pomsyHand, Quillaby::dallaHand,
@@ -149,7 +151,9 @@ struct OutOfTurn {
   At at;
 };
 
-void PrintTo(const OutOfTurn& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const OutOfTurn& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class RideOutOfTurn : public Ride, public ::testing::WithParamInterface<OutOfTurn> {
  protected:
@@ -203,13 +207,16 @@ TEST_P(RideOutOfTurn, TapsOnEveryAreaOutOfTurnChangeNothing) {
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, RideOutOfTurn,
-    ::testing::Values(OutOfTurn{"before the bubble opens", At::Opening}, OutOfTurn{"the group carried in", At::CarriedIn},
-                      OutOfTurn{"the bar closing", At::BarClosing}, OutOfTurn{"the handle turning", At::HandleTurning},
-                      OutOfTurn{"the ride running", At::RideRunning}, OutOfTurn{"the riders cheering", At::Cheering},
-                      OutOfTurn{"the group carried out", At::CarriedOut}, OutOfTurn{"everyone laughing", At::Laughing}),
-    caseName<OutOfTurn>);
+INSTANTIATE_TEST_SUITE_P(Stages, RideOutOfTurn,
+                         ::testing::Values(OutOfTurn{"before the bubble opens", At::Opening},
+                                           OutOfTurn{"the group carried in", At::CarriedIn},
+                                           OutOfTurn{"the bar closing", At::BarClosing},
+                                           OutOfTurn{"the handle turning", At::HandleTurning},
+                                           OutOfTurn{"the ride running", At::RideRunning},
+                                           OutOfTurn{"the riders cheering", At::Cheering},
+                                           OutOfTurn{"the group carried out", At::CarriedOut},
+                                           OutOfTurn{"everyone laughing", At::Laughing}),
+                         caseName<OutOfTurn>);
 
 TEST_F(Ride, ASecondTapOnTheControllerDoesNothingThoughItStillTakesTaps) {
   ASSERT_TRUE(enter());
@@ -375,7 +382,9 @@ struct TimeOutCase {
   bool carried = false;
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what << (c.carried ? ", the group carried" : ""); }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.what << (c.carried ? ", the group carried" : "");
+}
 
 class RideTimeOut : public Ride, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -412,8 +421,9 @@ TEST_P(RideTimeOut, TheLastSecondEndsTheTickAtOnceIntoTheLoseScreen) {
                                          "SOUND_LOCK",   "SOUND_UNLOCK", "SOUND_POPAPPEAR1", "SOUND_GCLAP",
                                          "SOUND_TLAUGH", "SOUND_LAUGH",  "SOUND_CARNIVALAMB"};
   const auto lines = world.traceFrom(mark);
-  const auto over = std::find_if(lines.begin(), lines.end(),
-                                 [](const std::string& l) { return l.find("MUSIC_GAMEOVER") != std::string::npos; });
+  const auto over = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("MUSIC_GAMEOVER") != std::string::npos;
+  });
   ASSERT_NE(over, lines.end());
   for (auto it = over; it != lines.end(); ++it) {
     for (const auto& sound : ours) EXPECT_THAT(*it, Not(HasSubstr(sound + " play"))) << "after the time-out";
@@ -426,43 +436,46 @@ TEST_P(RideTimeOut, TheLastSecondEndsTheTickAtOnceIntoTheLoseScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RideTimeOut,
-    ::testing::Values(
-        TimeOutCase{"while the bubble opens", [](RidePlayer& p) { p.world.host.tick(7); }},
-        TimeOutCase{"the group carried in",
-                    [](RidePlayer& p) {
-                      p.waitForNeed("pickAll");
-                      p.world.host.tap("hitAll");
-                    },
-                    true},
-        TimeOutCase{"the handle about to click",
-                    [](RidePlayer& p) {
-                      p.groupIn();
-                      p.waitForController();
-                      p.world.host.tap("hitController");
-                      p.world.until([&] { return p.clip("controllerMc.mc.mc1").currentFrame() == 8; }, 20, "frame 8");
-                    }},
-        TimeOutCase{"the crowd about to cheer",
-                    [](RidePlayer& p) {
-                      p.groupIn();
-                      p.rideAndCheer();
-                      p.world.until([&] { return p.clip("ride").currentFrame() == 2; }, 60, "the ride's frame 2");
-                    }},
-        TimeOutCase{"on the cheer's last frame, the bubble asked for",
-                    [](RidePlayer& p) {
-                      p.groupIn();
-                      p.rideAndCheer();
-                      p.world.until([&] { return p.scene->isHappy1; }, 200, "the ride ends");
-                      p.world.until([&] { return p.scene->loopCntT == Step9_Quillaby::kCheerFrames - 1; }, 40,
-                                    "the cheer's last frame but one");
-                    }},
-        TimeOutCase{"the group carried out",
-                    [](RidePlayer& p) {
-                      p.groupIn();
-                      p.rideAndCheer();
-                      p.waitForNeed("pickUs");
-                      p.world.host.tap("hitPlace");
-                    },
-                    true}),
+    ::testing::Values(TimeOutCase{"while the bubble opens", [](RidePlayer& p) { p.world.host.tick(7); }},
+                      TimeOutCase{"the group carried in",
+                                  [](RidePlayer& p) {
+                                    p.waitForNeed("pickAll");
+                                    p.world.host.tap("hitAll");
+                                  },
+                                  true},
+                      TimeOutCase{"the handle about to click",
+                                  [](RidePlayer& p) {
+                                    p.groupIn();
+                                    p.waitForController();
+                                    p.world.host.tap("hitController");
+                                    p.world.until(
+                                        [&] { return p.clip("controllerMc.mc.mc1").currentFrame() == 8; }, 20,
+                                        "frame 8");
+                                  }},
+                      TimeOutCase{"the crowd about to cheer",
+                                  [](RidePlayer& p) {
+                                    p.groupIn();
+                                    p.rideAndCheer();
+                                    p.world.until([&] { return p.clip("ride").currentFrame() == 2; }, 60,
+                                                  "the ride's frame 2");
+                                  }},
+                      TimeOutCase{"on the cheer's last frame, the bubble asked for",
+                                  [](RidePlayer& p) {
+                                    p.groupIn();
+                                    p.rideAndCheer();
+                                    p.world.until([&] { return p.scene->isHappy1; }, 200, "the ride ends");
+                                    p.world.until(
+                                        [&] { return p.scene->loopCntT == Step9_Quillaby::kCheerFrames - 1; },
+                                        40, "the cheer's last frame but one");
+                                  }},
+                      TimeOutCase{"the group carried out",
+                                  [](RidePlayer& p) {
+                                    p.groupIn();
+                                    p.rideAndCheer();
+                                    p.waitForNeed("pickUs");
+                                    p.world.host.tap("hitPlace");
+                                  },
+                                  true}),
     caseName<TimeOutCase>);
 
 TEST_F(Ride, OnTheLaughsLastFrameTheReturnComesBeforeTheClock) {
@@ -470,7 +483,8 @@ TEST_F(Ride, OnTheLaughsLastFrameTheReturnComesBeforeTheClock) {
   groupIn();
   rideAndCheer();
   groupOut();
-  world.until([&] { return scene->loopCntT == Step9_Quillaby::kLaughFrames - 1; }, 30, "the laugh's last frame but one");
+  world.until([&] { return scene->loopCntT == Step9_Quillaby::kLaughFrames - 1; }, 30,
+              "the laugh's last frame but one");
   scene->levelTime = 1;
   scene->tempTime = Step9_Quillaby::kFramesPerSecond - 1;
   world.host.tick(1);
@@ -519,9 +533,10 @@ TEST_F(Ride, ALabelAFigureLacksIsReportedAndTheFigureStaysPut) {
 TEST_F(Ride, EffectKeysPlayTheirSoundsAndFallSilentOnceTheLevelIsOver) {
   ASSERT_TRUE(enter());
   const std::vector<std::pair<const char*, const char*>> keys = {
-      {"knob", "SOUND_KNOB"}, {"cYeah", "SOUND_CYEAH"}, {"cAww", "SOUND_CAWW"}, {"cOhh", "SOUND_COHH"},
-      {"pop", "SOUND_POPAPPEAR1"}, {"lock", "SOUND_LOCK"}, {"unLock", "SOUND_UNLOCK"}, {"gClap", "SOUND_GCLAP"},
-      {"tLaugh", "SOUND_TLAUGH"}, {"kSob", "SOUND_SOBK"}, {"mWatch", "SOUND_WATCHM"}, {"jTense", "SOUND_TENSEDJ"}};
+      {"knob", "SOUND_KNOB"},     {"cYeah", "SOUND_CYEAH"},    {"cAww", "SOUND_CAWW"},
+      {"cOhh", "SOUND_COHH"},     {"pop", "SOUND_POPAPPEAR1"}, {"lock", "SOUND_LOCK"},
+      {"unLock", "SOUND_UNLOCK"}, {"gClap", "SOUND_GCLAP"},    {"tLaugh", "SOUND_TLAUGH"},
+      {"kSob", "SOUND_SOBK"},     {"mWatch", "SOUND_WATCHM"},  {"jTense", "SOUND_TENSEDJ"}};
   for (const auto& [key, sound] : keys) {
     const auto mark = world.mark();
     scene->playEffects(key);
@@ -536,8 +551,8 @@ TEST_F(Ride, EffectKeysPlayTheirSoundsAndFallSilentOnceTheLevelIsOver) {
 }
 
 TEST_F(Ride, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(world.assetFaults({"Step9_Quillaby", "hintbubblepmy_step4copy2", "mc_rod", "Mc_cantroler", "handle_1566",
-                                 "MC_ride", "Mc_step4bg", "wendolaughcopy3", "Rd"}),
+  EXPECT_THAT(world.assetFaults({"Step9_Quillaby", "hintbubblepmy_step4copy2", "mc_rod", "Mc_cantroler",
+                                 "handle_1566", "MC_ride", "Mc_step4bg", "wendolaughcopy3", "Rd"}),
               IsEmpty());
 }
 

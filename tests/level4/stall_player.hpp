@@ -12,8 +12,8 @@
 
 #include "engine/random.hpp"
 #include "level4_world.hpp"
-#include "levels/level4/step8.hpp"
 #include "levels/level4/step10.hpp"
+#include "levels/level4/step8.hpp"
 #include "levels/scene_player.hpp"
 
 namespace level4_tests {
@@ -35,7 +35,8 @@ inline std::uint64_t seedDrawing(const std::vector<std::size_t>& wanted) {
 
 class StallPlayer : public levels_tests::ScenePlayer<StallPlayer, Step10_Quillaby> {
  public:
-  explicit StallPlayer(std::uint64_t seed = 1) : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
+  explicit StallPlayer(std::uint64_t seed = 1)
+      : owned_(std::make_unique<Level4World>(seed)), world(*owned_) {}
   // Plays the stall of a world that plays the rest of the level too.
   explicit StallPlayer(Level4World& shared) : world(shared) {}
 

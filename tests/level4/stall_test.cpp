@@ -71,7 +71,9 @@ struct Draws {
   std::uint64_t seed = 1;
 };
 
-void PrintTo(const Draws& d, std::ostream* os) { *os << d.what; }
+void PrintTo(const Draws& d, std::ostream* os) {
+  *os << d.what;
+}
 
 class StallDraws : public Stall, public ::testing::WithParamInterface<Draws> {};
 
@@ -150,13 +152,14 @@ TEST_P(StallDraws, FromTheBusTripsHandOffToItsHandBackWith600PointsAnd24BarFrame
   const auto sounds = world.soundsPlayed(mark);
   for (std::size_t i = 0; i < came.size(); ++i) {
     static const std::map<std::string, std::pair<const char*, const char*>> voice = {
-        {"pomsy", {"SOUND_THANKS", "SOUND_HYUMMY"}},  {"ruffo", {"SOUND_JTHANK", "SOUND_JYUMMY"}},
-        {"oriko", {"SOUND_ATHANX", "SOUND_AYUMMY"}},  {"wendo", {"SOUND_KTHANKS", "SOUND_KYUMMY"}},
-        {"dalla", {"SOUND_MTHANK", "SOUND_MYUMMY"}},  {"teacher", {"SOUND_TTHANK", "SOUND_TYUMMY"}}};
+        {"pomsy", {"SOUND_THANKS", "SOUND_HYUMMY"}}, {"ruffo", {"SOUND_JTHANK", "SOUND_JYUMMY"}},
+        {"oriko", {"SOUND_ATHANX", "SOUND_AYUMMY"}}, {"wendo", {"SOUND_KTHANKS", "SOUND_KYUMMY"}},
+        {"dalla", {"SOUND_MTHANK", "SOUND_MYUMMY"}}, {"teacher", {"SOUND_TTHANK", "SOUND_TYUMMY"}}};
     const auto& [thanks, yummy] = voice.at(came[i]);
     EXPECT_THAT(sounds, Contains(asked[i] == "muffin" ? yummy : thanks)) << came[i];
   }
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SOUND_APPEAR"), 5) << "the first was called before the mark";
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SOUND_APPEAR"), 5)
+      << "the first was called before the mark";
   EXPECT_THAT(world.errors(), IsEmpty());
 }
 
@@ -168,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StallDraws,
                          caseName<Draws>);
 
 TEST_F(Stall, TheBandsAreOffAtTheStall) {
-  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand = Quillaby::ruffoHand = 2;
+  Quillaby::orikoHand = Quillaby::wendoHand = Quillaby::pomsyHand = Quillaby::dallaHand =
+      Quillaby::ruffoHand = 2;
   Quillaby::dallaBand = 2;
   ASSERT_TRUE(enter());
   for (int hand : {Quillaby::orikoHand, Quillaby::wendoHand, Quillaby::pomsyHand, Quillaby::dallaHand,
@@ -190,7 +194,9 @@ struct Mood {
   std::string sound;  // "" none
 };
 
-void PrintTo(const Mood& m, std::ostream* os) { *os << m.what; }
+void PrintTo(const Mood& m, std::ostream* os) {
+  *os << m.what;
+}
 
 class StallPatience : public Stall, public ::testing::WithParamInterface<Mood> {};
 
@@ -262,7 +268,9 @@ struct RunOut {
   bool carrying = false;  // a lettuce leaf is carried as the customer leaves
 };
 
-void PrintTo(const RunOut& r, std::ostream* os) { *os << r.what; }
+void PrintTo(const RunOut& r, std::ostream* os) {
+  *os << r.what;
+}
 
 class StallRunOut : public Stall, public ::testing::WithParamInterface<RunOut> {};
 
@@ -284,7 +292,8 @@ TEST_P(StallRunOut, ACustomerWhoseHeartsRunOutCostsPointsAndBarTurnsCrossAndLeav
   world.until([&] { return label(who) == "angryAnim"; }, 10, "the angry departure");
   EXPECT_EQ(clip("heartMc").currentFrame(), 1);
   EXPECT_EQ(clip("hudMc").currentFrame(), 1);
-  EXPECT_EQ(scene->dragObject != nullptr, r.carrying) << "the leaf is still carried while the customer leaves";
+  EXPECT_EQ(scene->dragObject != nullptr, r.carrying)
+      << "the leaf is still carried while the customer leaves";
   world.until([&] { return scene->currentCust == nullptr; }, 20, "the customer has left");
   EXPECT_EQ(label(who), "blank");
   EXPECT_FALSE(element("burger").visible()) << "the half burger is cleared away";
@@ -317,7 +326,9 @@ struct Late {
   std::string meterLabel;
 };
 
-void PrintTo(const Late& l, std::ostream* os) { *os << l.what; }
+void PrintTo(const Late& l, std::ostream* os) {
+  *os << l.what;
+}
 
 class StallRunOutLate : public Stall, public ::testing::WithParamInterface<Late> {};
 
@@ -340,7 +351,8 @@ TEST_P(StallRunOutLate, AMeterThatRunsOnWhileACustomerComesOrGoesNeverStopsTheSt
   const int score = scene->gameScore;
   const int bar = clip("gameBar").currentFrame();
   if (l.during == During::Arrival) {
-    world.until([&] { return scene->currentCust && scene->currentCust->name() != first; }, 40, "the next is called");
+    world.until([&] { return scene->currentCust && scene->currentCust->name() != first; }, 40,
+                "the next is called");
     ASSERT_EQ(label(customer()), "comeAnim");
   }
   // The meter runs on (it is not waiting for a serve): its next step lands on the label.
@@ -408,7 +420,9 @@ struct Block {
   std::string hintAfter;
 };
 
-void PrintTo(const Block& b, std::ostream* os) { *os << b.what; }
+void PrintTo(const Block& b, std::ostream* os) {
+  *os << b.what;
+}
 
 class StallPickBlock : public Stall, public ::testing::WithParamInterface<Block> {};
 
@@ -437,8 +451,11 @@ TEST_P(StallPickBlock, NoIngredientCanBePickedWhileAStepRunsByItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StallPickBlock,
-    ::testing::Values(Block{"the sauce", 0, {"bun1", "hitPlate", "lettuce", "hitPlate", "patti", "hitPlate", "sauce",
-                                            "hitPlate"}, "bun2"},
+    ::testing::Values(Block{"the sauce",
+                            0,
+                            {"bun1", "hitPlate", "lettuce", "hitPlate", "patti", "hitPlate", "sauce",
+                             "hitPlate"},
+                            "bun2"},
                       Block{"the frosting", 4, {"muffin", "hitPlate", "cream", "hitPlate"}, "plate"},
                       Block{"the pouring", 3, {"glass", "hitMachine"}, "drink"}),
     caseName<Block>);
@@ -450,7 +467,9 @@ struct WrongDrop {
   std::string place;
 };
 
-void PrintTo(const WrongDrop& w, std::ostream* os) { *os << w.what; }
+void PrintTo(const WrongDrop& w, std::ostream* os) {
+  *os << w.what;
+}
 
 class StallWrongDrop : public Stall, public ::testing::WithParamInterface<WrongDrop> {};
 
@@ -485,7 +504,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StallWrongDrop,
     ::testing::Values(WrongDrop{"lettuce before the bun", {}, "lettuce", "hitPlate"},
                       WrongDrop{"a second bottom bun", {"bun1", "hitPlate"}, "bun1", "hitPlate"},
-                      WrongDrop{"the top bun before the sauce", {"bun1", "hitPlate", "lettuce", "hitPlate"}, "bun2",
+                      WrongDrop{"the top bun before the sauce",
+                                {"bun1", "hitPlate", "lettuce", "hitPlate"},
+                                "bun2",
                                 "hitPlate"},
                       WrongDrop{"a muffin for a burger", {}, "muffin", "hitPlate"},
                       WrongDrop{"a glass for a burger", {}, "glass", "hitMachine"},
@@ -555,7 +576,9 @@ struct TimeOutCase {
   bool carried = false;
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class StallTimeOut : public Stall, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -586,8 +609,8 @@ TEST_P(StallTimeOut, TheLastSecondEndsTheStallIntoTheLoseScreen) {
   EXPECT_THAT(world.musicPlayed(mark), ElementsAre("MUSIC_GAMEOVER"));
   const auto later = world.mark();
   world.host.tick(60);
-  for (const char* sound : {"SOUND_APPEAR", "SOUND_OPTAPPEAR", "SOUND_POPAPPEAR1", "SOUND_COLDDRINK", "SOUND_NATURE",
-                            "SOUND_MTHANK", "SOUND_CLICK"})
+  for (const char* sound : {"SOUND_APPEAR", "SOUND_OPTAPPEAR", "SOUND_POPAPPEAR1", "SOUND_COLDDRINK",
+                            "SOUND_NATURE", "SOUND_MTHANK", "SOUND_CLICK"})
     EXPECT_THAT(world.soundsPlayed(later), Not(Contains(sound)));
   const auto last = world.mark();
   scene->playEffects("click");
@@ -597,45 +620,47 @@ TEST_P(StallTimeOut, TheLastSecondEndsTheStallIntoTheLoseScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StallTimeOut,
-    ::testing::Values(
-        TimeOutCase{"before the first customer", [](StallPlayer& p) { p.world.host.tick(3); }},
-        TimeOutCase{"while the customer arrives", [](StallPlayer& p) { p.world.host.tick(11); }},
-        TimeOutCase{"while the order card comes",
-                    [](StallPlayer& p) {
-                      p.world.until([&] { return p.clip("hudMc").currentFrame() == 3; }, 60, "the card comes");
-                    }},
-        TimeOutCase{"an ingredient carried",
-                    [](StallPlayer& p) {
-                      p.waitForOrder();
-                      p.tap("bun1");
-                    },
-                    true},
-        TimeOutCase{"while the sauce goes on",
-                    [](StallPlayer& p) {
-                      p.waitForOrder();
-                      for (const char* ing : {"bun1", "lettuce", "patti", "sauce"}) p.put(ing, "hitPlate");
-                    }},
-        TimeOutCase{"the burger carried",
-                    [](StallPlayer& p) {
-                      p.waitForOrder();
-                      p.make("burger");
-                      p.tap("hitPlate");
-                    },
-                    true},
-        TimeOutCase{"while the customer says thank you",
-                    [](StallPlayer& p) {
-                      p.waitForOrder();
-                      p.make("burger");
-                      p.serve("burger");
-                    }},
-        TimeOutCase{"while the glass fills",
-                    [](StallPlayer& p) {
-                      p.serveNext();
-                      p.waitForOrder();
-                      p.tap("glass");
-                      p.tap("hitMachine");
-                      p.world.host.tick(5);
-                    }}),
+    ::testing::Values(TimeOutCase{"before the first customer", [](StallPlayer& p) { p.world.host.tick(3); }},
+                      TimeOutCase{"while the customer arrives",
+                                  [](StallPlayer& p) { p.world.host.tick(11); }},
+                      TimeOutCase{"while the order card comes",
+                                  [](StallPlayer& p) {
+                                    p.world.until([&] { return p.clip("hudMc").currentFrame() == 3; }, 60,
+                                                  "the card comes");
+                                  }},
+                      TimeOutCase{"an ingredient carried",
+                                  [](StallPlayer& p) {
+                                    p.waitForOrder();
+                                    p.tap("bun1");
+                                  },
+                                  true},
+                      TimeOutCase{"while the sauce goes on",
+                                  [](StallPlayer& p) {
+                                    p.waitForOrder();
+                                    for (const char* ing : {"bun1", "lettuce", "patti", "sauce"})
+                                      p.put(ing, "hitPlate");
+                                  }},
+                      TimeOutCase{"the burger carried",
+                                  [](StallPlayer& p) {
+                                    p.waitForOrder();
+                                    p.make("burger");
+                                    p.tap("hitPlate");
+                                  },
+                                  true},
+                      TimeOutCase{"while the customer says thank you",
+                                  [](StallPlayer& p) {
+                                    p.waitForOrder();
+                                    p.make("burger");
+                                    p.serve("burger");
+                                  }},
+                      TimeOutCase{"while the glass fills",
+                                  [](StallPlayer& p) {
+                                    p.serveNext();
+                                    p.waitForOrder();
+                                    p.tap("glass");
+                                    p.tap("hitMachine");
+                                    p.world.host.tick(5);
+                                  }}),
     caseName<TimeOutCase>);
 
 // ---------------------------------------------------------------- the art: taps and names
@@ -658,12 +683,38 @@ TEST_F(Stall, EveryAreaThePlayerTapsReportsItsOwnName) {
 }
 
 TEST_F(Stall, TheArtHasEveryElementAndLabelTheClassesUse) {
-  EXPECT_THAT(world.assetFaults({"Step10_Quillaby", "hintbubbleallstep4mini", "food_panel", "heart_6", "burger_1",
-                                 "Mc_Frocream", "mc_softdrinkmachine", "Mc_teacherstanding", "pmyin", "orikoin",
-                                 "pomsygocopy", "orikogo", "thanks", "yummy", "Tchr_Stnd", "withfood", "Japni_sobbing",
-                                 "cupcake", "softdrinkglass", "StTray", "StDrag", "StPlateMuffin", "StHeldFood",
-                                 "StOrder", "StPatience", "StHintHand", "StPomsy", "StRuffo", "StOriko", "StWendo",
-                                 "StDalla", "StTeacher"}),
+  EXPECT_THAT(world.assetFaults({"Step10_Quillaby",
+                                 "hintbubbleallstep4mini",
+                                 "food_panel",
+                                 "heart_6",
+                                 "burger_1",
+                                 "Mc_Frocream",
+                                 "mc_softdrinkmachine",
+                                 "Mc_teacherstanding",
+                                 "pmyin",
+                                 "orikoin",
+                                 "pomsygocopy",
+                                 "orikogo",
+                                 "thanks",
+                                 "yummy",
+                                 "Tchr_Stnd",
+                                 "withfood",
+                                 "Japni_sobbing",
+                                 "cupcake",
+                                 "softdrinkglass",
+                                 "StTray",
+                                 "StDrag",
+                                 "StPlateMuffin",
+                                 "StHeldFood",
+                                 "StOrder",
+                                 "StPatience",
+                                 "StHintHand",
+                                 "StPomsy",
+                                 "StRuffo",
+                                 "StOriko",
+                                 "StWendo",
+                                 "StDalla",
+                                 "StTeacher"}),
               IsEmpty());
 }
 
@@ -726,8 +777,8 @@ TEST_F(Stall, PointerMovesAndOutsGoToTheSceneWhichHasNoButtonToHover) {
 TEST_F(Stall, EffectKeysPlayTheirSoundsAndFallSilentOnceTheLevelIsOver) {
   ASSERT_TRUE(enter());
   const std::vector<std::pair<const char*, const char*>> keys = {
-      {"hThank", "SOUND_THANKS"}, {"aThank", "SOUND_ATHANX"},   {"kYummy", "SOUND_KYUMMY"},
-      {"tYummy", "SOUND_TYUMMY"}, {"mSob", "SOUND_SOBM"},       {"jWatch", "SOUND_WATCHJ"},
+      {"hThank", "SOUND_THANKS"}, {"aThank", "SOUND_ATHANX"},     {"kYummy", "SOUND_KYUMMY"},
+      {"tYummy", "SOUND_TYUMMY"}, {"mSob", "SOUND_SOBM"},         {"jWatch", "SOUND_WATCHJ"},
       {"click", "SOUND_CLICK"},   {"appear1", "SOUND_OPTAPPEAR"}, {"appear2", "SOUND_POPAPPEAR1"},
       {"cold", "SOUND_COLDDRINK"}};
   for (const auto& [key, sound] : keys) {

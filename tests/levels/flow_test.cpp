@@ -181,25 +181,16 @@ TEST(Flow, TheScenesFollowEachOtherLevelByLevel) {
     step([&] { w.panel(kNext); });
   }
 
-  EXPECT_THAT(road, ElementsAreArray({"card 1 MUSIC_INGAME1",
-                                      "Step1_Quillaby",
-                                      "Step2_Quillaby MUSIC_INGAME2",
-                                      "Step1_Quillaby MUSIC_INGAME1",
-                                      "card 3 MUSIC_INGAME3",
-                                      "Step3_Quillaby",
-                                      "Step4_Quillaby MUSIC_INGAME3",
-                                      "Step5_Quillaby MUSIC_INGAME2",
+  EXPECT_THAT(road, ElementsAreArray({"card 1 MUSIC_INGAME1",          "Step1_Quillaby",
+                                      "Step2_Quillaby MUSIC_INGAME2",  "Step1_Quillaby MUSIC_INGAME1",
+                                      "card 3 MUSIC_INGAME3",          "Step3_Quillaby",
+                                      "Step4_Quillaby MUSIC_INGAME3",  "Step5_Quillaby MUSIC_INGAME2",
                                       "Step4_Quillaby MUSIC_INGAME3",  // asked again: it plays on
-                                      "card 6 MUSIC_INGAME4",
-                                      "Step6_Quillaby",
-                                      "Step7_Quillaby MUSIC_INGAME2",
-                                      "Step6_Quillaby MUSIC_INGAME4",
-                                      "card 8 MUSIC_INGAME5",
-                                      "Step8_Quillaby",
-                                      "Step10_Quillaby MUSIC_INGAME2",
-                                      "Step8_Quillaby MUSIC_INGAME5",
-                                      "Step9_Quillaby MUSIC_INGAME6",
-                                      "Step8_Quillaby MUSIC_INGAME5",
+                                      "card 6 MUSIC_INGAME4",          "Step6_Quillaby",
+                                      "Step7_Quillaby MUSIC_INGAME2",  "Step6_Quillaby MUSIC_INGAME4",
+                                      "card 8 MUSIC_INGAME5",          "Step8_Quillaby",
+                                      "Step10_Quillaby MUSIC_INGAME2", "Step8_Quillaby MUSIC_INGAME5",
+                                      "Step9_Quillaby MUSIC_INGAME6",  "Step8_Quillaby MUSIC_INGAME5",
                                       "YouWin_Quillaby MUSIC_YOUWIN"}));
   EXPECT_THAT(w.errors(), IsEmpty());
 }
@@ -422,15 +413,14 @@ TEST_P(RandomIndex, IsAlwaysBelowTheListsLength) {
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
-INSTANTIATE_TEST_SUITE_P(Draw, RandomIndex,
-                         ::testing::Values(IndexCase{"zero", 0.0, 4, 0}, IndexCase{"just below a quarter", 0.2499, 4, 0},
-                                           IndexCase{"a quarter", 0.25, 4, 1},
-                                           IndexCase{"just below one", kJustBelowOne, 4, 3},
-                                           IndexCase{"one itself", 1.0, 4, 3},
-                                           IndexCase{"just below one of three", kJustBelowOne, 3, 2},
-                                           IndexCase{"a list of one", kJustBelowOne, 1, 0},
-                                           IndexCase{"below zero", -0.5, 4, 0}),
-                         headless_tests::caseName<IndexCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Draw, RandomIndex,
+    ::testing::Values(IndexCase{"zero", 0.0, 4, 0}, IndexCase{"just below a quarter", 0.2499, 4, 0},
+                      IndexCase{"a quarter", 0.25, 4, 1}, IndexCase{"just below one", kJustBelowOne, 4, 3},
+                      IndexCase{"one itself", 1.0, 4, 3},
+                      IndexCase{"just below one of three", kJustBelowOne, 3, 2},
+                      IndexCase{"a list of one", kJustBelowOne, 1, 0}, IndexCase{"below zero", -0.5, 4, 0}),
+    headless_tests::caseName<IndexCase>);
 
 TEST(RandomIndexOf, AnEmptyListIsRefused) {
   EXPECT_THROW((void)PlayScene::indexFor(0.5, 0), std::invalid_argument);

@@ -14,9 +14,9 @@
 
 #include "engine/library.hpp"
 #include "game/quillaby.hpp"
-#include "levels/register.hpp"
 #include "game/step.hpp"
 #include "headless/case_name.hpp"
+#include "levels/register.hpp"
 #include "support/game_world.hpp"
 
 namespace levels_tests {
@@ -39,7 +39,7 @@ class LevelWorld : public test_support::GameWorld {
   // `art`: asset files or folders to load, in order. `classes` runs after the game's own table,
   // so a test can put its own classes in (a stand-in scene).
   explicit LevelWorld(const std::vector<std::filesystem::path>& art,
-                       const std::function<void(engine::AssetLibrary&)>& classes = {}, std::uint64_t seed = 1)
+                      const std::function<void(engine::AssetLibrary&)>& classes = {}, std::uint64_t seed = 1)
       : GameWorld(seed) {
     for (const auto& a : art) host.loadAssets(a);
     auto& lib = host.library();
@@ -73,8 +73,8 @@ class LevelWorld : public test_support::GameWorld {
   // Plays on until `done`: each round `meet` meets a need if one stands now (and returns its
   // name), or else one tick passes. A failure names the last need met when `done` has not come
   // after `limit` rounds. Returns the needs met, in order.
-  std::vector<std::string> playUntil(const std::function<bool()>& done, const std::function<std::string()>& meet,
-                                     int limit) {
+  std::vector<std::string> playUntil(const std::function<bool()>& done,
+                                     const std::function<std::string()>& meet, int limit) {
     std::vector<std::string> met;
     for (int n = 0; n < limit && !done(); ++n) {
       std::string need = meet();
@@ -84,8 +84,8 @@ class LevelWorld : public test_support::GameWorld {
       }
       host.tick();
     }
-    EXPECT_TRUE(done()) << "not done after " << limit << " rounds; last need met: "
-                        << (met.empty() ? "none" : met.back());
+    EXPECT_TRUE(done()) << "not done after " << limit
+                        << " rounds; last need met: " << (met.empty() ? "none" : met.back());
     return met;
   }
 };

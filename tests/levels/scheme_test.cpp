@@ -27,8 +27,8 @@ struct BonusCase {
 };
 
 void PrintTo(const BonusCase& c, std::ostream* os) {
-  *os << c.what << ": " << c.score << " points, " << c.secondsLeft << " s left: a bonus of " << c.bonus << ", rank "
-      << c.rank;
+  *os << c.what << ": " << c.score << " points, " << c.secondsLeft << " s left: a bonus of " << c.bonus
+      << ", rank " << c.rank;
 }
 
 class TimeBonus : public ::testing::TestWithParam<BonusCase> {};
@@ -85,7 +85,9 @@ struct ClockCase {
   const char* shows;
 };
 
-void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.what << ": the clock shows " << c.shows; }
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << c.what << ": the clock shows " << c.shows;
+}
 
 class Clock : public ::testing::TestWithParam<ClockCase> {};
 
@@ -123,7 +125,9 @@ struct MoodCase {
   int pauseAt = 0;  // pause for a while after this many running frames
 };
 
-void PrintTo(const MoodCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const MoodCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Impatience : public ::testing::TestWithParam<MoodCase> {};
 
@@ -441,7 +445,9 @@ struct PanelCase {
   Leads leads;
 };
 
-void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const PanelCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PanelButtons : public ::testing::TestWithParam<PanelCase> {};
 
@@ -523,7 +529,9 @@ struct TimeOutCase {
   Doing doing;
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TimeOutCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class TimeOut : public ::testing::TestWithParam<TimeOutCase> {};
 

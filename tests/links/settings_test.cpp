@@ -114,7 +114,8 @@ TEST(LinkSettings, TextThatIsNotJsonOrWritesAKeyTwice) {
     const char* reason;
   } cases[] = {
       {"{\"siteURL\": ", "/siteURL", "not valid JSON"},
-      {R"({"games": {"PYQuillaby": {"GP": 1e400}}})", "/games/PYQuillaby/GP", "the number 1e400 is too large"},
+      {R"({"games": {"PYQuillaby": {"GP": 1e400}}})", "/games/PYQuillaby/GP",
+       "the number 1e400 is too large"},
       {R"({"ownGame": "PYQuillaby", "ownGame": "PYOther"})", "/ownGame", "written twice"},
   };
   for (const auto& c : cases) {

@@ -93,7 +93,8 @@ int reported(engine::Runtime& runtime, F&& part) {
     return fail(e.what());
   }
   if (const auto& errors = runtime.errors(); status == 0 && !errors.empty()) {
-    return fail("the game reported " + std::to_string(errors.size()) + " errors, the first: " + errors.front());
+    return fail("the game reported " + std::to_string(errors.size()) +
+                " errors, the first: " + errors.front());
   }
   return status;
 }

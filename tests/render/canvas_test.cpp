@@ -641,7 +641,8 @@ TEST_F(CanvasTest, AWindowsZoomStretchesThePictureItHasUntilTheScaleStays) {
     zoomed->setScaleX(scale);
     zoomed->setScaleY(scale);
     canvas.draw(stage());
-    EXPECT_TRUE(at(canvas, 100 + static_cast<int>(38 * scale), 100 + static_cast<int>(38 * scale)).near(kRedPx, 1))
+    EXPECT_TRUE(
+        at(canvas, 100 + static_cast<int>(38 * scale), 100 + static_cast<int>(38 * scale)).near(kRedPx, 1))
         << "the stretched picture covers the shape at scale " << scale;
     EXPECT_TRUE(at(canvas, 104 + static_cast<int>(40 * scale), 120).near(kWhitePx, 1)) << "and no more";
   }

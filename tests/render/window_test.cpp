@@ -18,7 +18,9 @@
 
 namespace engine::sdl {
 void PrintTo(Compositing c, std::ostream* os) {
-  *os << (c == Compositing::Renderer ? "picture by picture" : c == Compositing::Memory ? "in memory" : "automatic");
+  *os << (c == Compositing::Renderer ? "picture by picture"
+          : c == Compositing::Memory ? "in memory"
+                                     : "automatic");
 }
 }  // namespace engine::sdl
 
@@ -498,26 +500,25 @@ TEST_P(UrlTest, OnlyWebAddressesAreOpened) {
   EXPECT_EQ(host::openableUrl(GetParam().url), GetParam().openable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, UrlTest,
-                         ::testing::Values(UrlCase{"https://example.org/game?id=1", true},
-                                           UrlCase{"http://example.org", true},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false}, UrlCase{"https://", false},
-                                           UrlCase{"https://example.org/a b", false},
-                                           UrlCase{"https://example.org/\n--x", false},
-                                           UrlCase{"-https://example.org", false}, UrlCase{"", false},
-                                           UrlCase{"https:///etc/passwd", false}, UrlCase{"https://?q=1", false},
-                                           UrlCase{"https://user@:8080/", false},
-                                           UrlCase{"https://example.org:8080/a", true}),
-                         [](const auto& p) {
-                           return (p.param.openable ? "opens_" : "refuses_") + test_support::caseName(p.param.url);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, UrlTest,
+    ::testing::Values(UrlCase{"https://example.org/game?id=1", true}, UrlCase{"http://example.org", true},
+                      UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+                      UrlCase{"https://", false}, UrlCase{"https://example.org/a b", false},
+                      UrlCase{"https://example.org/\n--x", false}, UrlCase{"-https://example.org", false},
+                      UrlCase{"", false}, UrlCase{"https:///etc/passwd", false},
+                      UrlCase{"https://?q=1", false}, UrlCase{"https://user@:8080/", false},
+                      UrlCase{"https://example.org:8080/a", true}),
+    [](const auto& p) {
+      return (p.param.openable ? "opens_" : "refuses_") + test_support::caseName(p.param.url);
+    });
 
 TEST(WindowPlatformTest, ARefusedAddressIsNamedWithTheRealFault) {
   host::WindowPlatform platform("quillaby-no-such-opener");
-  for (const auto& [url, fault] : {std::pair<std::string, std::string>{"https://a b", "an address with a space or a control character"},
-                                   {"https:///etc/passwd", "an address without a host"},
-                                   {"ftp://example.org", "not an absolute address"}}) {
+  for (const auto& [url, fault] :
+       {std::pair<std::string, std::string>{"https://a b", "an address with a space or a control character"},
+        {"https:///etc/passwd", "an address without a host"},
+        {"ftp://example.org", "not an absolute address"}}) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(platform.openUrl(url, true)) << url;
     const std::string said = ::testing::internal::GetCapturedStderr();

@@ -63,7 +63,9 @@ struct ButtonCase {
   bool exits = false;                // the application is asked to leave
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what << ": the state " << c.state; }
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << c.what << ": the state " << c.state;
+}
 
 class Buttons : public ::testing::TestWithParam<ButtonCase> {};
 
@@ -225,7 +227,8 @@ struct SwitchCase {
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) {
-  *os << c.what << ": music " << (c.musicOffAfter ? "off" : "on") << ", sounds " << (c.soundOffAfter ? "off" : "on");
+  *os << c.what << ": music " << (c.musicOffAfter ? "off" : "on") << ", sounds "
+      << (c.soundOffAfter ? "off" : "on");
 }
 
 class Switches : public ::testing::TestWithParam<SwitchCase> {};
@@ -360,7 +363,9 @@ struct CardCase {
   int level;  // currentLevel when the card opens
 };
 
-void PrintTo(const CardCase& c, std::ostream* os) { *os << c.what << " (scene " << c.level << ")"; }
+void PrintTo(const CardCase& c, std::ostream* os) {
+  *os << c.what << " (scene " << c.level << ")";
+}
 
 class Card : public ::testing::TestWithParam<CardCase> {};
 
@@ -409,7 +414,9 @@ struct BackdropCase {
   std::vector<std::string> beneath;  // screens under the overlay whose buttons are probed
 };
 
-void PrintTo(const BackdropCase& c, std::ostream* os) { *os << c.what << " (" << c.overlay << ")"; }
+void PrintTo(const BackdropCase& c, std::ostream* os) {
+  *os << c.what << " (" << c.overlay << ")";
+}
 
 class Backdrops : public ::testing::TestWithParam<BackdropCase> {};
 
@@ -496,11 +503,12 @@ TEST(Art, TheAssetCheckerPassesOnTheMenusArtAmongTheGamesArt) {
   }
   // The menus file's symbols and these screens (all of the art: assets.check_shipped).
   std::ostringstream out;
-  EXPECT_EQ(assetcheck::checkAssetsOf(all, out,
-                                      {"menus.json", "Welcome_Quillaby", "Instruction_Quillaby",
-                                       "SettingScreen_Quillaby", "SoundSymbol_Quillaby", "SoundSymbol1_Quillaby",
-                                       "CreditScreen_Quillaby", "ExitScreen_Quillaby", "Tutorial_Quillaby"}),
-            0)
+  EXPECT_EQ(
+      assetcheck::checkAssetsOf(all, out,
+                                {"menus.json", "Welcome_Quillaby", "Instruction_Quillaby",
+                                 "SettingScreen_Quillaby", "SoundSymbol_Quillaby", "SoundSymbol1_Quillaby",
+                                 "CreditScreen_Quillaby", "ExitScreen_Quillaby", "Tutorial_Quillaby"}),
+      0)
       << out.str();
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/quillaby.hpp"
-#include "levels/register.hpp"
 #include "game/step.hpp"
 #include "headless/case_name.hpp"
+#include "levels/register.hpp"
 #include "support/game_world.hpp"
 #include "support/test_links.hpp"
 
@@ -50,7 +50,8 @@ class MenuWorld : public test_support::GameWorld {
     lib.registerClass<Screen_Quillaby>("PauseScreen_Quillaby");
     // Stand-in scenes without art of their own (the real ones need their levels' art).
     for (int n = 1; n <= 10; ++n)
-      lib.registerClass<Step_Quillaby>("Step" + std::to_string(n) + "_Quillaby", engine::ClassArt::DrawnByCode);
+      lib.registerClass<Step_Quillaby>("Step" + std::to_string(n) + "_Quillaby",
+                                       engine::ClassArt::DrawnByCode);
     addTones();
     test_support::useLinks(testLinks());
     startController();

@@ -126,7 +126,8 @@ TEST_F(ModuleTest, AModuleCutShortIsRefusedBeforeTheSystemMapsIt) {
       ADD_FAILURE() << "opened " << cut;
     } catch (const engine::ModuleError& e) {
       EXPECT_THAT(e.what(), HasSubstr("cannot open the module " + cut.string() + ": "));
-      EXPECT_THAT(e.what(), ::testing::AnyOf(HasSubstr("the file is cut short"), HasSubstr("not a shared library")));
+      EXPECT_THAT(e.what(),
+                  ::testing::AnyOf(HasSubstr("the file is cut short"), HasSubstr("not a shared library")));
     }
     EXPECT_FALSE(rt.library().hasClass("FakeClip"));
   }

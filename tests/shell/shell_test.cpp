@@ -183,7 +183,9 @@ struct LoadFailure {
   const char* contents;  // written as Quillaby.so into the scratch folder
 };
 
-void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadFailure& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadFailureTest : public ShellTest, public ::testing::WithParamInterface<LoadFailure> {};
 

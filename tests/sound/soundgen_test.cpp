@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 snd::Buffer sine(double hz, double rate, double seconds) {
   snd::Buffer b(static_cast<std::size_t>(rate * seconds));
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<float>(0.5 * std::sin(snd::kTwoPi * hz * i / rate));
+  for (std::size_t i = 0; i < b.size(); ++i)
+    b[i] = static_cast<float>(0.5 * std::sin(snd::kTwoPi * hz * i / rate));
   return b;
 }
 
@@ -41,7 +42,8 @@ double frequencyOf(const snd::Buffer& b, double rate) {
 }
 
 double rmsOfMiddle(const snd::Buffer& b) {
-  snd::Buffer mid(b.begin() + static_cast<long>(b.size() / 4), b.begin() + static_cast<long>(3 * b.size() / 4));
+  snd::Buffer mid(b.begin() + static_cast<long>(b.size() / 4),
+                  b.begin() + static_cast<long>(3 * b.size() / 4));
   return snd::rmsOf(mid);
 }
 
@@ -85,13 +87,22 @@ class Generator : public ::testing::Test {
   void table(const std::string& speakers, const std::string& who) {
     std::ofstream(dir_ / "recipes" / "voices.json")
         << R"({"speakers": {)" << speakers << R"(}, "sounds": [{"class": "Line_Quillaby", "kind": "voice",
-             "speaker": ")" << who << R"(", "words": "Hello there, friends!"}]})";
+             "speaker": ")"
+        << who << R"(", "words": "Hello there, friends!"}]})";
   }
 
   Outcome generate(std::vector<std::string> extra = {}, std::string flite = QUILLABY_FLITE) {
-    std::vector<std::string> args = {QUILLABY_SOUNDGEN, "--recipes", (dir_ / "recipes").string(),  "--out",
-                                     (dir_ / "out").string(), "--festival", QUILLABY_FESTIVAL, "--flite",
-                                     flite,                  "--espeak", QUILLABY_ESPEAK};
+    std::vector<std::string> args = {QUILLABY_SOUNDGEN,
+                                     "--recipes",
+                                     (dir_ / "recipes").string(),
+                                     "--out",
+                                     (dir_ / "out").string(),
+                                     "--festival",
+                                     QUILLABY_FESTIVAL,
+                                     "--flite",
+                                     flite,
+                                     "--espeak",
+                                     QUILLABY_ESPEAK};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -99,7 +110,8 @@ class Generator : public ::testing::Test {
     std::string errors = (dir_ / "errors.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     Outcome r;
     pid_t pid = 0;
@@ -122,7 +134,8 @@ class Generator : public ::testing::Test {
     engine::PcmData pcm = engine::readWavFile((dir_ / "out" / "Line_Quillaby.wav").string());
     std::vector<float> x;
     for (std::int16_t v : pcm.samples) x.push_back(v / 32768.0f);
-    const int win = snd::kRate / 25, hop = snd::kRate / 100, minLag = snd::kRate / 600, maxLag = snd::kRate / 70;
+    const int win = snd::kRate / 25, hop = snd::kRate / 100, minLag = snd::kRate / 600,
+              maxLag = snd::kRate / 70;
     float peak = 0;
     for (float v : x) peak = std::max(peak, std::fabs(v));
     std::vector<double> found;
@@ -182,7 +195,8 @@ TEST_F(Generator, ABadSpeakerIsNamedWithWhatIsWrong) {
       {R"({"engine": "flite", "voice": "nobody"})", "flite has no voice \"nobody\""},
       {R"({"engine": "flite", "voice": "slt", "formant": 3})", "\"formant\" must be"},
       {R"({"engine": "flite", "voice": "slt", "pitch": 40})", "unknown key(s) \"pitch\""},
-      {R"({"engine": "festival", "voice": "cmu_us_nobody_hts"})", "festival has no voice \"cmu_us_nobody_hts\""},
+      {R"({"engine": "festival", "voice": "cmu_us_nobody_hts"})",
+       "festival has no voice \"cmu_us_nobody_hts\""},
       {R"({"engine": "festival", "voice": "kal_diphone"})", "HTS voice"},
   };
   for (const Case& c : cases) {

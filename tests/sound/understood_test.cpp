@@ -112,7 +112,8 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
   // shared out among a few recognisers working at once.
   constexpr std::size_t kRecognisers = 4;
   std::vector<std::ofstream> lists;
-  for (std::size_t k = 0; k < kRecognisers; ++k) lists.emplace_back(dir / ("lines" + std::to_string(k) + ".ctl"));
+  for (std::size_t k = 0; k < kRecognisers; ++k)
+    lists.emplace_back(dir / ("lines" + std::to_string(k) + ".ctl"));
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const Line& l = lines[n];
     engine::PcmData pcm = engine::readWavFile((dir / (l.assetClass + ".wav")).string());
@@ -133,11 +134,27 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
   std::vector<pid_t> recognisers;
   for (std::size_t k = 0; k < kRecognisers; ++k) {
     const std::string part = std::to_string(k);
-    recognisers.push_back(start({QUILLABY_SPHINX, "-adcin", "yes", "-cepdir", dir.string(), "-cepext", ".raw",
-                                 "-ctl", (dir / ("lines" + part + ".ctl")).string(), "-hyp",
-                                 (dir / ("heard" + part + ".txt")).string(), "-hmm", model + "/en-us", "-lm",
-                                 model + "/en-us.lm.bin", "-dict", model + "/cmudict-en-us.dict", "-samprate",
-                                 "16000", "-logfn", "/dev/null"}));
+    recognisers.push_back(start({QUILLABY_SPHINX,
+                                 "-adcin",
+                                 "yes",
+                                 "-cepdir",
+                                 dir.string(),
+                                 "-cepext",
+                                 ".raw",
+                                 "-ctl",
+                                 (dir / ("lines" + part + ".ctl")).string(),
+                                 "-hyp",
+                                 (dir / ("heard" + part + ".txt")).string(),
+                                 "-hmm",
+                                 model + "/en-us",
+                                 "-lm",
+                                 model + "/en-us.lm.bin",
+                                 "-dict",
+                                 model + "/cmudict-en-us.dict",
+                                 "-samprate",
+                                 "16000",
+                                 "-logfn",
+                                 "/dev/null"}));
   }
   for (pid_t pid : recognisers) EXPECT_EQ(finish(pid), 0) << "pocketsphinx_batch failed";
 
@@ -153,7 +170,8 @@ TEST(SpokenLines, TheRecogniserUnderstandsMostOfTheWords) {
   }
   std::set<std::string> dictionary;
   std::ifstream dict(model + "/cmudict-en-us.dict");
-  for (std::string text; std::getline(dict, text);) dictionary.insert(text.substr(0, text.find_first_of(" (")));
+  for (std::string text; std::getline(dict, text);)
+    dictionary.insert(text.substr(0, text.find_first_of(" (")));
 
   std::map<std::string, std::pair<std::size_t, std::size_t>> bySpeaker;  // understood, said
   std::size_t understood = 0, said = 0;

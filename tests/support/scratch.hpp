@@ -24,8 +24,8 @@ class ScratchDir {
   explicit ScratchDir(const std::string& tag = "test") {
     std::string name = "quillaby-";
     for (const char c : tag) {
-      const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                         c == '_';
+      const bool plain =
+          (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
       name += plain ? c : '_';
     }
     std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
@@ -44,7 +44,9 @@ class ScratchDir {
   ScratchDir& operator=(const ScratchDir&) = delete;
 
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-  [[nodiscard]] std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+  [[nodiscard]] std::filesystem::path operator/(const std::filesystem::path& name) const {
+    return path_ / name;
+  }
   [[nodiscard]] std::string string() const { return path_.string(); }
 
  private:

@@ -85,7 +85,8 @@ class PathInData {
 
 class Checker {
  public:
-  Checker(AssetLibrary& library, std::ostream& out, Scope scope, const std::vector<std::string>* parts = nullptr)
+  Checker(AssetLibrary& library, std::ostream& out, Scope scope,
+          const std::vector<std::string>* parts = nullptr)
       : library_(library), out_(out), scope_(scope), parts_(parts) {}
 
   int run() {
@@ -98,7 +99,8 @@ class Checker {
       try {
         library_.loadPending();
       } catch (const engine::AssetLoadError& e) {
-        for (const auto& f : e.faults()) fault(f.file, (f.jsonPath.empty() ? "" : f.jsonPath + ": ") + f.reason);
+        for (const auto& f : e.faults())
+          fault(f.file, (f.jsonPath.empty() ? "" : f.jsonPath + ": ") + f.reason);
         out_ << "asset check: the symbols and classes were not checked\n";
         return faults_;
       }
@@ -130,8 +132,8 @@ class Checker {
         }
       }
     }
-    out_ << "asset check: " << names.size() << " symbols and classes built, " << checked << " classes checked, "
-         << faults_ << (faults_ == 1 ? " fault" : " faults") << "\n";
+    out_ << "asset check: " << names.size() << " symbols and classes built, " << checked
+         << " classes checked, " << faults_ << (faults_ == 1 ? " fault" : " faults") << "\n";
     return faults_;
   }
 
@@ -275,8 +277,8 @@ int checkAssetsOf(AssetLibrary& library, std::ostream& out, const std::vector<st
   return Checker(library, out, Scope::EveryClass, &parts).run();
 }
 
-int checkAssetFiles(AssetLibrary& library, const std::vector<std::filesystem::path>& files,
-                    std::ostream& out, Scope scope) {
+int checkAssetFiles(AssetLibrary& library, const std::vector<std::filesystem::path>& files, std::ostream& out,
+                    Scope scope) {
   int loadFaults = 0;
   for (const auto& f : files) {
     try {

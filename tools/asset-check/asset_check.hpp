@@ -38,9 +38,9 @@ int checkAssetFiles(engine::AssetLibrary& library, const std::vector<std::filesy
 
 // The command line: quillaby-asset-check [FILE_OR_FOLDER...]. Folders (the source assets/ folder
 // when none is given) are the whole art, checked against every class (Scope::EveryClass); with
-// single files, the classes whose symbols they hold. `registerClasses` fills the registry before the check and may throw to
-// say it could not (the message is printed). Returns the exit code: 0 when all is well, 1 with
-// faults, 2 for a bad command line or classes that could not be registered.
+// single files, the classes whose symbols they hold. `registerClasses` fills the registry before the check
+// and may throw to say it could not (the message is printed). Returns the exit code: 0 when all is well, 1
+// with faults, 2 for a bad command line or classes that could not be registered.
 int assetCheckMain(int argc, char** argv, const std::function<void(engine::AssetLibrary&)>& registerClasses,
                    const std::filesystem::path& defaultFolder);
 

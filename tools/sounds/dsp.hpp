@@ -224,8 +224,8 @@ inline void trimSilence(Buffer& b, float threshold, double keepLead = 0.005, dou
 // frequency in it by that factor: pitch and resonances together, as a smaller body would.
 inline Buffer resample(const Buffer& in, double fromRate, double toRate) {
   if (in.empty() || fromRate == toRate) return in;
-  const double step = fromRate / toRate;                      // input frames per output frame
-  const double cutoff = 0.95 * std::min(1.0, 1.0 / step);     // of the input's Nyquist
+  const double step = fromRate / toRate;                        // input frames per output frame
+  const double cutoff = 0.95 * std::min(1.0, 1.0 / step);       // of the input's Nyquist
   const int half = static_cast<int>(std::ceil(16.0 / cutoff));  // taps each side, in input frames
   // The kernel, tabulated at kFine points an input frame and read with linear interpolation.
   constexpr int kFine = 512;
@@ -282,7 +282,9 @@ inline void shake(Buffer& b, double rate, double delay, double depth) {
     const double at = static_cast<double>(i) - swing * (1 - std::cos(phase));
     const long j = static_cast<long>(std::floor(at));
     const double f = at - static_cast<double>(j);
-    auto sample = [&](long k) { return k >= 0 && k < static_cast<long>(dry.size()) ? dry[static_cast<std::size_t>(k)] : 0.0f; };
+    auto sample = [&](long k) {
+      return k >= 0 && k < static_cast<long>(dry.size()) ? dry[static_cast<std::size_t>(k)] : 0.0f;
+    };
     const double x = sample(j) * (1 - f) + sample(j + 1) * f;
     b[i] = static_cast<float>(x * (1 - depth * (0.5 - 0.5 * std::cos(phase))));
   }

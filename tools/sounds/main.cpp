@@ -65,15 +65,15 @@ Options parseArgs(int argc, char** argv) {
       std::stringstream list(value());
       for (std::string name; std::getline(list, name, ',');)
         if (!name.empty()) o.only.insert(name);
-    }
-    else if (a == "--jobs")
+    } else if (a == "--jobs")
       o.jobs = std::stoi(value());
     else
       throw RecipeError("unknown option " + a);
   }
   if (o.recipes.empty() || o.out.empty() || o.espeak.empty() || o.festival.empty() || o.flite.empty())
     throw RecipeError(
-        "usage: quillaby_soundgen --recipes DIR --out DIR --festival PATH --flite PATH --espeak PATH [--stamp FILE] "
+        "usage: quillaby_soundgen --recipes DIR --out DIR --festival PATH --flite PATH --espeak PATH "
+        "[--stamp FILE] "
         "[--jobs N] [--only CLASS,...] [--unshifted]");
   return o;
 }
@@ -228,7 +228,8 @@ int run(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
   Options o = parseArgs(argc, argv);
   const std::pair<const std::string*, const char*> programs[] = {
-      {&o.festival, "festival (the Debian packages festival and festvox-us-slt-hts): the teacher speaks with it"},
+      {&o.festival,
+       "festival (the Debian packages festival and festvox-us-slt-hts): the teacher speaks with it"},
       {&o.flite, "flite (the Debian package flite): the children speak with it"},
       {&o.espeak, "espeak-ng (the Debian package espeak-ng): the crowds speak with it"}};
   for (const auto& [path, what] : programs)

@@ -59,7 +59,7 @@ enum class Engine { Festival, Flite, Espeak };
 struct Speaker {
   std::string name;
   Engine engine = Engine::Flite;
-  std::string voice;  // the engine's voice: "cmu_us_slt_arctic_hts", "slt", "en-us+f4"
+  std::string voice;   // the engine's voice: "cmu_us_slt_arctic_hts", "slt", "en-us+f4"
   double tempo = 1.0;  // festival and flite: pace against the voice's own, above 1 quicker
   // flite: the pitch heard, in Hz (0 keeps the voice's own), and how far it moves around it.
   double f0 = 0, f0Range = 0;
@@ -111,8 +111,8 @@ Speaker varied(const Speaker& s, double pitchSpread, double tempoSpread, Rng& rn
 // Runs `program` with the argument vector `args` (args[0] its name; no shell), its standard
 // output into `stdoutPath` (empty: thrown away). Throws RecipeError(where + ": " + what) when it
 // fails.
-void runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& stdoutPath,
-                const std::string& what, const std::string& where);
+void runProgram(const std::string& program, const std::vector<std::string>& args,
+                const std::string& stdoutPath, const std::string& what, const std::string& where);
 
 // Reads one entry of a "speakers" table.
 Speaker readSpeaker(const std::string& name, const Params& p);

@@ -80,15 +80,16 @@ Buffer readTake(const std::string& path, const std::string& who, const std::stri
 
 }  // namespace
 
-void runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& stdoutPath,
-                const std::string& what, const std::string& where) {
+void runProgram(const std::string& program, const std::vector<std::string>& args,
+                const std::string& stdoutPath, const std::string& what, const std::string& where) {
   std::vector<std::string> copy = args;
   std::vector<char*> argv;
   for (std::string& a : copy) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.empty() ? "/dev/null" : stdoutPath.c_str(),
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                   stdoutPath.empty() ? "/dev/null" : stdoutPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -117,7 +118,8 @@ Buffer speak(Context& ctx, const Speaker& speaker, const std::string& words, dou
   switch (speaker.engine) {
     case Engine::Espeak: {
       who = "espeak-ng";
-      std::string speed = std::to_string(std::max(80, static_cast<int>(std::lround(speaker.speed * speedFactor))));
+      std::string speed =
+          std::to_string(std::max(80, static_cast<int>(std::lround(speaker.speed * speedFactor))));
       runProgram(ctx.espeak,
                  {"espeak-ng", "-v", speaker.voice, "-p", std::to_string(speaker.pitch), "-s", speed, "-g",
                   std::to_string(speaker.gap), "-w", path, words},
@@ -127,7 +129,12 @@ Buffer speak(Context& ctx, const Speaker& speaker, const std::string& words, dou
     case Engine::Flite: {
       who = "flite";
       // Made slower and lower by the formant factor: reading it faster brings both back.
-      std::vector<std::string> args = {"flite", "-voice", speaker.voice, "-o", path, "--setf",
+      std::vector<std::string> args = {"flite",
+                                       "-voice",
+                                       speaker.voice,
+                                       "-o",
+                                       path,
+                                       "--setf",
                                        "duration_stretch=" + fixed(formant / pace)};
       if (child && speaker.f0 > 0) {
         args.insert(args.end(), {"--setf", "int_f0_target_mean=" + fixed(speaker.f0 / formant)});
@@ -146,8 +153,8 @@ Buffer speak(Context& ctx, const Speaker& speaker, const std::string& words, dou
       {
         std::ofstream out(script);
         out << "(voice_" << speaker.voice << ")\n"
-            << "(set! hts_engine_params (append " << speaker.voice << "::hts_engine_params (list (list \"-r\" "
-            << fixed(pace) << "))))\n"
+            << "(set! hts_engine_params (append " << speaker.voice
+            << "::hts_engine_params (list (list \"-r\" " << fixed(pace) << "))))\n"
             << "(set! line (Utterance Text " << schemeString(words) << "))\n"
             << "(utt.synth line)\n"
             << "(utt.save.wave line " << schemeString(path) << " 'riff)\n";
@@ -175,7 +182,8 @@ Speaker varied(const Speaker& s, double pitchSpread, double tempoSpread, Rng& rn
   switch (s.engine) {
     case Engine::Espeak:
       v.pitch = std::clamp(s.pitch + rng.range(-steps, steps), 0, 99);
-      if (tempoSpread > 0) v.speed = static_cast<int>(s.speed * rng.uniform(1 - tempoSpread, 1 + tempoSpread));
+      if (tempoSpread > 0)
+        v.speed = static_cast<int>(s.speed * rng.uniform(1 - tempoSpread, 1 + tempoSpread));
       break;
     case Engine::Flite:
       if (s.f0 > 0) v.f0 = s.f0 * rng.uniform(1 - pitchSpread, 1 + pitchSpread);
@@ -196,7 +204,8 @@ Speaker readSpeaker(const std::string& name, const Params& p) {
   s.voice = p.text("voice");
   if (s.voice.empty() || s.voice[0] == '-') p.fail("bad \"voice\"");
   auto inRange = [&](const char* key, double value, double lo, double hi) {
-    if (value < lo || value > hi) p.fail("\"" + std::string(key) + "\" must be " + fixed(lo) + " to " + fixed(hi));
+    if (value < lo || value > hi)
+      p.fail("\"" + std::string(key) + "\" must be " + fixed(lo) + " to " + fixed(hi));
     return value;
   };
   if (engine == "espeak-ng") {
@@ -234,7 +243,8 @@ Buffer chorus(Context& ctx, const Speaker& group, const std::string& words, doub
               const Params& p, Rng& rng) {
   Buffer mix;
   for (const std::string& member : group.chorus) {
-    Buffer take = speak(ctx, varied(findSpeaker(ctx, member, p), 0.06, 0.07, rng), words, speedFactor, p.where());
+    Buffer take =
+        speak(ctx, varied(findSpeaker(ctx, member, p), 0.06, 0.07, rng), words, speedFactor, p.where());
     trimSilence(take, 0.02f, 0.0, 0.02);
     normalize(take, 1.0f);
     addAt(mix, take, static_cast<long>(framesOf(rng.uniform(0.0, 0.07))),

@@ -43,7 +43,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject& operator=(const DisplayObject&) = delete;
 
   [[nodiscard]] Kind kind() const { return kind_; }
-  [[nodiscard]] bool isContainer() const { return kind_ == Kind::Container || kind_ == Kind::Clip || kind_ == Kind::Stage; }
+  [[nodiscard]] bool isContainer() const {
+    return kind_ == Kind::Container || kind_ == Kind::Clip || kind_ == Kind::Stage;
+  }
 
   // --- identity and place in the tree
   [[nodiscard]] const std::string& name() const { return name_; }
@@ -88,8 +90,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setButtonMode(bool v) { buttonMode_ = v; }
 
   // --- geometry
-  [[nodiscard]] Matrix matrix() const;                // local to parent
-  [[nodiscard]] Matrix concatenatedMatrix() const;    // local to the topmost ancestor
+  [[nodiscard]] Matrix matrix() const;              // local to parent
+  [[nodiscard]] Matrix concatenatedMatrix() const;  // local to the topmost ancestor
   [[nodiscard]] Point localToGlobal(Point local) const;
   [[nodiscard]] Point globalToLocal(Point global) const;
   // Bounds of what this object draws, in the coordinate space of `space` (nullptr: the topmost

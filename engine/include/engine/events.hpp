@@ -20,10 +20,10 @@ enum class EventType {
   MouseOut,
   Click,
   EnterFrame,
-  KeyDown,            // on the stage; key "back" for Escape and the Android back key
-  Activate,           // on the stage: the application came to the front
-  Deactivate,         // on the stage: the application went to the background or lost focus
-  OrientationChanging // on the stage; preventDefault() refuses the change
+  KeyDown,             // on the stage; key "back" for Escape and the Android back key
+  Activate,            // on the stage: the application came to the front
+  Deactivate,          // on the stage: the application went to the background or lost focus
+  OrientationChanging  // on the stage; preventDefault() refuses the change
 };
 
 const char* eventTypeName(EventType type);
@@ -32,9 +32,9 @@ struct Event {
   EventType type = EventType::EnterFrame;
   std::shared_ptr<DisplayObject> target;  // held for the whole dispatch
   DisplayObject* currentTarget = nullptr;
-  Point stagePoint;           // pointer events
-  std::string key;            // KeyDown
-  std::string orientation;    // OrientationChanging: "default", "upsideDown", "rotatedLeft", "rotatedRight"
+  Point stagePoint;         // pointer events
+  std::string key;          // KeyDown
+  std::string orientation;  // OrientationChanging: "default", "upsideDown", "rotatedLeft", "rotatedRight"
   bool bubbles = false;
 
   void stopPropagation() { propagationStopped = true; }

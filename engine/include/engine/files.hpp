@@ -10,9 +10,9 @@
 namespace engine {
 
 // The most each kind of file may hold.
-inline constexpr std::size_t kAssetFileLimit = 32u << 20;     // one JSON file of art
-inline constexpr std::size_t kSettingsFileLimit = 1u << 20;   // a settings file
-inline constexpr std::size_t kRecordingFileLimit = 64u << 20; // one WAV recording
+inline constexpr std::size_t kAssetFileLimit = 32u << 20;      // one JSON file of art
+inline constexpr std::size_t kSettingsFileLimit = 1u << 20;    // a settings file
+inline constexpr std::size_t kRecordingFileLimit = 64u << 20;  // one WAV recording
 
 // Reads the file into `text`. Returns "" when it was read, else why not: "cannot read the file:
 // it is a folder", "cannot read the file: Permission denied", "the file is larger than 1 MB, the

@@ -56,8 +56,8 @@ struct Matrix {
   }
   // this * other: apply other first, then this.
   [[nodiscard]] Matrix operator*(const Matrix& o) const {
-    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   [[nodiscard]] Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   [[nodiscard]] double determinant() const { return a * d - b * c; }
@@ -82,9 +82,7 @@ struct Matrix {
     return {l, t, rr - l, bb - t};
   }
   // Largest axis scale, used to pick the resolution a drawing is rasterised at.
-  [[nodiscard]] double maxScale() const {
-    return std::max(std::hypot(a, b), std::hypot(c, d));
-  }
+  [[nodiscard]] double maxScale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
 };
 
 }  // namespace engine

@@ -49,8 +49,8 @@ class MovieClip : public DisplayObjectContainer {
   void addFrameScript(int frame, std::function<void()> fn);
 
   // --- the tick's phases, driven by the Stage (see Stage::tick)
-  void advancePhase();  // step 1: move one frame if playing; drop children whose span ended
-  void buildPhase();    // step 3: build children whose span began; move animated children
+  void advancePhase();       // step 1: move one frame if playing; drop children whose span ended
+  void buildPhase();         // step 3: build children whose span began; move animated children
   bool takePendingScript();  // step 4: whether the frame entered still owes its script
   void runFrameScript();
 

@@ -15,7 +15,6 @@ namespace engine {
 // absolute http or https, name a host, and hold no space or control character.
 std::string webAddressFault(const std::string& address);
 
-
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -26,7 +25,8 @@ class Platform {
   virtual void exitApplication() = 0;
   virtual void trackScreenView(const std::string& trackingId, const std::string& name) = 0;
   // A picture of `subtree` at stage scale, width x height, over an opaque ground.
-  virtual std::shared_ptr<BitmapData> snapshot(DisplayObject& subtree, int width, int height, Color ground) = 0;
+  virtual std::shared_ptr<BitmapData> snapshot(DisplayObject& subtree, int width, int height,
+                                               Color ground) = 0;
   // The screen's size in pixels and whether the device has an ARM processor.
   virtual int screenWidth() const { return 800; }
   virtual int screenHeight() const { return 480; }

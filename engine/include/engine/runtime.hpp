@@ -98,7 +98,9 @@ class Runtime {
   Runtime* previous_ = nullptr;
 };
 
-inline Runtime& runtime() { return Runtime::current(); }
+inline Runtime& runtime() {
+  return Runtime::current();
+}
 
 // Parses the next of the library's art files still waiting (AssetLibrary::loadNextPending); a
 // file with faults has each reported as a game error ("assets: FILE: PATH: REASON"). Returns

@@ -20,7 +20,10 @@ class Stage : public DisplayObjectContainer {
 
   [[nodiscard]] double stageWidth() const { return width_; }
   [[nodiscard]] double stageHeight() const { return height_; }
-  void setStageSize(double w, double h) { width_ = w; height_ = h; }
+  void setStageSize(double w, double h) {
+    width_ = w;
+    height_ = h;
+  }
   [[nodiscard]] int frameRate() const { return frameRate_; }
   void setFrameRate(int fps) { frameRate_ = fps > 0 ? fps : 25; }
 
@@ -50,7 +53,6 @@ class Stage : public DisplayObjectContainer {
   void deactivate();
   // Returns false when a listener refused the change.
   bool orientationChanging(const std::string& orientation);
-
 
  private:
   void dispatchPointer(EventType type, const DisplayObjectPtr& target);

@@ -42,11 +42,11 @@ struct TextFieldSpec {
 struct Span {
   enum class Kind { Drawing, Text, Instance };
   Kind kind = Kind::Drawing;
-  int first = 1, last = 1;  // frames, inclusive
-  std::string name;         // instance name; may be empty for a drawing
-  std::string ref;          // drawing name or symbol name
-  DrawingPtr drawing;       // resolved by the loader for Kind::Drawing
-  TextFieldSpec text;       // Kind::Text
+  int first = 1, last = 1;     // frames, inclusive
+  std::string name;            // instance name; may be empty for a drawing
+  std::string ref;             // drawing name or symbol name
+  DrawingPtr drawing;          // resolved by the loader for Kind::Drawing
+  TextFieldSpec text;          // Kind::Text
   std::vector<Keyframe> keys;  // at least one, the first at `first`, ascending
   bool mouseEnabled = true;
   bool mouseChildren = true;

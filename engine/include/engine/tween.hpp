@@ -15,7 +15,7 @@ enum class Easing {
   RegularEaseIn,   // quadratic
   RegularEaseOut,  // quadratic
   RegularEaseInOut,
-  BackEaseOut,     // overshoots a little, then settles
+  BackEaseOut,  // overshoots a little, then settles
   StrongEaseOut,
 };
 
@@ -28,8 +28,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // pass the owner's Lifetime so that a tween never calls into a scene that has been left (an
   // empty `life` makes a tween that nothing ends).
   static std::shared_ptr<Tween> create(DisplayObjectPtr target, TweenProperty property, Easing easing,
-                                       double begin, double finish, double seconds,
-                                       std::weak_ptr<void> life);
+                                       double begin, double finish, double seconds, std::weak_ptr<void> life);
   ~Tween();
 
   // Starts from `begin` (again, if it was running).

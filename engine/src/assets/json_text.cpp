@@ -89,7 +89,7 @@ class Builder : public nlohmann::json_sax<json> {
     json* value;           // the object or array being filled
     json* slot = nullptr;  // an object's: where the value of the last key goes
     std::string key;
-    bool keyed = false;    // an object's: a key has been read
+    bool keyed = false;  // an object's: a key has been read
   };
 
   // Where the next value goes: the root, the slot of the last key, or the end of an array.

@@ -101,14 +101,16 @@ void AssetLibrary::loadOnFirstUse(const std::filesystem::path& fileOrFolder) {
       continue;
     }
     auto claim = [&](const std::vector<std::string>& list, std::map<std::string, std::string>& taken,
-                     bool loaded(const AssetLibrary&, const std::string&), const char* table, const char* what) {
+                     bool loaded(const AssetLibrary&, const std::string&), const char* table,
+                     const char* what) {
       for (const auto& n : list) {
         const std::string where = std::string("/") + table + jsonPointerStep(n);
         if (auto it = taken.find(n); it != taken.end()) {
           faults.push_back({file.name, where,
                             std::string("the ") + what + " \"" + n + "\" is also defined in " + it->second});
         } else if (loaded(*this, n)) {
-          faults.push_back({file.name, where, std::string("the ") + what + " \"" + n + "\" is already loaded"});
+          faults.push_back(
+              {file.name, where, std::string("the ") + what + " \"" + n + "\" is already loaded"});
         } else {
           taken.emplace(n, file.name);
         }
@@ -153,7 +155,8 @@ void AssetLibrary::parseWaiting(std::vector<std::size_t> files) const {
       const auto& ref = batch.references[r];
       const Span& span = ref.owner->layers[ref.layer].spans[ref.span];
       if (span.kind != Span::Kind::Drawing) continue;
-      if (auto it = waitingDrawings_.find(span.ref); it != waitingDrawings_.end() && inBatch.insert(it->second).second)
+      if (auto it = waitingDrawings_.find(span.ref);
+          it != waitingDrawings_.end() && inBatch.insert(it->second).second)
         files.push_back(it->second);
     }
   }

@@ -6,9 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-
 #include <filesystem>
+#include <fstream>
 
 #include "engine/audio_wav.hpp"
 #include "engine/files.hpp"

@@ -46,12 +46,30 @@ std::string DisplayObject::path() const {
   return out;
 }
 
-void DisplayObject::setX(double v) { t_.x = v; transformTakenByCode_ = true; }
-void DisplayObject::setY(double v) { t_.y = v; transformTakenByCode_ = true; }
-void DisplayObject::setScaleX(double v) { t_.scaleX = v; transformTakenByCode_ = true; }
-void DisplayObject::setScaleY(double v) { t_.scaleY = v; transformTakenByCode_ = true; }
-void DisplayObject::setRotation(double v) { t_.rotation = v; transformTakenByCode_ = true; }
-void DisplayObject::setAlpha(double v) { t_.alpha = std::clamp(v, 0.0, 1.0); transformTakenByCode_ = true; }
+void DisplayObject::setX(double v) {
+  t_.x = v;
+  transformTakenByCode_ = true;
+}
+void DisplayObject::setY(double v) {
+  t_.y = v;
+  transformTakenByCode_ = true;
+}
+void DisplayObject::setScaleX(double v) {
+  t_.scaleX = v;
+  transformTakenByCode_ = true;
+}
+void DisplayObject::setScaleY(double v) {
+  t_.scaleY = v;
+  transformTakenByCode_ = true;
+}
+void DisplayObject::setRotation(double v) {
+  t_.rotation = v;
+  transformTakenByCode_ = true;
+}
+void DisplayObject::setAlpha(double v) {
+  t_.alpha = std::clamp(v, 0.0, 1.0);
+  transformTakenByCode_ = true;
+}
 
 Matrix DisplayObject::matrix() const {
   return Matrix::fromTransform(t_.x, t_.y, t_.scaleX, t_.scaleY, t_.rotation);
@@ -63,8 +81,12 @@ Matrix DisplayObject::concatenatedMatrix() const {
   return m;
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().apply(local); }
-Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().apply(global); }
+Point DisplayObject::localToGlobal(Point local) const {
+  return concatenatedMatrix().apply(local);
+}
+Point DisplayObject::globalToLocal(Point global) const {
+  return concatenatedMatrix().inverted().apply(global);
+}
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
   Matrix toSpace = concatenatedMatrix();
@@ -123,8 +145,8 @@ void DisplayObject::dispatchHere(Event& event) {
   const auto snapshot = listeners_;
   for (const auto& entry : snapshot) {
     if (entry.type != event.type) continue;
-    const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                        [&](const Entry& e) { return e.fn == entry.fn; });
+    const bool stillThere =
+        std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.fn == entry.fn; });
     if (!stillThere) continue;
     event.currentTarget = this;
     Runtime::current().guard(eventTypeName(event.type), [&] { (*entry.fn)(event); });
@@ -140,13 +162,21 @@ void Shape::setDrawing(DrawingPtr d) {
   bumpContent();
 }
 
-Rect Shape::localBounds() const { return drawing_ ? drawing_->bounds() : Rect{}; }
-bool Shape::hitsShape(Point local) const { return drawing_ && drawing_->hitTest(local); }
+Rect Shape::localBounds() const {
+  return drawing_ ? drawing_->bounds() : Rect{};
+}
+bool Shape::hitsShape(Point local) const {
+  return drawing_ && drawing_->hitTest(local);
+}
 
 TextField::TextField() : DisplayObject(Kind::Text) {}
 
 TextField::TextField(const TextFieldSpec& spec)
-    : DisplayObject(Kind::Text), text_(spec.text), style_(spec.style), width_(spec.width), height_(spec.height) {}
+    : DisplayObject(Kind::Text),
+      text_(spec.text),
+      style_(spec.style),
+      width_(spec.width),
+      height_(spec.height) {}
 
 void TextField::setText(std::string text) {
   if (text == text_) return;
@@ -165,7 +195,8 @@ void TextField::setSize(double w, double h) {
   bumpContent();
 }
 
-Bitmap::Bitmap(std::shared_ptr<const BitmapData> data) : DisplayObject(Kind::Bitmap), data_(std::move(data)) {}
+Bitmap::Bitmap(std::shared_ptr<const BitmapData> data)
+    : DisplayObject(Kind::Bitmap), data_(std::move(data)) {}
 
 void Bitmap::setData(std::shared_ptr<const BitmapData> d) {
   data_ = std::move(d);
@@ -204,7 +235,8 @@ DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
   if (!child) throw std::invalid_argument(path() + ": addChild of nothing");
   for (const DisplayObject* p = this; p; p = p->parent_) {
-    if (p == child.get()) throw std::invalid_argument(path() + ": cannot add " + child->path() + " inside itself");
+    if (p == child.get())
+      throw std::invalid_argument(path() + ": cannot add " + child->path() + " inside itself");
   }
   if (child->parent_) child->parent_->removeChild(child.get());
   const int n = numChildren();
@@ -269,7 +301,9 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   children_.insert(children_.begin() + index, keep);
 }
 
-void DisplayObjectContainer::bringToFront(const DisplayObject* child) { setChildIndex(child, numChildren()); }
+void DisplayObjectContainer::bringToFront(const DisplayObject* child) {
+  setChildIndex(child, numChildren());
+}
 
 bool DisplayObjectContainer::contains(const DisplayObject* descendant) const {
   for (const DisplayObject* o = descendant; o; o = o->parent()) {

@@ -35,9 +35,13 @@ void MovieClip::attachSymbol(SymbolPtr symbol, const AssetLibrary* library) {
   updateActive();
 }
 
-std::string MovieClip::symbolName() const { return symbol_ ? symbol_->name : "MovieClip"; }
+std::string MovieClip::symbolName() const {
+  return symbol_ ? symbol_->name : "MovieClip";
+}
 
-int MovieClip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
+int MovieClip::totalFrames() const {
+  return symbol_ ? symbol_->frames : 1;
+}
 
 void MovieClip::play() {
   playing_ = true;
@@ -62,22 +66,33 @@ void MovieClip::gotoAndStop(const std::string& label, std::source_location calle
 }
 
 void MovieClip::nextFrame() {
-  if (frame_ < totalFrames()) gotoAndStop(frame_ + 1);
-  else stop();
+  if (frame_ < totalFrames())
+    gotoAndStop(frame_ + 1);
+  else
+    stop();
 }
 
 void MovieClip::prevFrame() {
-  if (frame_ > 1) gotoAndStop(frame_ - 1);
-  else stop();
+  if (frame_ > 1)
+    gotoAndStop(frame_ - 1);
+  else
+    stop();
 }
 
-std::string MovieClip::currentLabel() const { return symbol_ ? symbol_->labelAt(frame_) : std::string(); }
-std::string MovieClip::currentFrameLabel() const { return symbol_ ? symbol_->labelOn(frame_) : std::string(); }
-bool MovieClip::hasLabel(const std::string& label) const { return symbol_ && symbol_->frameOf(label) != 0; }
+std::string MovieClip::currentLabel() const {
+  return symbol_ ? symbol_->labelAt(frame_) : std::string();
+}
+std::string MovieClip::currentFrameLabel() const {
+  return symbol_ ? symbol_->labelOn(frame_) : std::string();
+}
+bool MovieClip::hasLabel(const std::string& label) const {
+  return symbol_ && symbol_->frameOf(label) != 0;
+}
 
 void MovieClip::addFrameScript(int frame, std::function<void()> fn) {
   if (frame < 1) {
-    Runtime::current().reportError(symbolName() + ": a frame script cannot go on frame " + std::to_string(frame));
+    Runtime::current().reportError(symbolName() + ": a frame script cannot go on frame " +
+                                   std::to_string(frame));
     return;
   }
   scripts_[frame] = std::move(fn);
@@ -93,7 +108,8 @@ int MovieClip::resolveFrame(int frame, const std::string* label, std::source_loc
       std::to_string(frame_) + "): " +
       (label ? "no label \"" + *label + "\""
              : "frame " + std::to_string(frame) + " is outside 1.." + std::to_string(totalFrames())) +
-      ", asked by " + caller.function_name() + " at " + caller.file_name() + ":" + std::to_string(caller.line());
+      ", asked by " + caller.function_name() + " at " + caller.file_name() + ":" +
+      std::to_string(caller.line());
   auto& rt = Runtime::current();
   if (rt.options().strictTimeline) throw ElementError(message);
   rt.reportErrorOnce(symbolName() + "/" + (label ? *label : std::to_string(frame)), message);
@@ -101,7 +117,7 @@ int MovieClip::resolveFrame(int frame, const std::string* label, std::source_loc
 }
 
 void MovieClip::gotoFrame(int frame, bool play) {
-  if (frame == 0) return;  // reported by resolveFrame
+  if (frame == 0) return;          // reported by resolveFrame
   auto self = shared_from_this();  // a script may drop the last other reference to this clip
   playing_ = play;
   const bool arrives = frame != frame_ || scriptPending_;
@@ -129,7 +145,8 @@ void MovieClip::advancePhase() {
 
 bool MovieClip::nextFrameKeepsChildren() const {
   // The children stand as built for the frame before, and no span begins or ends between them.
-  return frame_ > 1 && builtFrame_ == frame_ - 1 && !symbol_->frameChanges().changed[static_cast<std::size_t>(frame_)];
+  return frame_ > 1 && builtFrame_ == frame_ - 1 &&
+         !symbol_->frameChanges().changed[static_cast<std::size_t>(frame_)];
 }
 
 void MovieClip::buildPhase() {
@@ -222,7 +239,8 @@ DisplayObjectPtr MovieClip::makeChild(const Span& span, int depth) {
   child->applyTimelineTransform(span.transformAt(frame_));
   child->setVisible(span.visible);
   child->setMouseEnabled(span.mouseEnabled);
-  if (child->isContainer()) static_cast<DisplayObjectContainer*>(child.get())->setMouseChildren(span.mouseChildren);
+  if (child->isContainer())
+    static_cast<DisplayObjectContainer*>(child.get())->setMouseChildren(span.mouseChildren);
   if (span.glow) {
     GlowFilter g;
     g.color = span.glow->color;

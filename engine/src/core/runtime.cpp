@@ -35,7 +35,9 @@ Runtime& Runtime::current() {
   return *g_current;
 }
 
-bool Runtime::exists() { return g_current != nullptr; }
+bool Runtime::exists() {
+  return g_current != nullptr;
+}
 
 void Runtime::setPlatform(std::shared_ptr<Platform> p) {
   if (p) platform_ = std::move(p);

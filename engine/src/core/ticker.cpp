@@ -6,8 +6,8 @@ namespace engine {
 
 bool Ticker::add(const void* source, std::weak_ptr<void> life, ListenerKey key, std::function<void()> fn) {
   if (has(source, key)) return false;
-  entries_.push_back(std::make_shared<Entry>(Entry{source, std::move(life), key,
-                                                   std::make_shared<std::function<void()>>(std::move(fn))}));
+  entries_.push_back(std::make_shared<Entry>(
+      Entry{source, std::move(life), key, std::make_shared<std::function<void()>>(std::move(fn))}));
   return true;
 }
 

@@ -6,14 +6,19 @@ namespace engine {
 
 namespace {
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 
 double shape(Ease e, double t) {
   switch (e) {
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - (1 - t) * (1 - t);
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - (1 - t) * (1 - t);
     case Ease::Linear:
-    case Ease::None: return t;
+    case Ease::None:
+      return t;
   }
   return t;
 }
@@ -34,8 +39,12 @@ Transform Span::transformAt(int frame) const {
   const double t = shape(from->tween, double(frame - from->frame) / double(to->frame - from->frame));
   const Transform& a = from->transform;
   const Transform& b = to->transform;
-  return {lerp(a.x, b.x, t),           lerp(a.y, b.y, t),          lerp(a.scaleX, b.scaleX, t),
-          lerp(a.scaleY, b.scaleY, t), lerp(a.rotation, b.rotation, t), lerp(a.alpha, b.alpha, t)};
+  return {lerp(a.x, b.x, t),
+          lerp(a.y, b.y, t),
+          lerp(a.scaleX, b.scaleX, t),
+          lerp(a.scaleY, b.scaleY, t),
+          lerp(a.rotation, b.rotation, t),
+          lerp(a.alpha, b.alpha, t)};
 }
 
 bool Span::animated() const {

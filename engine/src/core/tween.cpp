@@ -9,22 +9,27 @@ namespace engine {
 double ease(Easing e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Easing::Linear: return t;
-    case Easing::RegularEaseIn: return t * t;
-    case Easing::RegularEaseOut: return t * (2 - t);
-    case Easing::RegularEaseInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Easing::Linear:
+      return t;
+    case Easing::RegularEaseIn:
+      return t * t;
+    case Easing::RegularEaseOut:
+      return t * (2 - t);
+    case Easing::RegularEaseInOut:
+      return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Easing::BackEaseOut: {
       constexpr double s = 1.70158;
       const double u = t - 1;
       return u * u * ((s + 1) * u + s) + 1;
     }
-    case Easing::StrongEaseOut: return 1 - std::pow(1 - t, 5);
+    case Easing::StrongEaseOut:
+      return 1 - std::pow(1 - t, 5);
   }
   return t;
 }
 
-std::shared_ptr<Tween> Tween::create(DisplayObjectPtr target, TweenProperty property, Easing easing, double begin,
-                                     double finish, double seconds, std::weak_ptr<void> life) {
+std::shared_ptr<Tween> Tween::create(DisplayObjectPtr target, TweenProperty property, Easing easing,
+                                     double begin, double finish, double seconds, std::weak_ptr<void> life) {
   std::shared_ptr<Tween> t(new Tween());
   t->target_ = std::move(target);
   t->property_ = property;
@@ -83,12 +88,24 @@ void Tween::step() {
 void Tween::apply(double value) {
   if (!target_) return;
   switch (property_) {
-    case TweenProperty::X: target_->setX(value); break;
-    case TweenProperty::Y: target_->setY(value); break;
-    case TweenProperty::ScaleX: target_->setScaleX(value); break;
-    case TweenProperty::ScaleY: target_->setScaleY(value); break;
-    case TweenProperty::Rotation: target_->setRotation(value); break;
-    case TweenProperty::Alpha: target_->setAlpha(value); break;
+    case TweenProperty::X:
+      target_->setX(value);
+      break;
+    case TweenProperty::Y:
+      target_->setY(value);
+      break;
+    case TweenProperty::ScaleX:
+      target_->setScaleX(value);
+      break;
+    case TweenProperty::ScaleY:
+      target_->setScaleY(value);
+      break;
+    case TweenProperty::Rotation:
+      target_->setRotation(value);
+      break;
+    case TweenProperty::Alpha:
+      target_->setAlpha(value);
+      break;
   }
 }
 

@@ -155,7 +155,8 @@ PicturePtr RasterCache::standIn(const DrawingPtr& drawing, PictureScale scale) {
     const Picture& p = *it->second.picture;
     const double ratio = std::sqrt(p.scaleX / scale.x * (p.scaleY / scale.y));
     // The smallest step at least as fine as the one asked for, else the finest below it.
-    const bool better = !best || (ratio >= 1 ? bestRatio < 1 || ratio < bestRatio : bestRatio < 1 && ratio > bestRatio);
+    const bool better =
+        !best || (ratio >= 1 ? bestRatio < 1 || ratio < bestRatio : bestRatio < 1 && ratio > bestRatio);
     if (better) {
       best = &it->second;
       bestKey = key;

@@ -16,7 +16,6 @@ namespace engine {
 
 namespace {
 
-
 // Why a file could not be written there, when it can be told before trying.
 std::string folderProblem(const std::string& path) {
   namespace fs = std::filesystem;

@@ -31,7 +31,7 @@ struct Picture {
   // and pixels per local unit across and down.
   double originX = 0, originY = 0;
   double scaleX = 1, scaleY = 1;
-  std::uint64_t id = 0;  // unique for the life of the process (the compositors key textures by it)
+  std::uint64_t id = 0;       // unique for the life of the process (the compositors key textures by it)
   std::vector<RowSpan> rows;  // each row's coloured stretch (measureRows), so clear pixels cost nothing
 
   [[nodiscard]] double localWidth() const { return width / scaleX; }
