@@ -128,13 +128,12 @@ def faces():
         ),
         # The ear band the class wears at the fair (Level 4).
         "earBand": drawing(ear_band_items()),
-        # The friendship band that Level 3 ties round a wrist: red, yellow, green and blue.
+        # The friendship band that Level 3 ties round a wrist: the pink band of the band game, its
+        # white letter beads (the "FRIEND" one the children make), small.
         "friendshipBand": drawing(
-            rect(-11, -5, 22, 10, r=4, fill="#ff4d6d", stroke=INK, width=1.5),
-            rect(-5.5, -5, 5.5, 10, fill="#ffd23f"),
-            rect(0, -5, 5.5, 10, fill="#3cc46b"),
-            rect(5.5, -5, 3, 10, fill="#3a86ff"),
-            circle(0, 0, 2.5, fill="#ffffff", stroke=INK, width=1),
+            rect(-11, -5, 22, 10, r=5, fill="#ff70a6", stroke=INK, width=1.5),
+            path("M -7 -2.6 L 7 -2.6", stroke="#ffffff66", width=1.5),
+            *[circle(x, 0.5, 2.6, fill="#ffffff", stroke=INK, width=0.8) for x in (-6, 0, 6)],
         ),
     }
 

@@ -1199,8 +1199,6 @@ def prop_drawings():
         "l2Arrow": arrow(),
         "l2ArrowGreen": arrow(fill="#3cc46b"),
         "l2Number": drawing(circle(0, 0, 24, fill="#ffd23f", stroke=INK, width=3)),
-        "l2Band": drawing(rect(-11, -5, 22, 10, r=4, fill="#ff4d6d", stroke=INK, width=1.5),
-                          rect(-5.5, -5, 5.5, 10, fill="#ffd23f"), rect(0, -5, 5.5, 10, fill="#3cc46b")),
     }
     for i in range(4):
         d[f"l2Piece{i}"] = drawing(orange_piece(i))
@@ -1389,7 +1387,8 @@ def room_symbols():
     s["L2OrangePile"] = symbol([layer("pile", *[span(frames=n, drawing=f"l2OrangePile{n}") for n in range(1, 8)],
                                       span(frames=8, drawing="l2OrangeCut", scale=1.4))], frames=8)
     # The friendship band on a wrist: frame 1 bare, frame 2 the band.
-    s["L2Hand"] = symbol([layer("band", span(frames=2, drawing="l2Band", rotation=90))], frames=2)
+    # The wrist: frame 2 wears the friendship band the children make in Level 3.
+    s["L2Hand"] = symbol([layer("band", span(frames=2, drawing="friendshipBand", rotation=90))], frames=2)
     # Pomsy's count: frames 1 to 7 show the numbers.
     s["L2CountNumber"] = symbol([layer("disc", span(frames=[1, 7], drawing="l2Number")),
                                  layer("digit", *[span(frames=n, text_field={"text": str(n), "width": 40, "height": 40, "size": 34,

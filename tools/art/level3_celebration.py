@@ -1245,13 +1245,6 @@ def pic(ref, kind="drawing"):
     return lambda x, y, s, r: (kind, ref, x, y, s, r)
 
 
-def group_to(place_ref, s=0.8):
-    """The whole class, their heads in two rows, and an arrow to a place."""
-    return hud.group_pictures(["teacher", "ruffo", "dalla", "oriko", "wendo", "pomsy"], -28, 2, s=0.21, cols=3,
-                              dx=22, dy=23) + [
-        ("drawing", "l2Arrow", 12, -4, 0.42, 0), ("drawing", place_ref, 36, 12, s, 0)]
-
-
 def sit_on_the_rug():
     """The class standing, and an arrow to the same class sitting down on the purple rug: they
     stand on the rug already, and the teacher asks them to sit on it."""
@@ -1263,6 +1256,18 @@ def sit_on_the_rug():
     for key, x, y, s_ in (("teacher", 10, 2, 0.19), ("dalla", 30, -1, 0.2), ("pomsy", 50, 4, 0.22)):
         seated += [("drawing", "l3Cushion", x, y + 14, 0.28, 0)] + hud.head_picture(key, x, y - 4, s_)
     return standing + seated
+
+
+def stand_up_on_the_rug():
+    """The class sitting on their cushions, and an arrow to the same class standing up on the purple
+    rug, where they stood before the circle, to dance."""
+    seated = []
+    for key, x, y, s_ in (("teacher", -47, 2, 0.19), ("dalla", -33, -1, 0.2), ("pomsy", -18, 4, 0.22)):
+        seated += [("drawing", "l3Cushion", x, y + 14, 0.26, 0)] + hud.head_picture(key, x, y - 4, s_)
+    standing = [("drawing", "l2Arrow", 0, -6, 0.34, 0), ("drawing", "l3RugPic", 30, 24, 1.3, 0),
+                ("symbol", "TeacherFigure", 16, 30, 0.15, 0), ("symbol", "DallaFigure", 29, 28, 0.18, 0),
+                ("symbol", "PomsyFigure", 42, 32, 0.21, 0)]
+    return seated + standing
 
 
 def box_tap():
@@ -1281,7 +1286,7 @@ HINTS = {
         "clickBox": box_tap(),
         "keepBoxAside": [("drawing", "l3BoxPic", -26, 12, 0.8, 0), ("drawing", "l2Arrow", 2, -4, 0.5, 0),
                          ("drawing", "l3TableSmall", 30, 8, 1.0, 0)],
-        "pickAll": group_to("l3Music", 0.42),
+        "pickAll": stand_up_on_the_rug(),
     },
     "K": {"clickBox": box_tap()},
     "J": {"clickBox": box_tap()},
