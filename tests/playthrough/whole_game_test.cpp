@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -312,3 +314,78 @@ TEST_F(WholeGame, AClockRunningOutInLevel4sFoodStallEndsTheRunOnTheLoseScreen) {
 }
 
 }  // namespace
+
+// The scene the game shows, by its symbol ("" between scenes).
+std::string sceneShown(const Quillaby& game) {
+  if (!game.container || !game.container->step) return "";
+  const auto* clip = dynamic_cast<const engine::MovieClip*>(game.container->step.get());
+  return clip ? clip->symbolName() : "";
+}
+
+// Blending in memory leaves out what an opaque picture above covers: every pixel of the frame is
+// the same as when everything is blended. Every 40th frame of the whole run is drawn both ways,
+// and every frame of the sunrise, whose zoom stretches its near-full-stage pictures over each
+// other, as a window draws them (a zoom stretches the pictures it has until its scale stays).
+TEST_F(WholeGame, PicturesUnderOpaqueOnesAreLeftOutAndEveryPixelStaysTheSame) {
+  engine::setPicturesWaitForSteadyScale(true);
+  ASSERT_NO_FATAL_FAILURE(fromThePreloader());
+  world.host.tick();
+  engine::SoftwareCanvas canvas(800, 480);
+  auto shot = [&](bool skip) {
+    engine::setHiddenPicturesSkipped(skip);
+    canvas.draw(world.host.stage());
+    return canvas.toBitmap().pixels;
+  };
+  int frames = 0, sunriseFrames = 0, differing = 0;
+  std::uint64_t hiddenInTheSunrise = 0;
+  std::map<std::string, int> framesOf;
+  world.host.setTickObserver([&](double) {
+    const std::string scene = sceneShown(*world.game);
+    const bool sunrise = scene == "Step3_Quillaby";
+    if (!sunrise && world.host.tickCount() % 40 != 0) return;
+    // A picture made or swapped between two draws (a zoom's step becoming steady) changes the
+    // frame by itself: the frame drawn with everything before and after the one drawn without
+    // what is hidden must agree first.
+    std::vector<std::uint32_t> before, left, after;
+    std::uint64_t hidden = 0;
+    for (int tries = 0; tries < 6 && (tries == 0 || before != after); ++tries) {
+      before = shot(false);
+      const auto hiddenBefore = engine::renderStats().picturesHidden;
+      left = shot(true);
+      hidden = engine::renderStats().picturesHidden - hiddenBefore;
+      after = shot(false);
+    }
+    ASSERT_EQ(before, after) << "tick " << world.host.tickCount() << " in " << scene
+                             << ": the frame never settles";
+    const auto& all = before;
+    ++frames;
+    ++framesOf[scene];
+    if (sunrise) {
+      ++sunriseFrames;
+      hiddenInTheSunrise += hidden;
+    }
+    if (all != left) {
+      ++differing;
+      std::size_t at = 0;
+      while (at < all.size() && all[at] == left[at]) ++at;
+      ADD_FAILURE() << "tick " << world.host.tickCount() << " in " << scene << ": pixel (" << at % 800 << ", "
+                    << at / 800 << ") is " << std::hex << left[at] << " with what is hidden left out, "
+                    << all[at] << " with everything";
+    }
+  });
+  const auto hiddenAtStart = engine::renderStats().picturesHidden;
+  for (const Level level : kLevels) ASSERT_NO_FATAL_FAILURE((this->*level)());
+  world.host.setTickObserver(nullptr);
+  engine::setHiddenPicturesSkipped(true);
+  engine::setPicturesWaitForSteadyScale(false);
+
+  EXPECT_EQ(differing, 0) << "of " << frames << " frames";
+  EXPECT_GE(sunriseFrames, 20);
+  EXPECT_GT(hiddenInTheSunrise, 0u) << "the sunrise's pictures under its stretched sky";
+  EXPECT_GT(engine::renderStats().picturesHidden - hiddenAtStart, static_cast<std::uint64_t>(frames))
+      << "most frames hide the scene's backdrop at least";
+  for (const char* scene : {"Step1_Quillaby", "Step4_Quillaby", "Step6_Quillaby", "Step8_Quillaby"}) {
+    EXPECT_GT(framesOf[scene], 5) << scene;
+  }
+  EXPECT_THAT(world.errors(), IsEmpty());
+}

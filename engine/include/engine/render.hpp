@@ -26,6 +26,7 @@ struct RenderStats {
   std::uint64_t glowsBuilt = 0;          // blurred glow pictures made
   std::uint64_t texturesUploaded = 0;    // pictures and bitmaps handed to a renderer
   std::uint64_t picturesDrawn = 0;       // pictures composited (each glow counts as one)
+  std::uint64_t picturesHidden = 0;      // of those, blended in memory: left out, wholly under opaque ones
   std::uint64_t cachedBytes = 0;         // pixels held by the picture cache now
 };
 
@@ -42,6 +43,9 @@ void setPictureCacheBudget(std::uint64_t bytes);
 // has a picture to stretch waits for the next frame. What was never drawn is made at once. Off
 // (the default): every step is made when first shown, as screenshots need.
 void setPicturesWaitForSteadyScale(bool wait);
+// Blending in memory leaves out what lies under an opaque picture drawn above it (on by default;
+// the pixels are the same either way).
+void setHiddenPicturesSkipped(bool skip);
 
 // The font family texts are set in, as fontconfig resolves the game's font ("Andika"). When the
 // font is not installed this is whatever fontconfig offers instead, and a warning is printed once.

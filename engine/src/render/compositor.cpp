@@ -36,11 +36,11 @@ void Compositor::drawTree(const DisplayObject& root, const Matrix& base, bool ow
   if (!(baseX_ > 0) || !(baseY_ > 0)) return;
   setClip(targetBounds(), true);
   if (ownTransform) {
-    if (!root.visible()) return;
-    drawObject(root, base * root.matrix(), std::clamp(root.alpha(), 0.0, 1.0));
+    if (root.visible()) drawObject(root, base * root.matrix(), std::clamp(root.alpha(), 0.0, 1.0));
   } else {
     drawObject(root, base, 1.0);
   }
+  treeDrawn();
 }
 
 void Compositor::setClip(const Rect& clip, bool whole) {
@@ -103,8 +103,8 @@ void Compositor::drawObject(const DisplayObject& o, const Matrix& m, double alph
 void Compositor::drawPicture(const PicturePtr& p, const Matrix& m, double alpha) {
   if (!p || p->width <= 0 || p->height <= 0) return;
   const RowSpan* rows = p->rows.size() == static_cast<std::size_t>(p->height) ? p->rows.data() : nullptr;
-  place({p->id, p, p->pixels.data(), p->width, p->height, rows}, m, p->originX, p->originY, p->localWidth(),
-        p->localHeight(), alpha);
+  place({p->id, p, p->pixels.data(), p->width, p->height, rows, p->opaque}, m, p->originX, p->originY,
+        p->localWidth(), p->localHeight(), alpha);
 }
 
 void Compositor::drawBitmap(const std::shared_ptr<const BitmapData>& data, const Matrix& m, double alpha) {

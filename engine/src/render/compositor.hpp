@@ -23,6 +23,7 @@ struct Source {
   const std::uint32_t* pixels;  // straight 0xAARRGGBB, row by row
   int width, height;
   const RowSpan* rows = nullptr;  // each row's coloured stretch, when known (else every pixel may show)
+  TexelRect opaque;               // texels known to be opaque (none when unknown)
 };
 
 class Compositor {
@@ -56,6 +57,8 @@ class Compositor {
   // Told when the clip changes (`whole`: it is the whole target again), for a backend that
   // cuts by itself.
   virtual void clipChanged(bool whole) { (void)whole; }
+  // Told when drawTree has walked the whole tree, for a backend that holds its quads until then.
+  virtual void treeDrawn() {}
 
  private:
   // While an object is drawn: a container's clipRect cuts the clip down, and it comes back after.

@@ -24,6 +24,12 @@ struct RowSpan {
   int begin = 0, end = 0;
 };
 
+// Texels [x0, x1) x [y0, y1) of a picture.
+struct TexelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  [[nodiscard]] bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, straight, row by row
@@ -33,6 +39,9 @@ struct Picture {
   double scaleX = 1, scaleY = 1;
   std::uint64_t id = 0;       // unique for the life of the process (the compositors key textures by it)
   std::vector<RowSpan> rows;  // each row's coloured stretch (measureRows), so clear pixels cost nothing
+  // A rectangle of texels with no translucent pixel, [x0, x1) x [y0, y1) (measureRows; empty when
+  // the picture has no large one), so what it covers underneath need not be drawn.
+  TexelRect opaque;
 
   [[nodiscard]] double localWidth() const { return width / scaleX; }
   [[nodiscard]] double localHeight() const { return height / scaleY; }
@@ -42,7 +51,7 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // A fresh id for a picture or a bitmap upload.
 std::uint64_t nextPictureId();
-// Fills picture.rows from its pixels (once they are final).
+// Fills picture.rows and picture.opaque from its pixels (once they are final).
 void measureRows(Picture& picture);
 
 // The largest picture side; a drawing shown larger is rasterised at a lower scale and stretched.

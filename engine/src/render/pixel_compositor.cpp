@@ -3,6 +3,7 @@
 #include "render/pixel_compositor.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -20,6 +21,14 @@ unsigned channel(double v) {
 bool near(double a, double b) {
   return std::abs(a - b) < 1e-6;
 }
+
+// A pixel column or row from a floating-point one, clamped first: an object far off the canvas
+// converts to no pixel at all.
+int column(double v) {
+  return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0, 1e8));
+}
+
+std::atomic<bool> skipHidden{true};
 
 // Between two packed pixels, `f` (0..256) of the way from a to b, every channel alike.
 inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
@@ -53,6 +62,77 @@ inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_
 #else
   return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
 #endif
+}
+
+// bilinear() along a row whose samples all lie `fy` of the way down between the same two texel
+// rows: the same sums, the weights down made once.
+class Down {
+ public:
+  explicit Down(std::uint32_t fy)
+#if defined(__SSE2__)
+      : down_(_mm_set_epi16(static_cast<short>(fy), static_cast<short>(fy), static_cast<short>(fy),
+                            static_cast<short>(fy), static_cast<short>(256 - fy),
+                            static_cast<short>(256 - fy), static_cast<short>(256 - fy),
+                            static_cast<short>(256 - fy)))
+#else
+      : fy_(fy)
+#endif
+  {
+  }
+  [[nodiscard]] std::uint32_t sample(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                                     std::uint32_t p11, std::uint32_t fx) const {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i texels = _mm_set_epi32(static_cast<int>(p11), static_cast<int>(p01), static_cast<int>(p10),
+                                         static_cast<int>(p00));
+    const auto nfx = static_cast<short>(256 - fx), sfx = static_cast<short>(fx);
+    const __m128i across = _mm_set_epi16(sfx, sfx, sfx, sfx, nfx, nfx, nfx, nfx);
+    const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), across);
+    const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), across);
+    const __m128i rows =
+        _mm_unpacklo_epi64(_mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8),
+                           _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8));
+    const __m128i both = _mm_mullo_epi16(rows, down_);
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(both, _mm_srli_si128(both, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+    return bilinear(p00, p10, p01, p11, fx, fy_);
+#endif
+  }
+
+ private:
+#if defined(__SSE2__)
+  __m128i down_;
+#else
+  std::uint32_t fy_;
+#endif
+};
+
+// Calls f(a, b) for each stretch [a, b) of pixels [from, to) of row y that no hole covers.
+template <class Span, class F>
+void outsideHoles(const Span* holes, int count, int y, int from, int to, F&& f) {
+  int cuts[2 * 8];
+  int n = 0;
+  for (int k = 0; k < count && n < 16; ++k) {
+    const Span& h = holes[k];
+    if (y < h.y0 || y >= h.y1 || h.x1 <= from || h.x0 >= to) continue;
+    // In order of their left edges.
+    int at = n;
+    while (at > 0 && cuts[at - 2] > h.x0) {
+      cuts[at] = cuts[at - 2];
+      cuts[at + 1] = cuts[at - 1];
+      at -= 2;
+    }
+    cuts[at] = h.x0;
+    cuts[at + 1] = h.x1;
+    n += 2;
+  }
+  int x = from;
+  for (int k = 0; k < n && x < to; k += 2) {
+    if (cuts[k] > x) f(x, std::min(cuts[k], to));
+    x = std::max(x, cuts[k + 1]);
+  }
+  if (x < to) f(x, to);
 }
 
 // One row of `n` pixels of `in` over `out`, the pictures' alpha scaled by `alpha` (0..255).
@@ -115,15 +195,82 @@ void PixelCompositor::drawQuad(const Source& source, const Matrix& m, double x, 
                                double alpha) {
   const unsigned a = channel(alpha);
   if (a == 0) return;
+  Quad q;
+  q.source = source;
+  q.alpha = a;
+  q.clip = clipSpan();
   // Texel (0, 0) to (width, height) onto the pixels.
-  const Matrix texel = m * Matrix{w / source.width, 0, 0, h / source.height, x, y};
-  if (upright(texel) && near(std::abs(texel.a), 1) && near(std::abs(texel.d), 1) &&
-      near(texel.tx, std::round(texel.tx)) && near(texel.ty, std::round(texel.ty))) {
-    blitCopy(source, static_cast<int>(std::lround(texel.tx)), static_cast<int>(std::lround(texel.ty)),
-             texel.a < 0, texel.d < 0, a);
-  } else {
-    blitAffine(source, texel, a);
+  q.texel = m * Matrix{w / source.width, 0, 0, h / source.height, x, y};
+  const Matrix& t = q.texel;
+  if (upright(t) && near(std::abs(t.a), 1) && near(std::abs(t.d), 1) && near(t.tx, std::round(t.tx)) &&
+      near(t.ty, std::round(t.ty))) {
+    q.copy = true;
+    q.ox = static_cast<int>(std::lround(t.tx));
+    q.oy = static_cast<int>(std::lround(t.ty));
+    q.mirrorX = t.a < 0;
+    q.mirrorY = t.d < 0;
   }
+  quads_.push_back(std::move(q));
+}
+
+void PixelCompositor::treeDrawn() {
+  const bool skip = skipHidden.load(std::memory_order_relaxed);
+  const std::size_t n = quads_.size();
+  shown_.resize(n);
+  holeAt_.assign(n, {0, 0});
+  covers_.clear();
+  holes_.clear();
+  constexpr std::size_t kMostCovers = 32;
+  constexpr int kMostHoles = 8;
+  // `s` less the strips of it (whole rows or whole columns of it) that an opaque part covers.
+  auto uncovered = [](Span s, const std::vector<Span>& covers) {
+    for (bool changed = true; changed && !s.empty();) {
+      changed = false;
+      for (const Span& o : covers) {
+        if (o.x0 <= s.x0 && o.x1 >= s.x1) {
+          if (o.y0 <= s.y0 && o.y1 > s.y0) s.y0 = o.y1, changed = true;
+          if (o.y1 >= s.y1 && o.y0 < s.y1) s.y1 = o.y0, changed = true;
+        }
+        if (o.y0 <= s.y0 && o.y1 >= s.y1) {
+          if (o.x0 <= s.x0 && o.x1 > s.x0) s.x0 = o.x1, changed = true;
+          if (o.x1 >= s.x1 && o.x0 < s.x1) s.x1 = o.x0, changed = true;
+        }
+        if (s.empty()) return Span{0, 0, 0, 0};
+      }
+    }
+    return s;
+  };
+  // From the top down: what each quad shows past the opaque pictures above it.
+  for (std::size_t i = n; i-- > 0;) {
+    const Quad& q = quads_[i];
+    Span s = reach(q);
+    if (skip && !s.empty()) {
+      s = uncovered(s, covers_);
+      if (s.empty()) ++stats().picturesHidden;
+      // And the holes in it: the opaque parts above that reach into it.
+      holeAt_[i] = {holes_.size(), 0};
+      for (const Span& o : covers_) {
+        if (s.empty() || holeAt_[i].second == kMostHoles || o.cut(s).empty()) continue;
+        holes_.push_back(o.cut(s));
+        ++holeAt_[i].second;
+      }
+      if (!s.empty() && covers_.size() < kMostCovers) {
+        const Span o = opaquePart(q);
+        if (!o.empty()) covers_.push_back(o);
+      }
+    }
+    shown_[i] = s;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (shown_[i].empty()) continue;
+    const Holes holes{holes_.data() + holeAt_[i].first, holeAt_[i].second};
+    if (quads_[i].copy) {
+      blitCopy(quads_[i], shown_[i], holes);
+    } else {
+      blitAffine(quads_[i], shown_[i], holes);
+    }
+  }
+  quads_.clear();
 }
 
 PixelCompositor::Span PixelCompositor::clipSpan() const {
@@ -134,14 +281,46 @@ PixelCompositor::Span PixelCompositor::clipSpan() const {
   return {whole(c.x, width_), whole(c.y, height_), whole(c.right(), width_), whole(c.bottom(), height_)};
 }
 
-void PixelCompositor::blitCopy(const Source& s, int ox, int oy, bool mirrorX, bool mirrorY, unsigned alpha) {
-  // Pixel px shows texel px - ox, or, mirrored, ox - 1 - px.
-  const Span cut = clipSpan();
-  const int left = std::max(cut.x0, mirrorX ? ox - s.width : ox);
-  const int right = std::min(cut.x1, mirrorX ? ox : ox + s.width);
-  const int top = std::max(cut.y0, mirrorY ? oy - s.height : oy);
-  const int bottom = std::min(cut.y1, mirrorY ? oy : oy + s.height);
-  if (left >= right || top >= bottom) return;
+PixelCompositor::Span PixelCompositor::reach(const Quad& q) {
+  const Source& s = q.source;
+  if (q.copy) {
+    // Pixel px shows texel px - ox, or, mirrored, ox - 1 - px.
+    const Span all{q.mirrorX ? q.ox - s.width : q.ox, q.mirrorY ? q.oy - s.height : q.oy,
+                   q.mirrorX ? q.ox : q.ox + s.width, q.mirrorY ? q.oy : q.oy + s.height};
+    return all.cut(q.clip);
+  }
+  const Rect box = q.texel.mapRect({0, 0, static_cast<double>(s.width), static_cast<double>(s.height)});
+  return Span{column(std::floor(box.x)), column(std::floor(box.y)), column(std::ceil(box.right())),
+              column(std::ceil(box.bottom()))}
+      .cut(q.clip);
+}
+
+PixelCompositor::Span PixelCompositor::opaquePart(const Quad& q) {
+  const TexelRect& o = q.source.opaque;
+  if (q.alpha != 255 || o.empty()) return {0, 0, 0, 0};
+  if (q.copy) {
+    const Span all{q.mirrorX ? q.ox - o.x1 : q.ox + o.x0, q.mirrorY ? q.oy - o.y1 : q.oy + o.y0,
+                   q.mirrorX ? q.ox - o.x0 : q.ox + o.x1, q.mirrorY ? q.oy - o.y0 : q.oy + o.y1};
+    return all.cut(q.clip);
+  }
+  // A bilinear sample takes the two texels about it each way; a pixel whose centre falls a texel
+  // inside the opaque ones samples only opaque texels. Taken a texel in all round, the pixels
+  // wholly inside are such pixels, with room to spare for the walk's fixed-point steps.
+  const Matrix& t = q.texel;
+  if (!upright(t) || o.x1 - o.x0 <= 2 || o.y1 - o.y0 <= 2) return {0, 0, 0, 0};
+  const Rect inner = t.mapRect({o.x0 + 1.0, o.y0 + 1.0, o.x1 - o.x0 - 2.0, o.y1 - o.y0 - 2.0});
+  return Span{column(std::ceil(inner.x)), column(std::ceil(inner.y)), column(std::floor(inner.right())),
+              column(std::floor(inner.bottom()))}
+      .cut(q.clip);
+}
+
+void PixelCompositor::blitCopy(const Quad& q, const Span& shown, Holes holes) {
+  const Source& s = q.source;
+  const int ox = q.ox, oy = q.oy;
+  const bool mirrorX = q.mirrorX, mirrorY = q.mirrorY;
+  const unsigned alpha = q.alpha;
+  // Pixel px shows texel px - ox, or, mirrored, ox - 1 - px (`shown` lies within the picture).
+  const int left = shown.x0, right = shown.x1, top = shown.y0, bottom = shown.y1;
   for (int py = top; py < bottom; ++py) {
     const int ty = mirrorY ? oy - 1 - py : py - oy;
     const std::uint32_t* row = s.pixels + static_cast<std::size_t>(ty) * s.width;
@@ -155,28 +334,32 @@ void PixelCompositor::blitCopy(const Source& s, int ox, int oy, bool mirrorX, bo
       if (from >= to) continue;
     }
     std::uint32_t* out = pixels_ + static_cast<std::size_t>(py) * width_;
-    if (mirrorX) {
-      // The texels turned the right way round first, then blended as a plain row.
-      const int n = to - from;
-      mirrored_.resize(static_cast<std::size_t>(n));
-      const std::uint32_t* last = row + (ox - 1 - from);  // the texel of pixel `from`
-      for (int k = 0; k < n; ++k) mirrored_[static_cast<std::size_t>(k)] = last[-k];
-      blendRow(out + from, mirrored_.data(), n, alpha);
-    } else {
-      blendRow(out + from, row + (from - ox), to - from, alpha);
-    }
+    outsideHoles(holes.at, holes.count, py, from, to, [&](int a, int b) {
+      if (mirrorX) {
+        // The texels turned the right way round first, then blended as a plain row.
+        const int n = b - a;
+        mirrored_.resize(static_cast<std::size_t>(n));
+        const std::uint32_t* last = row + (ox - 1 - a);  // the texel of pixel `a`
+        for (int k = 0; k < n; ++k) mirrored_[static_cast<std::size_t>(k)] = last[-k];
+        blendRow(out + a, mirrored_.data(), n, alpha);
+      } else {
+        blendRow(out + a, row + (a - ox), b - a, alpha);
+      }
+    });
   }
 }
 
-void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alpha) {
+void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) {
+  const Source& s = q.source;
+  const Matrix& t = q.texel;
+  const unsigned alpha = q.alpha;
   const Rect box = t.mapRect({0, 0, static_cast<double>(s.width), static_cast<double>(s.height)});
-  // Clamped in floating point first: an object far off the canvas converts to no pixel at all.
-  auto column = [](double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0, 1e8)); };
-  const Span cut = clipSpan();
+  // The walk starts where it would over the whole clip, so each pixel samples as it always has.
+  const Span& cut = q.clip;
   const int x0 = std::max(cut.x0, column(std::floor(box.x)));
   const int x1 = std::min(cut.x1, column(std::ceil(box.right())));
-  const int y0 = std::max(cut.y0, column(std::floor(box.y)));
-  const int y1 = std::min(cut.y1, column(std::ceil(box.bottom())));
+  const int y0 = std::max(shown.y0, std::max(cut.y0, column(std::floor(box.y))));
+  const int y1 = std::min(shown.y1, std::min(cut.y1, column(std::ceil(box.bottom()))));
   if (x0 >= x1 || y0 >= y1) return;
   const Matrix inv = t.inverted();
   const double sw = s.width, sh = s.height;
@@ -221,36 +404,72 @@ void PixelCompositor::blitAffine(const Source& s, const Matrix& t, unsigned alph
     within(v0, dv, sh);
     if (lo >= hi) continue;
     // The walk's fixed-point steps start at the first pixel inside the picture (so every pixel
-    // samples where it always has), but the pixels before the coloured part are stepped over.
+    // samples where it always has), but the pixels before the coloured part, or not shown, are
+    // stepped over.
     const int inside = static_cast<int>(lo);
     // And whose samples can reach a coloured texel: a sample takes the texels within one of it.
     within(u0 - contentX0, du, contentX1 - contentX0);
     within(v0 - contentY0, dv, contentY1 - contentY0);
+    lo = std::max(lo, static_cast<double>(shown.x0));
+    hi = std::min(hi, static_cast<double>(shown.x1));
     if (lo >= hi) continue;
     std::uint32_t* out = pixels_ + static_cast<std::size_t>(py) * width_;
     // 16.16 fixed point, shifted by half a texel so the four nearest texel centres are taken.
     const int start = static_cast<int>(lo);
     const std::int64_t fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
-    std::int64_t fu = std::llround((u0 + du * inside - 0.5) * 65536.0) + fdu * (start - inside);
-    std::int64_t fv = std::llround((v0 + dv * inside - 0.5) * 65536.0) + fdv * (start - inside);
-    for (int px = start; px < static_cast<int>(hi); ++px, fu += fdu, fv += fdv) {
-      const int ix = static_cast<int>(fu >> 16), iy = static_cast<int>(fv >> 16);
-      const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF),
-                 fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
-      const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
-      const int ya = std::clamp(iy, 0, maxY), yb = std::clamp(iy + 1, 0, maxY);
-      const std::uint32_t* ra = s.pixels + static_cast<std::size_t>(ya) * s.width;
-      const std::uint32_t* rb = s.pixels + static_cast<std::size_t>(yb) * s.width;
-      const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
-      if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // between transparent texels
-      if (((p00 & p10 & p01 & p11) >> 24) == 0xFF && alpha == 255) {
-        // Inside the picture's opaque part: no blend, only the sample.
-        out[px] = bilinear(p00, p10, p01, p11, fx, fy) | 0xFF000000u;
-        continue;
+    const std::int64_t rowU = std::llround((u0 + du * inside - 0.5) * 65536.0) + fdu * (start - inside);
+    const std::int64_t rowV = std::llround((v0 + dv * inside - 0.5) * 65536.0) + fdv * (start - inside);
+    // Each stretch of the row outside the holes, stepped to from the row's first pixel.
+    outsideHoles(holes.at, holes.count, py, start, static_cast<int>(hi), [&](int from, int to) {
+      std::int64_t fu = rowU + fdu * (from - start);
+      std::int64_t fv = rowV + fdv * (from - start);
+      if (fdv == 0) {
+        // Upright: the row samples the same two texel rows all along, as far down between them.
+        const int iy = static_cast<int>(fv >> 16);
+        const Down down(static_cast<std::uint32_t>((fv >> 8) & 0xFF));
+        const std::uint32_t* ra = s.pixels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * s.width;
+        const std::uint32_t* rb = s.pixels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * s.width;
+        for (int px = from; px < to; ++px, fu += fdu) {
+          const int ix = static_cast<int>(fu >> 16);
+          const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+          const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
+          const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
+          if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;
+          if (((p00 & p10 & p01 & p11) >> 24) == 0xFF && alpha == 255) {
+            out[px] = down.sample(p00, p10, p01, p11, fx) | 0xFF000000u;
+            continue;
+          }
+          blendOver(out[px], down.sample(p00, p10, p01, p11, fx), alpha);
+        }
+        return;
       }
-      blendOver(out[px], bilinear(p00, p10, p01, p11, fx, fy), alpha);
-    }
+      for (int px = from; px < to; ++px, fu += fdu, fv += fdv) {
+        const int ix = static_cast<int>(fu >> 16), iy = static_cast<int>(fv >> 16);
+        const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF),
+                   fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+        const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
+        const int ya = std::clamp(iy, 0, maxY), yb = std::clamp(iy + 1, 0, maxY);
+        const std::uint32_t* ra = s.pixels + static_cast<std::size_t>(ya) * s.width;
+        const std::uint32_t* rb = s.pixels + static_cast<std::size_t>(yb) * s.width;
+        const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
+        if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // between transparent texels
+        if (((p00 & p10 & p01 & p11) >> 24) == 0xFF && alpha == 255) {
+          // Inside the picture's opaque part: no blend, only the sample.
+          out[px] = bilinear(p00, p10, p01, p11, fx, fy) | 0xFF000000u;
+          continue;
+        }
+        blendOver(out[px], bilinear(p00, p10, p01, p11, fx, fy), alpha);
+      }
+    });
   }
 }
 
 }  // namespace engine::render
+
+namespace engine {
+
+void setHiddenPicturesSkipped(bool skip) {
+  render::skipHidden.store(skip, std::memory_order_relaxed);
+}
+
+}  // namespace engine

@@ -5,7 +5,9 @@
 // stretched ones are sampled bilinearly, as a GPU samples its textures. The blend is the
 // window's: straight alpha, source over.
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "render/compositor.hpp"
@@ -23,23 +25,52 @@ class PixelCompositor : public Compositor {
   [[nodiscard]] Rect targetBounds() const override {
     return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
   }
+  // The quads are held until the whole tree is walked, then blended bottom to top, each but
+  // for the pixels that an opaque picture drawn later covers anyway.
   void drawQuad(const Source& source, const Matrix& m, double x, double y, double w, double h,
                 double alpha) override;
+  void treeDrawn() override;
 
  private:
   struct Span {
     int x0, y0, x1, y1;
+    [[nodiscard]] bool empty() const { return x0 >= x1 || y0 >= y1; }
+    [[nodiscard]] Span cut(const Span& o) const {
+      return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+  };
+  // One picture to blend: pixel for pixel (`copy`, its texel (0, 0) at (ox, oy), mirrored: its
+  // far corner) or under `texel` (texels to pixels), within `clip`.
+  struct Quad {
+    Source source;
+    Matrix texel;
+    bool copy = false, mirrorX = false, mirrorY = false;
+    int ox = 0, oy = 0;
+    unsigned alpha = 255;
+    Span clip{0, 0, 0, 0};
   };
   // The clip in whole pixels of the canvas: columns [x0, x1), rows [y0, y1).
   [[nodiscard]] Span clipSpan() const;
-  // `source` pixel for pixel, its texel (0, 0) at (ox, oy) (mirrored: its far corner).
-  void blitCopy(const Source& source, int ox, int oy, bool mirrorX, bool mirrorY, unsigned alpha);
-  // `source` under `texelToPixel`, sampled bilinearly.
-  void blitAffine(const Source& source, const Matrix& texelToPixel, unsigned alpha);
+  // The pixels a quad may change, and those it surely makes opaque whatever lay beneath.
+  [[nodiscard]] static Span reach(const Quad& q);
+  [[nodiscard]] static Span opaquePart(const Quad& q);
+  // Opaque parts drawn above a quad that reach into what it shows.
+  struct Holes {
+    const Span* at;
+    int count;
+  };
+  // Only the pixels of `shown` (within the quad's clip) outside the holes are blended; each takes
+  // the value it takes when the whole quad is drawn.
+  void blitCopy(const Quad& q, const Span& shown, Holes holes);
+  void blitAffine(const Quad& q, const Span& shown, Holes holes);
 
   std::uint32_t* pixels_;
   int width_, height_;
   std::vector<std::uint32_t> mirrored_;  // a mirrored row's texels, turned the right way round
+  std::vector<Quad> quads_;              // this tree's, bottom first
+  std::vector<Span> shown_, covers_;     // each quad's pixels left to blend; the opaque ones above
+  std::vector<Span> holes_;              // the quads' holes, each quad's a run of them:
+  std::vector<std::pair<std::size_t, int>> holeAt_;  // where its run starts, and how long it is
 };
 
 // One straight-alpha pixel `s`, its alpha scaled by `alpha` (0..255), over `d`.
