@@ -427,8 +427,32 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
         // Upright: the row samples the same two texel rows all along, as far down between them.
         const int iy = static_cast<int>(fv >> 16);
         const Down down(static_cast<std::uint32_t>((fv >> 8) & 0xFF));
-        const std::uint32_t* ra = s.pixels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * s.width;
-        const std::uint32_t* rb = s.pixels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * s.width;
+        const int ya = std::clamp(iy, 0, maxY), yb = std::clamp(iy + 1, 0, maxY);
+        const std::uint32_t* ra = s.pixels + static_cast<std::size_t>(ya) * s.width;
+        const std::uint32_t* rb = s.pixels + static_cast<std::size_t>(yb) * s.width;
+        if (s.rows && fdu > 0) {
+          // Only the pixels whose samples reach the two rows' coloured stretch: a sample takes
+          // texels ix and ix + 1 (clamped), so those with ix + 1 before it, or ix past it, are clear.
+          const RowSpan a = s.rows[ya], b = s.rows[yb];
+          const bool hasA = a.begin < a.end, hasB = b.begin < b.end;
+          if (!hasA && !hasB) return;
+          const int begin = std::min(hasA ? a.begin : b.begin, hasB ? b.begin : a.begin);
+          const int end = std::max(hasA ? a.end : b.end, hasB ? b.end : a.end);
+          if (begin > 0) {
+            const std::int64_t first = static_cast<std::int64_t>(begin - 1) * 65536;
+            if (fu < first) {
+              const std::int64_t k = (first - fu + fdu - 1) / fdu;
+              if (k >= to - from) return;
+              from += static_cast<int>(k);
+              fu += k * fdu;
+            }
+          }
+          if (end <= maxX) {
+            const std::int64_t past = static_cast<std::int64_t>(end) * 65536 - fu;
+            if (past <= 0) return;
+            to = static_cast<int>(std::min<std::int64_t>(to, from + (past + fdu - 1) / fdu));
+          }
+        }
         for (int px = from; px < to; ++px, fu += fdu) {
           const int ix = static_cast<int>(fu >> 16);
           const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
