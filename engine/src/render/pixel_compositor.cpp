@@ -73,7 +73,9 @@ class Down {
       : down_(_mm_set_epi16(static_cast<short>(fy), static_cast<short>(fy), static_cast<short>(fy),
                             static_cast<short>(fy), static_cast<short>(256 - fy),
                             static_cast<short>(256 - fy), static_cast<short>(256 - fy),
-                            static_cast<short>(256 - fy)))
+                            static_cast<short>(256 - fy))),
+        nfy_(_mm_set1_epi16(static_cast<short>(256 - fy))),
+        fy_(_mm_set1_epi16(static_cast<short>(fy)))
 #else
       : fy_(fy)
 #endif
@@ -99,10 +101,39 @@ class Down {
     return bilinear(p00, p10, p01, p11, fx, fy_);
 #endif
   }
+  // Two samples at once, each channel by the same sums as sample()'s.
+  void sample2(std::uint32_t a00, std::uint32_t a10, std::uint32_t a01, std::uint32_t a11, std::uint32_t fxA,
+               std::uint32_t b00, std::uint32_t b10, std::uint32_t b01, std::uint32_t b11, std::uint32_t fxB,
+               std::uint32_t& sampleA, std::uint32_t& sampleB) const {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto pair = [&](std::uint32_t a, std::uint32_t b) {
+      return _mm_unpacklo_epi8(
+          _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
+          zero);
+    };
+    const auto sa = static_cast<short>(fxA), sb = static_cast<short>(fxB);
+    const __m128i fx = _mm_set_epi16(sb, sb, sb, sb, sa, sa, sa, sa);
+    const __m128i nfx = _mm_sub_epi16(_mm_set1_epi16(256), fx);
+    const __m128i top = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(pair(a00, b00), nfx), _mm_mullo_epi16(pair(a10, b10), fx)), 8);
+    const __m128i bottom = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(pair(a01, b01), nfx), _mm_mullo_epi16(pair(a11, b11), fx)), 8);
+    const __m128i mixed =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, nfy_), _mm_mullo_epi16(bottom, fy_)), 8);
+    const __m128i packed = _mm_packus_epi16(mixed, zero);
+    sampleA = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
+    sampleB = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 4)));
+#else
+    sampleA = sample(a00, a10, a01, a11, fxA);
+    sampleB = sample(b00, b10, b01, b11, fxB);
+#endif
+  }
 
  private:
 #if defined(__SSE2__)
   __m128i down_;
+  __m128i nfy_, fy_;  // the weights down, in every lane
 #else
   std::uint32_t fy_;
 #endif
@@ -453,7 +484,36 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
             to = static_cast<int>(std::min<std::int64_t>(to, from + (past + fdu - 1) / fdu));
           }
         }
-        for (int px = from; px < to; ++px, fu += fdu) {
+        int px = from;
+        // Two pixels at a time: both samples in one go, each pixel then as below.
+        for (; px + 1 < to; px += 2, fu += 2 * fdu) {
+          const int ixA = static_cast<int>(fu >> 16), ixB = static_cast<int>((fu + fdu) >> 16);
+          const int xaA = std::clamp(ixA, 0, maxX), xbA = std::clamp(ixA + 1, 0, maxX);
+          const int xaB = std::clamp(ixB, 0, maxX), xbB = std::clamp(ixB + 1, 0, maxX);
+          const std::uint32_t a00 = ra[xaA], a10 = ra[xbA], a01 = rb[xaA], a11 = rb[xbA];
+          const std::uint32_t b00 = ra[xaB], b10 = ra[xbB], b01 = rb[xaB], b11 = rb[xbB];
+          const bool clearA = ((a00 | a10 | a01 | a11) >> 24) == 0,
+                     clearB = ((b00 | b10 | b01 | b11) >> 24) == 0;
+          if (clearA && clearB) continue;
+          std::uint32_t sampleA = 0, sampleB = 0;
+          down.sample2(a00, a10, a01, a11, static_cast<std::uint32_t>((fu >> 8) & 0xFF), b00, b10, b01, b11,
+                       static_cast<std::uint32_t>(((fu + fdu) >> 8) & 0xFF), sampleA, sampleB);
+          if (!clearA) {
+            if (((a00 & a10 & a01 & a11) >> 24) == 0xFF && alpha == 255) {
+              out[px] = sampleA | 0xFF000000u;
+            } else {
+              blendOver(out[px], sampleA, alpha);
+            }
+          }
+          if (!clearB) {
+            if (((b00 & b10 & b01 & b11) >> 24) == 0xFF && alpha == 255) {
+              out[px + 1] = sampleB | 0xFF000000u;
+            } else {
+              blendOver(out[px + 1], sampleB, alpha);
+            }
+          }
+        }
+        for (; px < to; ++px, fu += fdu) {
           const int ix = static_cast<int>(fu >> 16);
           const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
           const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
