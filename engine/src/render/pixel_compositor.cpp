@@ -485,6 +485,37 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
           }
         }
         int px = from;
+        if (alpha != 255) {
+          // Translucent: the samples first (none between clear texels), then blended as a plain row.
+          samples_.resize(static_cast<std::size_t>(to - from));
+          std::uint32_t* sampled = samples_.data() - from;
+          for (; px + 1 < to; px += 2, fu += 2 * fdu) {
+            const int ixA = static_cast<int>(fu >> 16), ixB = static_cast<int>((fu + fdu) >> 16);
+            const int xaA = std::clamp(ixA, 0, maxX), xbA = std::clamp(ixA + 1, 0, maxX);
+            const int xaB = std::clamp(ixB, 0, maxX), xbB = std::clamp(ixB + 1, 0, maxX);
+            const std::uint32_t a00 = ra[xaA], a10 = ra[xbA], a01 = rb[xaA], a11 = rb[xbA];
+            const std::uint32_t b00 = ra[xaB], b10 = ra[xbB], b01 = rb[xaB], b11 = rb[xbB];
+            const bool clearA = ((a00 | a10 | a01 | a11) >> 24) == 0,
+                       clearB = ((b00 | b10 | b01 | b11) >> 24) == 0;
+            std::uint32_t sampleA = 0, sampleB = 0;
+            if (!clearA || !clearB) {
+              down.sample2(a00, a10, a01, a11, static_cast<std::uint32_t>((fu >> 8) & 0xFF), b00, b10, b01,
+                           b11, static_cast<std::uint32_t>(((fu + fdu) >> 8) & 0xFF), sampleA, sampleB);
+            }
+            sampled[px] = clearA ? 0 : sampleA;
+            sampled[px + 1] = clearB ? 0 : sampleB;
+          }
+          for (; px < to; ++px, fu += fdu) {
+            const int ix = static_cast<int>(fu >> 16);
+            const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
+            const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
+            sampled[px] = ((p00 | p10 | p01 | p11) >> 24) == 0
+                              ? 0
+                              : down.sample(p00, p10, p01, p11, static_cast<std::uint32_t>((fu >> 8) & 0xFF));
+          }
+          blendRow(out + from, sampled + from, to - from, alpha);
+          return;
+        }
         // Two pixels at a time: both samples in one go, each pixel then as below.
         for (; px + 1 < to; px += 2, fu += 2 * fdu) {
           const int ixA = static_cast<int>(fu >> 16), ixB = static_cast<int>((fu + fdu) >> 16);

@@ -67,6 +67,7 @@ class PixelCompositor : public Compositor {
   std::uint32_t* pixels_;
   int width_, height_;
   std::vector<std::uint32_t> mirrored_;  // a mirrored row's texels, turned the right way round
+  std::vector<std::uint32_t> samples_;   // a translucent stretched row's samples
   std::vector<Quad> quads_;              // this tree's, bottom first
   std::vector<Span> shown_, covers_;     // each quad's pixels left to blend; the opaque ones above
   std::vector<Span> holes_;              // the quads' holes, each quad's a run of them:
