@@ -139,6 +139,43 @@ class Down {
 #endif
 };
 
+#if defined(__SSE2__)
+// `n` pixels of an upright stretched row whose samples all take four opaque texels, none of them
+// clamped: texels ix and ix + 1 of rows `ra` and `rb`, ix = fu >> 16, fu stepping by fdu. The
+// same sums as Down's, four pixels at a time: across by (p0 * (256 - fx) + p1 * fx) >> 8, then
+// down by (top * (256 - fy) + bottom * fy) >> 8.
+void sampleOpaqueRow(std::uint32_t* out, const std::uint32_t* ra, const std::uint32_t* rb, std::int64_t fu,
+                     std::int64_t fdu, int n, std::uint32_t fy) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i down = _mm_set1_epi32(static_cast<int>((256 - fy) | (fy << 16)));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  // One pixel's four channels, each in a 32-bit lane.
+  auto one = [&](std::int64_t f) {
+    const int ix = static_cast<int>(f >> 16);
+    const auto fx = static_cast<std::uint32_t>((f >> 8) & 0xFF);
+    const __m128i across = _mm_set1_epi32(static_cast<int>((256 - fx) | (fx << 16)));
+    const __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + ix));
+    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + ix));
+    // Each channel of the left texel beside the same channel of the right one, widened.
+    const __m128i tw = _mm_unpacklo_epi8(_mm_unpacklo_epi8(t, _mm_srli_si128(t, 4)), zero);
+    const __m128i bw = _mm_unpacklo_epi8(_mm_unpacklo_epi8(b, _mm_srli_si128(b, 4)), zero);
+    const __m128i top = _mm_srli_epi32(_mm_madd_epi16(tw, across), 8);
+    const __m128i bottom = _mm_srli_epi32(_mm_madd_epi16(bw, across), 8);
+    return _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(top, _mm_slli_epi32(bottom, 16)), down), 8);
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4, fu += 4 * fdu) {
+    const __m128i p0 = one(fu), p1 = one(fu + fdu), p2 = one(fu + 2 * fdu), p3 = one(fu + 3 * fdu);
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(packed, alphaMask));
+  }
+  for (; i < n; ++i, fu += fdu) {
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(one(fu), zero), zero);
+    out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed)) | 0xFF000000u;
+  }
+}
+#endif
+
 // Calls f(a, b) for each stretch [a, b) of pixels [from, to) of row y that no hole covers.
 template <class Span, class F>
 void outsideHoles(const Span* holes, int count, int y, int from, int to, F&& f) {
@@ -516,46 +553,71 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
           blendRow(out + from, sampled + from, to - from, alpha);
           return;
         }
-        // Two pixels at a time: both samples in one go, each pixel then as below.
-        for (; px + 1 < to; px += 2, fu += 2 * fdu) {
-          const int ixA = static_cast<int>(fu >> 16), ixB = static_cast<int>((fu + fdu) >> 16);
-          const int xaA = std::clamp(ixA, 0, maxX), xbA = std::clamp(ixA + 1, 0, maxX);
-          const int xaB = std::clamp(ixB, 0, maxX), xbB = std::clamp(ixB + 1, 0, maxX);
-          const std::uint32_t a00 = ra[xaA], a10 = ra[xbA], a01 = rb[xaA], a11 = rb[xbA];
-          const std::uint32_t b00 = ra[xaB], b10 = ra[xbB], b01 = rb[xaB], b11 = rb[xbB];
-          const bool clearA = ((a00 | a10 | a01 | a11) >> 24) == 0,
-                     clearB = ((b00 | b10 | b01 | b11) >> 24) == 0;
-          if (clearA && clearB) continue;
-          std::uint32_t sampleA = 0, sampleB = 0;
-          down.sample2(a00, a10, a01, a11, static_cast<std::uint32_t>((fu >> 8) & 0xFF), b00, b10, b01, b11,
-                       static_cast<std::uint32_t>(((fu + fdu) >> 8) & 0xFF), sampleA, sampleB);
-          if (!clearA) {
-            if (((a00 & a10 & a01 & a11) >> 24) == 0xFF && alpha == 255) {
-              out[px] = sampleA | 0xFF000000u;
-            } else {
-              blendOver(out[px], sampleA, alpha);
+        // Pixels [x, end), their samples starting at u.
+        auto blendUpright = [&](int x, int end, std::int64_t u) {
+          // Two pixels at a time: both samples in one go, each pixel then as below.
+          for (; x + 1 < end; x += 2, u += 2 * fdu) {
+            const int ixA = static_cast<int>(u >> 16), ixB = static_cast<int>((u + fdu) >> 16);
+            const int xaA = std::clamp(ixA, 0, maxX), xbA = std::clamp(ixA + 1, 0, maxX);
+            const int xaB = std::clamp(ixB, 0, maxX), xbB = std::clamp(ixB + 1, 0, maxX);
+            const std::uint32_t a00 = ra[xaA], a10 = ra[xbA], a01 = rb[xaA], a11 = rb[xbA];
+            const std::uint32_t b00 = ra[xaB], b10 = ra[xbB], b01 = rb[xaB], b11 = rb[xbB];
+            const bool clearA = ((a00 | a10 | a01 | a11) >> 24) == 0,
+                       clearB = ((b00 | b10 | b01 | b11) >> 24) == 0;
+            if (clearA && clearB) continue;
+            std::uint32_t sampleA = 0, sampleB = 0;
+            down.sample2(a00, a10, a01, a11, static_cast<std::uint32_t>((u >> 8) & 0xFF), b00, b10, b01, b11,
+                         static_cast<std::uint32_t>(((u + fdu) >> 8) & 0xFF), sampleA, sampleB);
+            if (!clearA) {
+              if (((a00 & a10 & a01 & a11) >> 24) == 0xFF && alpha == 255) {
+                out[x] = sampleA | 0xFF000000u;
+              } else {
+                blendOver(out[x], sampleA, alpha);
+              }
+            }
+            if (!clearB) {
+              if (((b00 & b10 & b01 & b11) >> 24) == 0xFF && alpha == 255) {
+                out[x + 1] = sampleB | 0xFF000000u;
+              } else {
+                blendOver(out[x + 1], sampleB, alpha);
+              }
             }
           }
-          if (!clearB) {
-            if (((b00 & b10 & b01 & b11) >> 24) == 0xFF && alpha == 255) {
-              out[px + 1] = sampleB | 0xFF000000u;
-            } else {
-              blendOver(out[px + 1], sampleB, alpha);
+          for (; x < end; ++x, u += fdu) {
+            const int ix = static_cast<int>(u >> 16);
+            const auto fx = static_cast<std::uint32_t>((u >> 8) & 0xFF);
+            const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
+            const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
+            if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;
+            if (((p00 & p10 & p01 & p11) >> 24) == 0xFF && alpha == 255) {
+              out[x] = down.sample(p00, p10, p01, p11, fx) | 0xFF000000u;
+              continue;
             }
+            blendOver(out[x], down.sample(p00, p10, p01, p11, fx), alpha);
+          }
+        };
+#if defined(__SSE2__)
+        // Where both texel rows and both texel columns lie in the picture's opaque part, every
+        // sample is opaque and only sampled.
+        const TexelRect& o = s.opaque;
+        if (fdu > 0 && !o.empty() && ya >= o.y0 && yb < o.y1 && o.x1 - o.x0 >= 2) {
+          auto stepsTo = [&](std::int64_t at) {  // the pixels before fu reaches `at`
+            return at <= fu ? 0
+                            : static_cast<int>(std::min<std::int64_t>(to - px, (at - fu + fdu - 1) / fdu));
+          };
+          const int first = px + stepsTo(static_cast<std::int64_t>(o.x0) * 65536);
+          const int last = px + stepsTo(static_cast<std::int64_t>(o.x1 - 1) * 65536);
+          if (first < last) {
+            const std::int64_t fuFirst = fu + fdu * (first - px);
+            blendUpright(px, first, fu);
+            sampleOpaqueRow(out + first, ra, rb, fuFirst, fdu, last - first,
+                            static_cast<std::uint32_t>((fv >> 8) & 0xFF));
+            px = last;
+            fu = fuFirst + fdu * (last - first);
           }
         }
-        for (; px < to; ++px, fu += fdu) {
-          const int ix = static_cast<int>(fu >> 16);
-          const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
-          const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
-          const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
-          if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;
-          if (((p00 & p10 & p01 & p11) >> 24) == 0xFF && alpha == 255) {
-            out[px] = down.sample(p00, p10, p01, p11, fx) | 0xFF000000u;
-            continue;
-          }
-          blendOver(out[px], down.sample(p00, p10, p01, p11, fx), alpha);
-        }
+#endif
+        blendUpright(px, to, fu);
         return;
       }
       for (int px = from; px < to; ++px, fu += fdu, fv += fdv) {
