@@ -498,11 +498,11 @@ class SceneGeometry : public ::testing::TestWithParam<SceneArt> {
   std::shared_ptr<MovieClip> scene;
 };
 
-// Every place the fingertip takes while the hand bobs: the origin of the hand's drawing, for
-// every frame of the clips that move it.
-void fingertips(DisplayObject& o, std::vector<Point>& out) {
+// Every drawing of the hand, at every frame of the clips that move it while it bobs.
+template <class Visit>
+void forEachBobbedShape(DisplayObject& o, const Visit& visit) {
   if (o.kind() == DisplayObject::Kind::Shape) {
-    out.push_back(o.localToGlobal({0, 0}));
+    visit(o);
     return;
   }
   if (!o.isContainer()) return;
@@ -512,8 +512,13 @@ void fingertips(DisplayObject& o, std::vector<Point>& out) {
     if (mc && frames > 1) mc->gotoAndStop(f);
     auto& container = static_cast<engine::DisplayObjectContainer&>(o);
     for (const auto& child : container.childList())
-      if (child->visible()) fingertips(*child, out);
+      if (child->visible()) forEachBobbedShape(*child, visit);
   }
+}
+
+// Every place the fingertip takes while the hand bobs: the origin of the hand's drawing.
+void fingertips(DisplayObject& o, std::vector<Point>& out) {
+  forEachBobbedShape(o, [&](DisplayObject& shape) { out.push_back(shape.localToGlobal({0, 0})); });
 }
 
 const Rect kStage{0, 0, 800, 480};
@@ -573,21 +578,9 @@ bool within(const DisplayObject* o, const DisplayObject& target) {
   return false;
 }
 
-// The bounds of everything the hand draws while it bobs: every frame of the clips that move it.
+// The bounds of everything the hand draws while it bobs.
 void bobBounds(DisplayObject& o, Rect& out) {
-  if (o.kind() == DisplayObject::Kind::Shape) {
-    out = out.united(o.getBounds(nullptr));
-    return;
-  }
-  if (!o.isContainer()) return;
-  auto* mc = dynamic_cast<MovieClip*>(&o);
-  const int frames = mc ? mc->totalFrames() : 1;
-  for (int f = 1; f <= frames; ++f) {
-    if (mc && frames > 1) mc->gotoAndStop(f);
-    auto& container = static_cast<engine::DisplayObjectContainer&>(o);
-    for (const auto& child : container.childList())
-      if (child->visible()) bobBounds(*child, out);
-  }
+  forEachBobbedShape(o, [&](DisplayObject& shape) { out = out.united(shape.getBounds(nullptr)); });
 }
 
 // The face drawings of a figure as they stand (the rig names every face drawing "face...").
