@@ -38,34 +38,10 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
   return rb | ag;
 }
 
-// The bilinear sample between four neighbouring texels, `fx` and `fy` (0..255) of the way across
-// and down: lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy), every channel at once.
-inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
-                              std::uint32_t fx, std::uint32_t fy) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i texels = _mm_set_epi32(static_cast<int>(p11), static_cast<int>(p01), static_cast<int>(p10),
-                                       static_cast<int>(p00));
-  const auto nfx = static_cast<short>(256 - fx), sfx = static_cast<short>(fx);
-  const auto nfy = static_cast<short>(256 - fy), sfy = static_cast<short>(fy);
-  const __m128i across = _mm_set_epi16(sfx, sfx, sfx, sfx, nfx, nfx, nfx, nfx);
-  const __m128i down = _mm_set_epi16(sfy, sfy, sfy, sfy, nfy, nfy, nfy, nfy);
-  // Channel * weight fits 16 bits, and so does the sum of the two weighted neighbours.
-  const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), across);
-  const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), across);
-  const __m128i rows =
-      _mm_unpacklo_epi64(_mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8),
-                         _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8));
-  const __m128i both = _mm_mullo_epi16(rows, down);
-  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(both, _mm_srli_si128(both, 8)), 8);
-  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-#else
-  return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
-#endif
-}
-
-// bilinear() along a row whose samples all lie `fy` of the way down between the same two texel
-// rows: the same sums, the weights down made once.
+// The bilinear sample between four neighbouring texels along a row whose samples all lie `fy`
+// (0..255) of the way down between the same two texel rows, `fx` of the way across:
+// lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy), every channel at once, the weights down made
+// once for the row.
 class Down {
  public:
   explicit Down(std::uint32_t fy)
@@ -89,6 +65,7 @@ class Down {
                                          static_cast<int>(p00));
     const auto nfx = static_cast<short>(256 - fx), sfx = static_cast<short>(fx);
     const __m128i across = _mm_set_epi16(sfx, sfx, sfx, sfx, nfx, nfx, nfx, nfx);
+    // Channel * weight fits 16 bits, and so does the sum of the two weighted neighbours.
     const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), across);
     const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), across);
     const __m128i rows =
@@ -98,7 +75,7 @@ class Down {
     const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(both, _mm_srli_si128(both, 8)), 8);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 #else
-    return bilinear(p00, p10, p01, p11, fx, fy_);
+    return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy_);
 #endif
   }
   // Two samples at once, each channel by the same sums as sample()'s.
@@ -138,6 +115,12 @@ class Down {
   std::uint32_t fy_;
 #endif
 };
+
+// One bilinear sample with weights of its own: the same sums as Down's.
+inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                              std::uint32_t fx, std::uint32_t fy) {
+  return Down(fy).sample(p00, p10, p01, p11, fx);
+}
 
 #if defined(__SSE2__)
 // `n` pixels of an upright stretched row whose samples all take four opaque texels, none of them
