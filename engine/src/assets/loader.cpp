@@ -28,6 +28,16 @@ void readFile(Batch& batch, const AssetLibrary& library, const std::filesystem::
   FileReader(batch, library, path.string()).read(text);
 }
 
+// A batch read in full: its references resolved and its cycles found across all of it, then
+// either every fault at once or all of it added to the library.
+void addBatch(Batch& batch, AssetLibrary& library) {
+  resolveReferences(batch, library);
+  findCycles(batch);
+  if (!batch.faults.empty()) throw AssetLoadError(std::move(batch.faults));
+  for (auto& [name, def] : batch.drawings) library.addDrawing(def.drawing);
+  for (auto& [name, def] : batch.symbols) library.addSymbol(def.symbol);
+}
+
 // The *.json files of a folder with its subfolders, in order of path; a "sounds" folder holds
 // sound recipes, not art, and is left out. A file is a list of itself.
 std::vector<std::filesystem::path> assetFiles(const std::filesystem::path& fileOrFolder) {
@@ -58,22 +68,14 @@ std::vector<std::filesystem::path> assetFiles(const std::filesystem::path& fileO
 void AssetLibrary::loadText(const std::string& text, const std::string& file) {
   Batch batch;
   FileReader(batch, *this, file).read(text);
-  resolveReferences(batch, *this);
-  findCycles(batch);
-  if (!batch.faults.empty()) throw AssetLoadError(std::move(batch.faults));
-  for (auto& [name, def] : batch.drawings) addDrawing(def.drawing);
-  for (auto& [name, def] : batch.symbols) addSymbol(def.symbol);
+  addBatch(batch, *this);
 }
 
 void AssetLibrary::load(const std::filesystem::path& fileOrFolder) {
   sources_.push_back(fileOrFolder.string());
   Batch batch;
   for (const auto& f : assetFiles(fileOrFolder)) readFile(batch, *this, f);
-  resolveReferences(batch, *this);
-  findCycles(batch);
-  if (!batch.faults.empty()) throw AssetLoadError(std::move(batch.faults));
-  for (auto& [name, def] : batch.drawings) addDrawing(def.drawing);
-  for (auto& [name, def] : batch.symbols) addSymbol(def.symbol);
+  addBatch(batch, *this);
 }
 
 void AssetLibrary::loadOnFirstUse(const std::filesystem::path& fileOrFolder) {
