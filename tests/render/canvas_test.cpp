@@ -623,7 +623,8 @@ TEST_F(CanvasTest, FullCacheLetsGoOfTheLeastRecentlyDrawnPictures) {
 }
 
 // A window's zoom: while the scale moves from step to step the picture made before is drawn
-// stretched, and the step the zoom stays on is made once; a drawing never drawn is made at once.
+// stretched, up to twice its size, and the step the zoom stays on is made once; a drawing never
+// drawn is made at once.
 TEST_F(CanvasTest, AWindowsZoomStretchesThePictureItHasUntilTheScaleStays) {
   struct Waiting {
     Waiting() { engine::setPicturesWaitForSteadyScale(true); }
@@ -637,7 +638,9 @@ TEST_F(CanvasTest, AWindowsZoomStretchesThePictureItHasUntilTheScaleStays) {
   canvas.draw(stage());
   EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u) << "never drawn: made at once";
 
-  for (double scale = 1.25; scale <= 3; scale *= 1.25) {  // a new step every frame
+  // A new step every frame: 1.25, 1.56 and 1.95 stretch the picture made at 1; 2.44 would
+  // stretch it past twice its size, so a picture is made there, and 3.05 stretches that one.
+  for (double scale = 1.25; scale <= 3.1; scale *= 1.25) {
     zoomed->setScaleX(scale);
     zoomed->setScaleY(scale);
     canvas.draw(stage());
@@ -645,24 +648,24 @@ TEST_F(CanvasTest, AWindowsZoomStretchesThePictureItHasUntilTheScaleStays) {
         at(canvas, 100 + static_cast<int>(38 * scale), 100 + static_cast<int>(38 * scale)).near(kRedPx, 1))
         << "the stretched picture covers the shape at scale " << scale;
     EXPECT_TRUE(at(canvas, 104 + static_cast<int>(40 * scale), 120).near(kWhitePx, 1)) << "and no more";
+    EXPECT_EQ(engine::renderStats().drawingsRasterised, scale < 2 ? 1u : 2u) << "at scale " << scale;
   }
-  EXPECT_EQ(engine::renderStats().drawingsRasterised, 1u) << "no picture for the steps passed through";
 
   // A second drawing appears in the middle of the zoom: it has nothing to stretch.
   stage().addChild(shapeOf(drawingOf({rectItem(0, 0, 20, 20, kBlue)}), 600, 300));
   canvas.draw(stage());
-  EXPECT_EQ(engine::renderStats().drawingsRasterised, 2u);
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 3u);
   EXPECT_TRUE(at(canvas, 610, 310).near(kBluePx, 0));
 
   for (int frame = 0; frame < 4; ++frame) canvas.draw(stage());  // the zoom stays where it ended
-  EXPECT_EQ(engine::renderStats().drawingsRasterised, 3u) << "the step it stays on, made once";
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 4u) << "the step it stays on, made once";
 
   // Without waiting (screenshots), each new step is made when it is first shown.
   engine::setPicturesWaitForSteadyScale(false);
   zoomed->setScaleX(1.5);
   zoomed->setScaleY(1.5);
   canvas.draw(stage());
-  EXPECT_EQ(engine::renderStats().drawingsRasterised, 4u);
+  EXPECT_EQ(engine::renderStats().drawingsRasterised, 5u);
 }
 
 // Pictures wholly off the stage are not composited at all; one partly on it is.

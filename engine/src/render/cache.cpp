@@ -89,7 +89,8 @@ PicturePtr RasterCache::text(const TextField& field, PictureScale scale) {
   ObjectEntry& e = texts_[&field];
   const bool sameText =
       sameOwner(e.owner, static_cast<const DisplayObject*>(&field)) && e.version == field.contentVersion();
-  if (sameText && (e.scaleKey == sk || (waitForSteadyScale_ && e.picture && !makeNow(e.waiting, sk)))) {
+  if (sameText && (e.scaleKey == sk || (waitForSteadyScale_ && e.picture && !makeNow(e.waiting, sk) &&
+                                        mayStandIn(*e.picture, scale)))) {
     e.lastUsed = frame_;
     shown(e.scaleKey);
     return e.picture;
@@ -112,7 +113,8 @@ PicturePtr RasterCache::glow(const DisplayObject& object, const GlowRequest& req
     e.lastUsed = frame_;
     return e.picture;
   }
-  if (sameOwnerNow && waitForSteadyScale_ && e.picture && e.version == version && !makeNow(e.waiting, sk)) {
+  if (sameOwnerNow && waitForSteadyScale_ && e.picture && e.version == version && !makeNow(e.waiting, sk) &&
+      mayStandIn(*e.picture, request.scale)) {
     e.lastUsed = frame_;
     shown(e.scaleKey);
     return e.picture;
@@ -163,10 +165,18 @@ PicturePtr RasterCache::standIn(const DrawingPtr& drawing, PictureScale scale) {
       bestRatio = ratio;
     }
   }
-  if (!best) return nullptr;
+  if (!best || !mayStandIn(*best->picture, scale)) return nullptr;
   best->lastUsed = frame_;
   shown(bestKey);
   return best->picture;
+}
+
+bool RasterCache::mayStandIn(const Picture& picture, PictureScale scale) const {
+  // Stretched more than twice its size a picture blurs, so a zoom makes a nearer step as it
+  // passes each doubling (about one picture an octave); only a frame already over its budget
+  // shows the blur for a frame more.
+  const bool close = picture.scaleX * kMostStretch >= scale.x && picture.scaleY * kMostStretch >= scale.y;
+  return close || rasterSeconds_ >= kRasterBudget;
 }
 
 void RasterCache::shown(std::int64_t scaleKey) {

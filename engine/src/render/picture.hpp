@@ -154,6 +154,8 @@ class RasterCache {
   static constexpr std::uint64_t kSteadyFrames = 2;
   // Rasterising a frame may take while other pictures can stand in (see setWaitForSteadyScale).
   static constexpr double kRasterBudget = 0.010;  // seconds
+  // A picture stands in for a finer step only up to this many times its size.
+  static constexpr double kMostStretch = 2.0;
 
   void account(const PicturePtr& added, const PicturePtr& removed);
   void evict();
@@ -163,8 +165,12 @@ class RasterCache {
   bool steady(Waiting& waiting, std::int64_t scaleKey);
   // Whether a new picture may be made now rather than another one stretched in its place.
   bool makeNow(Waiting& waiting, std::int64_t scaleKey);
-  // The picture of the drawing at the step nearest `scale` among the steps shown lately, or nullptr.
+  // The picture of the drawing at the step nearest `scale` among the steps shown lately, or
+  // nullptr (also when that one may not stand in).
   PicturePtr standIn(const DrawingPtr& drawing, PictureScale scale);
+  // Whether `picture` may be drawn in place of one made at `scale`: it is not stretched past
+  // kMostStretch, or this frame has spent its rasterising budget.
+  [[nodiscard]] bool mayStandIn(const Picture& picture, PictureScale scale) const;
   template <class Make>
   PicturePtr timed(Make make);
 
