@@ -38,52 +38,53 @@ class Ahead {
   int left_;
 };
 
-// Step 1: parents advance before their children, so a child whose span ended is gone before
-// the walk would reach it.
-void advanceTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
+// Walks the containers under `node` that hold active clips, in child order, each before what it
+// holds: visit(node, child) does the child's part, and says whether the walk goes on into it.
+template <class Visit>
+void walkActive(DisplayObjectContainer& node, ChildLists& lists, std::size_t depth, Visit& visit) {
   ChildWalk walk(node, lists, depth);
   Ahead ahead(node);
   while (DisplayObject* child = walk.next()) {
     if (ahead.done(walk)) break;
     if (child->parent() != &node || !child->isContainer()) continue;
     if (!ahead.visits(*child)) continue;  // nothing to do there
-    if (child->kind() == DisplayObject::Kind::Clip) {
-      rt.guard("advancing a clip", [&] { static_cast<MovieClip&>(*child).advancePhase(); });
-    }
-    advanceTree(static_cast<DisplayObjectContainer&>(*child), rt, lists, depth + 1);
+    if (visit(node, *child))
+      walkActive(static_cast<DisplayObjectContainer&>(*child), lists, depth + 1, visit);
   }
+}
+
+MovieClip* asClip(DisplayObject& o) {
+  return o.kind() == DisplayObject::Kind::Clip ? &static_cast<MovieClip&>(o) : nullptr;
+}
+
+// Step 1: parents advance before their children, so a child whose span ended is gone before
+// the walk would reach it.
+void advanceTree(Stage& stage, Runtime& rt, ChildLists& lists) {
+  auto advance = [&](DisplayObjectContainer&, DisplayObject& child) {
+    if (MovieClip* clip = asClip(child)) rt.guard("advancing a clip", [&] { clip->advancePhase(); });
+    return true;
+  };
+  walkActive(stage, lists, 0, advance);
 }
 
 // Step 3.
-void buildTree(DisplayObjectContainer& node, Runtime& rt, ChildLists& lists, std::size_t depth) {
-  ChildWalk walk(node, lists, depth);
-  Ahead ahead(node);
-  while (DisplayObject* child = walk.next()) {
-    if (ahead.done(walk)) break;
-    if (child->parent() != &node || !child->isContainer()) continue;
-    if (!ahead.visits(*child)) continue;  // nothing to do there
-    if (child->kind() == DisplayObject::Kind::Clip) {
-      rt.guard("building a frame", [&] { static_cast<MovieClip&>(*child).buildPhase(); });
-    }
-    buildTree(static_cast<DisplayObjectContainer&>(*child), rt, lists, depth + 1);
-  }
+void buildTree(Stage& stage, Runtime& rt, ChildLists& lists) {
+  auto build = [&](DisplayObjectContainer&, DisplayObject& child) {
+    if (MovieClip* clip = asClip(child)) rt.guard("building a frame", [&] { clip->buildPhase(); });
+    return true;
+  };
+  walkActive(stage, lists, 0, build);
 }
 
 // Step 4: a clip's script runs before its children are visited, so children that the script
-// builds (by a go-to) are visited and run their own frame-1 scripts in the same walk.
-void scriptTree(DisplayObjectContainer& node, ChildLists& lists, std::size_t depth) {
-  ChildWalk walk(node, lists, depth);
-  Ahead ahead(node);
-  while (DisplayObject* child = walk.next()) {
-    if (ahead.done(walk)) break;
-    if (child->parent() != &node || !child->isContainer()) continue;
-    if (!ahead.visits(*child)) continue;  // nothing to do there
-    if (child->kind() == DisplayObject::Kind::Clip) {
-      auto& clip = static_cast<MovieClip&>(*child);
-      if (clip.takePendingScript()) clip.runFrameScript();
-    }
-    if (child->parent() == &node) scriptTree(static_cast<DisplayObjectContainer&>(*child), lists, depth + 1);
-  }
+// builds (by a go-to) are visited and run their own frame-1 scripts in the same walk; a child
+// the script took away is not.
+void scriptTree(Stage& stage, ChildLists& lists) {
+  auto script = [](DisplayObjectContainer& node, DisplayObject& child) {
+    if (MovieClip* clip = asClip(child); clip && clip->takePendingScript()) clip->runFrameScript();
+    return child.parent() == &node;
+  };
+  walkActive(stage, lists, 0, script);
 }
 
 }  // namespace
@@ -102,10 +103,10 @@ void Stage::tick() {
     ~Ticking() { flag = before; }
   } ticking{ticking_, ticking_};
   ticking_ = true;
-  advanceTree(*this, runtime_, lists, 0);
+  advanceTree(*this, runtime_, lists);
   runtime_.ticker().dispatch();
-  buildTree(*this, runtime_, lists, 0);
-  scriptTree(*this, lists, 0);
+  buildTree(*this, runtime_, lists);
+  scriptTree(*this, lists);
 }
 
 void Stage::updateOver() {
