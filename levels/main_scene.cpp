@@ -413,21 +413,13 @@ int MainScene::starRank(int secondsLeft) {
 
 engine::ClassUses MainScene::withSchemeUses(engine::ClassUses own) {
   const engine::ClassUses scheme = {
-      {.path = "hand1"},
-      {.path = "bigHand"},
-      {.path = "gameBar"},
-      {.path = "scoreText"},
-      {.path = "txtTime"},
-      {.path = "btnPause"},
-      {.path = "soundPannel"},
       {.path = "levelUp", .labels = {"end"}},
       {.path = "levelUp.scoreBox.levelScore"},
       {.path = "levelUp.scoreBox.happyScore"},
       {.path = "photoAnim"},
-      {.path = "circleLogo"},
   };
   own.insert(own.end(), scheme.begin(), scheme.end());
-  return own;
+  return withTopBarUses(std::move(own), 0);
 }
 
 void MainScene::showLevelUp() {

@@ -258,6 +258,15 @@ engine::GlowFilter PlayScene::hintGlow(engine::Color color) {
   return g;
 }
 
+engine::ClassUses PlayScene::withTopBarUses(engine::ClassUses own, int frame) {
+  for (const char* path :
+       {"hand1", "bigHand", "gameBar", "scoreText", "txtTime", "btnPause", "soundPannel", "circleLogo"}) {
+    const bool named = std::any_of(own.begin(), own.end(), [&](const auto& use) { return use.path == path; });
+    if (!named) own.push_back({.path = path, .frame = frame});
+  }
+  return own;
+}
+
 std::string PlayScene::clockText(int seconds) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);

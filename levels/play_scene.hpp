@@ -75,6 +75,11 @@ class PlayScene : public Step_Quillaby {
   // The clock text for a number of seconds: "06:00", "05:59", "00:09".
   static std::string clockText(int seconds);
 
+  // `own` and the elements every played scene has: the top bar (its bar, score, clock, pause
+  // button, sound panel and logo) and the two hint hands, each at `frame` (0: any frame) unless
+  // `own` already names it.
+  static engine::ClassUses withTopBarUses(engine::ClassUses own, int frame = 1);
+
   // The index a random fraction in [0, 1) picks in a list of `size` names: its whole part times
   // the size, always below the size. Throws std::invalid_argument for an empty list.
   static std::size_t indexFor(double fraction, std::size_t size);

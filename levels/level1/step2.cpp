@@ -78,14 +78,6 @@ engine::ClassUses Step2_Quillaby::uses() {
       {.path = "hitChar", .frame = 1},
       {.path = "txtMc.hint", .frame = 1, .labels = {"fr_match", "fr_chef", "fr_painter", "fr_doctor"}},
       {.path = "txtMc1.hint", .frame = 1, .labels = {"fr_try", "fr_think", "fr_farmer", "fr_fire"}},
-      {.path = "bigHand", .frame = 1},
-      {.path = "btnPause", .frame = 1},
-      {.path = "soundPannel", .frame = 1},
-      {.path = "gameBar", .frame = 1},
-      {.path = "scoreText", .frame = 1},
-      {.path = "txtTime", .frame = 1},
-      {.path = "hand1", .frame = 1},
-      {.path = "circleLogo", .frame = 1},
   };
   for (const char* slot : kSlots) u.push_back({.path = slot, .frame = 1});
   for (const char* tool : kTools) u.push_back({.path = tool, .frame = 1});
@@ -94,7 +86,7 @@ engine::ClassUses Step2_Quillaby::uses() {
     for (const char* kept : {"optMc", "charMc", "hitChar", "pomsy", "wendo", "txtMc", "txtMc1"})
       u.push_back({.path = kept, .frame = frame});
   }
-  return u;
+  return withTopBarUses(std::move(u));
 }
 
 // ---------------------------------------------------------------- set-up

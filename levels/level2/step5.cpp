@@ -76,14 +76,6 @@ engine::ClassUses Step5_Quillaby::uses() {
       {.path = "photo.mc", .frame = 1, .labels = {"blank"}},
       {.path = "hitLeaf", .frame = 1},
       {.path = "hitSmiley", .frame = 1},
-      {.path = "hand1", .frame = 1},
-      {.path = "bigHand", .frame = 1},
-      {.path = "soundPannel", .frame = 1},
-      {.path = "btnPause", .frame = 1},
-      {.path = "gameBar", .frame = 1},
-      {.path = "scoreText", .frame = 1},
-      {.path = "txtTime", .frame = 1},
-      {.path = "circleLogo", .frame = 1},
   };
   for (const char* b : kButtons) {
     u.push_back({.path = b, .frame = 1});
@@ -94,7 +86,7 @@ engine::ClassUses Step5_Quillaby::uses() {
   for (const auto& p : gluePass(8)) u.push_back({.path = "flowerMc." + p, .frame = 1});
   for (const auto& p : photoOrder()) u.push_back({.path = "flowerMc." + slotOf(p), .frame = 1});
   u.push_back({.path = "flowerMc.flower", .frame = 1});
-  return u;
+  return withTopBarUses(std::move(u));
 }
 
 // ---------------------------------------------------------------- set-up

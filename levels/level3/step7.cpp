@@ -138,14 +138,6 @@ engine::ClassUses Step7_Quillaby::uses() {
       {.path = "Dcandy", .frame = 1},
       {.path = "bubbleH", .frame = 1, .labels = {"canAct"}},
       {.path = "bubbleH.hint", .frame = 1, .labels = {"fr_1", "fr_2", "fr_3", "fr_4"}},
-      {.path = "hand1", .frame = 1},
-      {.path = "bigHand", .frame = 1},
-      {.path = "btnPause", .frame = 1},
-      {.path = "circleLogo", .frame = 1},
-      {.path = "gameBar", .frame = 1},
-      {.path = "scoreText", .frame = 1},
-      {.path = "txtTime", .frame = 1},
-      {.path = "soundPannel", .frame = 1},
   };
   for (int i = 1; i <= 4; ++i)
     u.push_back({.path = "bandMc.bandMc1.band.inbandfr_" + std::to_string(i), .frame = 1});
@@ -153,7 +145,7 @@ engine::ClassUses Step7_Quillaby::uses() {
     u.push_back({.path = name, .frame = 1, .labels = {"blank", "comeAnim", "normal", "goAnim"}});
     u.push_back({.path = "pomsy1", .frame = 1, .labels = {"blank", name + "Anim", name + "WishAnim"}});
   }
-  return u;
+  return withTopBarUses(std::move(u));
 }
 
 // ---------------------------------------------------------------- set-up

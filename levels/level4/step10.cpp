@@ -95,13 +95,6 @@ engine::ClassUses Step10_Quillaby::uses() {
       {.path = "hand1",
        .frame = 1,
        .labels = {"bun1", "lettuce", "patti", "sauce", "bun2", "muffin", "cream", "glass", "plate", "drink"}},
-      {.path = "bigHand", .frame = 1},
-      {.path = "btnPause", .frame = 1},
-      {.path = "gameBar", .frame = 1},
-      {.path = "scoreText", .frame = 1},
-      {.path = "txtTime", .frame = 1},
-      {.path = "soundPannel", .frame = 1},
-      {.path = "circleLogo", .frame = 1},
   };
   for (const auto& who : customers()) {
     u.push_back({.path = who,
@@ -115,7 +108,7 @@ engine::ClassUses Step10_Quillaby::uses() {
     u.push_back({.path = "D" + name, .frame = 1});
   }
   u.push_back({.path = "Dburger", .frame = 1});
-  return u;
+  return withTopBarUses(std::move(u));
 }
 
 // ---------------------------------------------------------------- set-up

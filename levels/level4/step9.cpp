@@ -88,14 +88,6 @@ engine::ClassUses Step9_Quillaby::uses() {
       {.path = "Djodi", .frame = 1},
       {.path = "bubbleT", .frame = 1},
       {.path = "bubbleT.hint", .frame = 1, .labels = {"pickAll", "pickUs"}},
-      {.path = "hand1", .frame = 1},
-      {.path = "bigHand", .frame = 1},
-      {.path = "btnPause", .frame = 1},
-      {.path = "gameBar", .frame = 1},
-      {.path = "scoreText", .frame = 1},
-      {.path = "txtTime", .frame = 1},
-      {.path = "soundPannel", .frame = 1},
-      {.path = "circleLogo", .frame = 1},
   };
   for (const char* kid : {"pomsy", "ruffo", "oriko", "dalla", "wendo"}) {
     u.push_back({.path = std::string(kid) + "1", .frame = 1, .labels = {"normal", "blank", "laugh"}});
@@ -104,7 +96,7 @@ engine::ClassUses Step9_Quillaby::uses() {
                  .labels = {"blank", "normal", "yeahAnim", "clap"}});
   }
   for (const char* hit : kHits) u.push_back({.path = hit, .frame = 1});
-  return u;
+  return withTopBarUses(std::move(u));
 }
 
 // ---------------------------------------------------------------- set-up
