@@ -378,6 +378,89 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"GreenMirrored", {0, 1, 0, 1}, -1.1, 10, 800, 480}),
     [](const auto& param) { return param.param.name; });
 
+// ---------------------------------------------------------------- what opaque pictures hide
+
+// Blending in memory leaves out what a picture drawn later covers with opaque pixels, row by row
+// (a disc hides what lies under its curved edge, not only under a rectangle inside it). Each case
+// draws a striped backdrop, a small square under the disc near its rim, and the disc over them,
+// both ways, and every pixel must be the same.
+struct HiddenCase {
+  std::string name;
+  double scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  bool clipped = false;   // the disc's right half is cut away by its container's clip, over the square
+  int smallDiscs = 0;     // more discs in a row across the square's rows, each hiding a run of its own
+  bool mustHide = false;  // the square is left out altogether
+};
+void PrintTo(const HiddenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HiddenTest : public CanvasTest, public ::testing::WithParamInterface<HiddenCase> {
+ protected:
+  void TearDown() override { engine::setHiddenPicturesSkipped(true); }
+};
+
+TEST_P(HiddenTest, PicturesUnderOpaqueRowsAreLeftOutAndEveryPixelStaysTheSame) {
+  const HiddenCase& c = GetParam();
+  auto backdrop = std::make_shared<engine::Drawing>();
+  backdrop->name = "stripes";
+  for (int k = 0; k < 30; ++k) {
+    backdrop->items.push_back(rectItem(k * 17.3, 0, 17.3, 330, {k % 3 / 2.0, k % 5 / 4.0, k % 7 / 6.0, 1}));
+  }
+  stage().addChild(shapeOf(backdrop, 150.4, 70.2));
+  // Under the disc's curved rim (at 45 degrees, 70 to 78 units out of 100), nowhere near a
+  // rectangle inside it that spans its middle.
+  stage().addChild(rectShape(400 + 45, 240 + 45, 10, 10, kBlue));
+  auto layer = std::make_shared<DisplayObjectContainer>();
+  if (c.clipped) layer->setClipRect(engine::Rect{0, 0, 400 + 20, 480});
+  auto disc = shapeOf(drawingOf({ellipseItem(0, 0, 100, {0.9, 0.6, 0.1, 1})}), 400, 240);
+  disc->setScaleX(c.scaleX);
+  disc->setScaleY(c.scaleY);
+  disc->setRotation(c.rotation);
+  disc->setAlpha(c.alpha);
+  layer->addChild(disc);
+  for (int k = 0; k < c.smallDiscs; ++k) {
+    layer->addChild(shapeOf(drawingOf({ellipseItem(0, 0, 12, {0.1, 0.5 + k * 0.05, 0.3, 1})}),
+                            180 + k * 30 + (k > 3 ? 300 : 0), 290.6));
+  }
+  stage().addChild(layer);
+
+  SoftwareCanvas canvas(800, 480);
+  engine::setHiddenPicturesSkipped(false);
+  canvas.draw(stage());
+  const std::vector<std::uint32_t> all = canvas.toBitmap().pixels;
+  engine::setHiddenPicturesSkipped(true);
+  const auto hiddenBefore = engine::renderStats().picturesHidden;
+  canvas.draw(stage());
+  const auto hidden = engine::renderStats().picturesHidden - hiddenBefore;
+  const std::vector<std::uint32_t> left = canvas.toBitmap().pixels;
+
+  ASSERT_EQ(all.size(), left.size());
+  std::size_t at = 0;
+  while (at < all.size() && all[at] == left[at]) ++at;
+  EXPECT_EQ(at, all.size()) << "pixel (" << at % 800 << ", " << at / 800 << ") is " << Rgba::of(left[at])
+                            << " with what is hidden left out, " << Rgba::of(all[at]) << " with everything";
+  if (c.mustHide) {
+    EXPECT_GT(hidden, 0u) << "the square under the disc's rim is left out";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Discs, HiddenTest,
+    ::testing::Values(HiddenCase{"AtItsSize", 1, 1, 0, 1, false, 0, true},
+                      HiddenCase{"Stretched", 0.93, 0.91, 0, 1, false, 0, true},
+                      HiddenCase{"Mirrored", -1, 1, 0, 1, false, 0, true},
+                      HiddenCase{"MirroredUpsideDown", -1, -1, 0, 1, false, 0, true},
+                      HiddenCase{"StretchedMirrored", -0.93, 0.93, 0, 1, false, 0, false},
+                      HiddenCase{"StretchedUp", 1.37, 1.37, 0, 1, false, 0, true},
+                      HiddenCase{"Turned", 1, 1, 10, 1, false, 0, false},
+                      HiddenCase{"Translucent", 1, 1, 0, 0.7, false, 0, false},
+                      HiddenCase{"ClippedOffTheSquare", 1, 1, 0, 1, true, 0, false},
+                      HiddenCase{"StretchedAndClipped", 0.93, 0.93, 0, 1, true, 0, false},
+                      HiddenCase{"ManyRunsInARow", 1, 1, 0, 1, false, 7, true},
+                      HiddenCase{"ManyStretchedRunsInARow", 0.93, 0.93, 0, 1, false, 7, true}),
+    [](const auto& param) { return param.param.name; });
+
 // ---------------------------------------------------------------- glow
 
 TEST_F(CanvasTest, GlowShowsAroundItsObjectAndNowhereElse) {

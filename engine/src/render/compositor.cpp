@@ -102,9 +102,9 @@ void Compositor::drawObject(const DisplayObject& o, const Matrix& m, double alph
 
 void Compositor::drawPicture(const PicturePtr& p, const Matrix& m, double alpha) {
   if (!p || p->width <= 0 || p->height <= 0) return;
-  const RowSpan* rows = p->rows.size() == static_cast<std::size_t>(p->height) ? p->rows.data() : nullptr;
-  place({p->id, p, p->pixels.data(), p->width, p->height, rows, p->opaque}, m, p->originX, p->originY,
-        p->localWidth(), p->localHeight(), alpha);
+  const PictureRow* rows = p->rows.size() == static_cast<std::size_t>(p->height) ? p->rows.data() : nullptr;
+  place({p->id, p, p->pixels.data(), p->width, p->height, rows}, m, p->originX, p->originY, p->localWidth(),
+        p->localHeight(), alpha);
 }
 
 void Compositor::drawBitmap(const std::shared_ptr<const BitmapData>& data, const Matrix& m, double alpha) {

@@ -22,8 +22,9 @@ struct Source {
   std::shared_ptr<const void> owner;
   const std::uint32_t* pixels;  // straight 0xAARRGGBB, row by row
   int width, height;
-  const RowSpan* rows = nullptr;  // each row's coloured stretch, when known (else every pixel may show)
-  TexelRect opaque;               // texels known to be opaque (none when unknown)
+  // Each row's coloured stretch and opaque run, when known (else every pixel may show, and none
+  // is known to be opaque).
+  const PictureRow* rows = nullptr;
 };
 
 class Compositor {

@@ -18,16 +18,16 @@
 
 namespace engine::render {
 
-// The stretch of one row of a picture that has any colour in it: pixels [begin, end) of the row
-// (begin == end when the whole row is clear).
+// Texels [begin, end) of one row of a picture (none when begin >= end).
 struct RowSpan {
   int begin = 0, end = 0;
+  [[nodiscard]] bool empty() const { return begin >= end; }
 };
 
-// Texels [x0, x1) x [y0, y1) of a picture.
-struct TexelRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  [[nodiscard]] bool empty() const { return x0 >= x1 || y0 >= y1; }
+// One row of a picture: the stretch that has any colour in it (clear pixels outside it cost
+// nothing), and the longest run of fully opaque texels in it (what the row hides underneath).
+struct PictureRow {
+  RowSpan coloured, solid;
 };
 
 struct Picture {
@@ -37,11 +37,8 @@ struct Picture {
   // and pixels per local unit across and down.
   double originX = 0, originY = 0;
   double scaleX = 1, scaleY = 1;
-  std::uint64_t id = 0;       // unique for the life of the process (the compositors key textures by it)
-  std::vector<RowSpan> rows;  // each row's coloured stretch (measureRows), so clear pixels cost nothing
-  // A rectangle of texels with no translucent pixel, [x0, x1) x [y0, y1) (measureRows; empty when
-  // the picture has no large one), so what it covers underneath need not be drawn.
-  TexelRect opaque;
+  std::uint64_t id = 0;          // unique for the life of the process (the compositors key textures by it)
+  std::vector<PictureRow> rows;  // each row's coloured stretch and opaque run (measureRows)
 
   [[nodiscard]] double localWidth() const { return width / scaleX; }
   [[nodiscard]] double localHeight() const { return height / scaleY; }
@@ -51,7 +48,7 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // A fresh id for a picture or a bitmap upload.
 std::uint64_t nextPictureId();
-// Fills picture.rows and picture.opaque from its pixels (once they are final).
+// Fills picture.rows from its pixels (once they are final).
 void measureRows(Picture& picture);
 
 // The largest picture side; a drawing shown larger is rasterised at a lower scale and stretched.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -159,31 +161,86 @@ void sampleOpaqueRow(std::uint32_t* out, const std::uint32_t* ra, const std::uin
 }
 #endif
 
-// Calls f(a, b) for each stretch [a, b) of pixels [from, to) of row y that no hole covers.
-template <class Span, class F>
-void outsideHoles(const Span* holes, int count, int y, int from, int to, F&& f) {
-  int cuts[2 * 8];
-  int n = 0;
-  for (int k = 0; k < count && n < 16; ++k) {
-    const Span& h = holes[k];
-    if (y < h.y0 || y >= h.y1 || h.x1 <= from || h.x0 >= to) continue;
-    // In order of their left edges.
-    int at = n;
-    while (at > 0 && cuts[at - 2] > h.x0) {
-      cuts[at] = cuts[at - 2];
-      cuts[at + 1] = cuts[at - 1];
-      at -= 2;
+// How the blend walks row py of a picture drawn under `texel` (texels to pixels), within columns
+// [x0, x1) that its box meets inside the clip.
+struct RowWalk {
+  // Texel coordinates at pixel centre (px + 0.5, py + 0.5): u = u0 + du * px, v = v0 + dv * px.
+  double u0, du, v0, dv;
+  // The pixels whose centres fall inside the picture: 0 <= u < width and 0 <= v < height.
+  double lo, hi;
+  // In 16.16 fixed point, shifted by half a texel so the four nearest texel centres are taken:
+  // pixel `inside` (the first inside the picture) samples at (fu, fv), each next one fdu, fdv on.
+  // The steps always start there, so each pixel samples where it always has, whatever part of
+  // the row is blended.
+  int inside = 0;
+  std::int64_t fu = 0, fv = 0, fdu = 0, fdv = 0;
+
+  RowWalk(const Matrix& inv, int py, int x0, int x1, double width, double height)
+      : u0(inv.a * 0.5 + inv.c * (py + 0.5) + inv.tx),
+        du(inv.a),
+        v0(inv.b * 0.5 + inv.d * (py + 0.5) + inv.ty),
+        dv(inv.b),
+        lo(x0),
+        hi(x1) {
+    within(u0, du, width);
+    within(v0, dv, height);
+    if (lo >= hi) return;
+    inside = static_cast<int>(lo);
+    fdu = std::llround(du * 65536.0);
+    fdv = std::llround(dv * 65536.0);
+    fu = std::llround((u0 + du * inside - 0.5) * 65536.0);
+    fv = std::llround((v0 + dv * inside - 0.5) * 65536.0);
+  }
+  // Narrows [lo, hi) to the pixels where start + step * px lies in [0, size).
+  void within(double start, double step, double size) {
+    if (std::abs(step) < 1e-12) {
+      if (start < 0 || start >= size) hi = lo;
+      return;
     }
-    cuts[at] = h.x0;
-    cuts[at + 1] = h.x1;
-    n += 2;
+    double a = -start / step, b = (size - start) / step;
+    if (step < 0) std::swap(a, b);
+    lo = std::max(lo, std::ceil(a));
+    hi = std::min(hi, std::ceil(b));
   }
-  int x = from;
-  for (int k = 0; k < n && x < to; k += 2) {
-    if (cuts[k] > x) f(x, std::min(cuts[k], to));
-    x = std::max(x, cuts[k + 1]);
+};
+
+// The blend's walk over a picture of width x height texels drawn under `texel` (texels to
+// pixels), within the clip's columns [clipX0, clipX1) and rows [clipY0, clipY1): the pixels
+// [x0, x1) x [y0, y1) that the picture's box meets there, walked row by row.
+struct Walk {
+  Matrix inv;
+  double width, height;
+  int x0, y0, x1, y1;
+  Walk(const Matrix& texel, int w, int h, int clipX0, int clipY0, int clipX1, int clipY1)
+      : inv(texel.inverted()), width(w), height(h) {
+    const Rect box = texel.mapRect({0, 0, width, height});
+    x0 = std::max(clipX0, column(std::floor(box.x)));
+    x1 = std::min(clipX1, column(std::ceil(box.right())));
+    y0 = std::max(clipY0, column(std::floor(box.y)));
+    y1 = std::min(clipY1, column(std::ceil(box.bottom())));
   }
-  if (x < to) f(x, to);
+  [[nodiscard]] RowWalk row(int py) const { return {inv, py, x0, x1, width, height}; }
+};
+
+// A quad's opaque run on a row narrower than this is not kept (it hides too little).
+constexpr int kLeastCover = 4;
+
+// The texel columns [first, last] that a sample may start at (taking texels ix and ix + 1) and
+// take only opaque texels of rows a and b, with `clamped`: ix = -1 and ix = width - 1 take a
+// texel twice. first > last when there are none.
+struct OpaqueColumns {
+  int first, last;
+  OpaqueColumns(const PictureRow& a, const PictureRow& b, int width, bool clamped) {
+    const int begin = std::max(a.solid.begin, b.solid.begin), end = std::min(a.solid.end, b.solid.end);
+    first = clamped && begin == 0 ? -1 : begin;
+    last = clamped && end == width ? width - 1 : end - 2;
+    if (begin >= end) first = 0, last = -1;
+  }
+};
+
+// Of n pixels sampling from fu on by fdu > 0, how many come before the one reaching `at`.
+inline int stepsTo(std::int64_t fu, std::int64_t fdu, int n, std::int64_t at) {
+  return at <= fu ? 0 : static_cast<int>(std::min<std::int64_t>(n, (at - fu + fdu - 1) / fdu));
 }
 
 // One row of `n` pixels of `in` over `out`, the pictures' alpha scaled by `alpha` (0..255).
@@ -265,63 +322,141 @@ void PixelCompositor::drawQuad(const Source& source, const Matrix& m, double x, 
 }
 
 void PixelCompositor::treeDrawn() {
-  const bool skip = skipHidden.load(std::memory_order_relaxed);
-  const std::size_t n = quads_.size();
-  shown_.resize(n);
-  holeAt_.assign(n, {0, 0});
-  covers_.clear();
-  holes_.clear();
-  constexpr std::size_t kMostCovers = 32;
-  constexpr int kMostHoles = 8;
-  // `s` less the strips of it (whole rows or whole columns of it) that an opaque part covers.
-  auto uncovered = [](Span s, const std::vector<Span>& covers) {
-    for (bool changed = true; changed && !s.empty();) {
-      changed = false;
-      for (const Span& o : covers) {
-        if (o.x0 <= s.x0 && o.x1 >= s.x1) {
-          if (o.y0 <= s.y0 && o.y1 > s.y0) s.y0 = o.y1, changed = true;
-          if (o.y1 >= s.y1 && o.y0 < s.y1) s.y1 = o.y0, changed = true;
-        }
-        if (o.y0 <= s.y0 && o.y1 >= s.y1) {
-          if (o.x0 <= s.x0 && o.x1 > s.x0) s.x0 = o.x1, changed = true;
-          if (o.x1 >= s.x1 && o.x0 < s.x1) s.x1 = o.x0, changed = true;
-        }
-        if (s.empty()) return Span{0, 0, 0, 0};
-      }
-    }
-    return s;
-  };
-  // From the top down: what each quad shows past the opaque pictures above it.
-  for (std::size_t i = n; i-- > 0;) {
-    const Quad& q = quads_[i];
-    Span s = reach(q);
-    if (skip && !s.empty()) {
-      s = uncovered(s, covers_);
-      if (s.empty()) ++stats().picturesHidden;
-      // And the holes in it: the opaque parts above that reach into it.
-      holeAt_[i] = {holes_.size(), 0};
-      for (const Span& o : covers_) {
-        if (s.empty() || holeAt_[i].second == kMostHoles || o.cut(s).empty()) continue;
-        holes_.push_back(o.cut(s));
-        ++holeAt_[i].second;
-      }
-      if (!s.empty() && covers_.size() < kMostCovers) {
-        const Span o = opaquePart(q);
-        if (!o.empty()) covers_.push_back(o);
-      }
-    }
-    shown_[i] = s;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (shown_[i].empty()) continue;
-    const Holes holes{holes_.data() + holeAt_[i].first, holeAt_[i].second};
+  occlude();
+  for (std::size_t i = 0; i < quads_.size(); ++i) {
+    const Shown& shown = shown_[i];
+    if (shown.rows.empty()) continue;
     if (quads_[i].copy) {
-      blitCopy(quads_[i], shown_[i], holes);
+      blitCopy(quads_[i], shown);
     } else {
-      blitAffine(quads_[i], shown_[i], holes);
+      blitAffine(quads_[i], shown);
     }
   }
   quads_.clear();
+}
+
+void PixelCompositor::occlude() {
+  const std::size_t n = quads_.size();
+  shown_.resize(n);
+  rowStart_.clear();
+  runs_.clear();
+  if (!skipHidden.load(std::memory_order_relaxed)) {
+    for (std::size_t i = 0; i < n; ++i) shown_[i] = {reach(quads_[i]), true, 0};
+    return;
+  }
+  covered_.resize(static_cast<std::size_t>(height_) * kMostCovers);
+  coveredCount_.assign(static_cast<std::size_t>(height_), 0);
+  int coveredTop = height_, coveredBottom = 0;  // the rows with any opaque run so far
+  for (std::size_t i = n; i-- > 0;) {
+    const Quad& q = quads_[i];
+    const Source& s = q.source;
+    Shown& shown = shown_[i];
+    shown = {reach(q), true, 0};
+    const Span r = shown.rows;
+    if (r.empty()) continue;
+    // What the quad itself surely makes opaque, row by row: its opaque runs, pixel for pixel or,
+    // stretched upright, the pixels whose samples take only opaque texels (as the blend walks).
+    const bool opaque = q.alpha == 255 && s.rows != nullptr;
+    std::optional<Walk> walk;
+    if (opaque && !q.copy && upright(q.texel) && q.texel.a > 0)
+      walk.emplace(q.texel, s.width, s.height, q.clip.x0, q.clip.y0, q.clip.x1, q.clip.y1);
+    const bool covers = opaque && (q.copy || walk);
+    if (!covers && (r.y1 <= coveredTop || r.y0 >= coveredBottom)) continue;  // nothing above reaches it
+    const std::size_t at = rowStart_.size(), firstRun = runs_.size();
+    int top = r.y1, bottom = r.y0;  // the rows that show
+    bool whole = true;
+    for (int y = r.y0; y < r.y1; ++y) {
+      rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+      // The row's reach less the runs above, which lie in order, apart.
+      const Run* c = covered_.data() + static_cast<std::size_t>(y) * kMostCovers;
+      const int count = coveredCount_[static_cast<std::size_t>(y)];
+      int x = r.x0;
+      for (int k = 0; k < count && x < r.x1; ++k) {
+        if (c[k].x1 <= x) continue;
+        if (c[k].x0 >= r.x1) break;
+        whole = false;
+        if (c[k].x0 > x) runs_.push_back({x, c[k].x0});
+        x = c[k].x1;
+      }
+      if (x < r.x1) runs_.push_back({x, r.x1});
+      if (runs_.size() == rowStart_.back()) continue;  // wholly covered, and so is its opaque run
+      top = std::min(top, y);
+      bottom = y + 1;
+      if (!covers) continue;
+      Run o{0, 0};
+      if (q.copy) {
+        const RowSpan solid = s.rows[q.mirrorY ? q.oy - 1 - y : y - q.oy].solid;
+        o = q.mirrorX ? Run{q.ox - solid.end, q.ox - solid.begin} : Run{q.ox + solid.begin, q.ox + solid.end};
+        o = {std::max(o.x0, r.x0), std::min(o.x1, r.x1)};
+      } else {
+        const RowWalk w = walk->row(y);
+        if (w.lo < w.hi && w.fdv == 0 && w.fdu > 0) {
+          const int iy = static_cast<int>(w.fv >> 16);
+          const OpaqueColumns cols(s.rows[std::clamp(iy, 0, s.height - 1)],
+                                   s.rows[std::clamp(iy + 1, 0, s.height - 1)], s.width, true);
+          if (cols.first <= cols.last) {
+            const int most = static_cast<int>(w.hi) - w.inside;
+            o = {w.inside + stepsTo(w.fu, w.fdu, most, static_cast<std::int64_t>(cols.first) * 65536),
+                 w.inside + stepsTo(w.fu, w.fdu, most, static_cast<std::int64_t>(cols.last + 1) * 65536)};
+          }
+        }
+      }
+      if (o.x1 - o.x0 >= kLeastCover) {
+        cover(y, o);
+        coveredTop = std::min(coveredTop, y);
+        coveredBottom = std::max(coveredBottom, y + 1);
+      }
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    if (top >= bottom) {
+      ++stats().picturesHidden;
+      shown.rows = {0, 0, 0, 0};
+    } else if (!whole) {
+      shown.whole = false;
+      shown.at = at + static_cast<std::size_t>(top - r.y0);
+      shown.rows.y0 = top;
+      shown.rows.y1 = bottom;
+      continue;
+    }
+    rowStart_.resize(at);
+    runs_.resize(firstRun);
+  }
+}
+
+void PixelCompositor::cover(int y, Run o) {
+  Run* c = covered_.data() + static_cast<std::size_t>(y) * kMostCovers;
+  auto& count = coveredCount_[static_cast<std::size_t>(y)];
+  // The runs before o, o grown by every run it meets or touches, then the runs after it.
+  Run out[kMostCovers + 1];
+  int n = 0, k = 0;
+  for (; k < count && c[k].x1 < o.x0; ++k) out[n++] = c[k];
+  for (; k < count && c[k].x0 <= o.x1; ++k) o = {std::min(o.x0, c[k].x0), std::max(o.x1, c[k].x1)};
+  out[n++] = o;
+  for (; k < count; ++k) out[n++] = c[k];
+  if (n > kMostCovers) {
+    // Too many: the narrowest goes (what it covers is only blended again).
+    int narrowest = 0;
+    for (int j = 1; j < n; ++j) {
+      if (out[j].x1 - out[j].x0 < out[narrowest].x1 - out[narrowest].x0) narrowest = j;
+    }
+    std::copy(out + narrowest + 1, out + n, out + narrowest);
+    --n;
+  }
+  std::copy(out, out + n, c);
+  count = static_cast<std::uint8_t>(n);
+}
+
+template <class F>
+void PixelCompositor::eachShown(const Shown& shown, int y, int from, int to, F&& f) const {
+  if (shown.whole) {
+    if (from < to) f(from, to);
+    return;
+  }
+  const std::size_t row = shown.at + static_cast<std::size_t>(y - shown.rows.y0);
+  for (std::uint32_t k = rowStart_[row]; k < rowStart_[row + 1]; ++k) {
+    const int a = std::max(from, runs_[k].x0), b = std::min(to, runs_[k].x1);
+    if (a < b) f(a, b);
+  }
 }
 
 PixelCompositor::Span PixelCompositor::clipSpan() const {
@@ -346,82 +481,74 @@ PixelCompositor::Span PixelCompositor::reach(const Quad& q) {
       .cut(q.clip);
 }
 
-PixelCompositor::Span PixelCompositor::opaquePart(const Quad& q) {
-  const TexelRect& o = q.source.opaque;
-  if (q.alpha != 255 || o.empty()) return {0, 0, 0, 0};
-  if (q.copy) {
-    const Span all{q.mirrorX ? q.ox - o.x1 : q.ox + o.x0, q.mirrorY ? q.oy - o.y1 : q.oy + o.y0,
-                   q.mirrorX ? q.ox - o.x0 : q.ox + o.x1, q.mirrorY ? q.oy - o.y0 : q.oy + o.y1};
-    return all.cut(q.clip);
-  }
-  // A bilinear sample takes the two texels about it each way; a pixel whose centre falls a texel
-  // inside the opaque ones samples only opaque texels. Taken a texel in all round, the pixels
-  // wholly inside are such pixels, with room to spare for the walk's fixed-point steps.
-  const Matrix& t = q.texel;
-  if (!upright(t) || o.x1 - o.x0 <= 2 || o.y1 - o.y0 <= 2) return {0, 0, 0, 0};
-  const Rect inner = t.mapRect({o.x0 + 1.0, o.y0 + 1.0, o.x1 - o.x0 - 2.0, o.y1 - o.y0 - 2.0});
-  return Span{column(std::ceil(inner.x)), column(std::ceil(inner.y)), column(std::floor(inner.right())),
-              column(std::floor(inner.bottom()))}
-      .cut(q.clip);
-}
-
-void PixelCompositor::blitCopy(const Quad& q, const Span& shown, Holes holes) {
+void PixelCompositor::blitCopy(const Quad& q, const Shown& shown) {
   const Source& s = q.source;
   const int ox = q.ox, oy = q.oy;
   const bool mirrorX = q.mirrorX, mirrorY = q.mirrorY;
   const unsigned alpha = q.alpha;
   // Pixel px shows texel px - ox, or, mirrored, ox - 1 - px (`shown` lies within the picture).
-  const int left = shown.x0, right = shown.x1, top = shown.y0, bottom = shown.y1;
+  const int left = shown.rows.x0, right = shown.rows.x1, top = shown.rows.y0, bottom = shown.rows.y1;
   for (int py = top; py < bottom; ++py) {
     const int ty = mirrorY ? oy - 1 - py : py - oy;
     const std::uint32_t* row = s.pixels + static_cast<std::size_t>(ty) * s.width;
     // Only the row's coloured stretch: texels [b, e) are pixels [ox + b, ox + e), or mirrored
-    // [ox - e, ox - b).
-    int from = left, to = right;
+    // [ox - e, ox - b). Its opaque run is stored as it stands.
+    int from = left, to = right, solidFrom = 0, solidTo = 0;
     if (s.rows) {
-      const RowSpan span = s.rows[ty];
-      from = std::max(left, mirrorX ? ox - span.end : ox + span.begin);
-      to = std::min(right, mirrorX ? ox - span.begin : ox + span.end);
+      const PictureRow& r = s.rows[ty];
+      from = std::max(left, mirrorX ? ox - r.coloured.end : ox + r.coloured.begin);
+      to = std::min(right, mirrorX ? ox - r.coloured.begin : ox + r.coloured.end);
       if (from >= to) continue;
+      if (alpha == 255) {
+        solidFrom = mirrorX ? ox - r.solid.end : ox + r.solid.begin;
+        solidTo = mirrorX ? ox - r.solid.begin : ox + r.solid.end;
+      }
     }
     std::uint32_t* out = pixels_ + static_cast<std::size_t>(py) * width_;
-    outsideHoles(holes.at, holes.count, py, from, to, [&](int a, int b) {
+    // Pixels [a, b), blended or, where `store`, opaque and stored.
+    auto put = [&](int a, int b, bool store) {
+      if (a >= b) return;
       if (mirrorX) {
+        const std::uint32_t* last = row + (ox - 1 - a);  // the texel of pixel `a`
+        if (store) {
+          for (int k = 0; k < b - a; ++k) out[a + k] = last[-k];
+          return;
+        }
         // The texels turned the right way round first, then blended as a plain row.
         const int n = b - a;
         mirrored_.resize(static_cast<std::size_t>(n));
-        const std::uint32_t* last = row + (ox - 1 - a);  // the texel of pixel `a`
         for (int k = 0; k < n; ++k) mirrored_[static_cast<std::size_t>(k)] = last[-k];
         blendRow(out + a, mirrored_.data(), n, alpha);
+      } else if (store) {
+        std::copy(row + (a - ox), row + (b - ox), out + a);
       } else {
         blendRow(out + a, row + (a - ox), b - a, alpha);
       }
+    };
+    eachShown(shown, py, from, to, [&](int a, int b) {
+      const int sa = std::clamp(solidFrom, a, b), sb = std::clamp(solidTo, sa, b);
+      put(a, sa, false);
+      put(sa, sb, true);
+      put(sb, b, false);
     });
   }
 }
 
-void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) {
+void PixelCompositor::blitAffine(const Quad& q, const Shown& shown) {
   const Source& s = q.source;
-  const Matrix& t = q.texel;
   const unsigned alpha = q.alpha;
-  const Rect box = t.mapRect({0, 0, static_cast<double>(s.width), static_cast<double>(s.height)});
   // The walk starts where it would over the whole clip, so each pixel samples as it always has.
-  const Span& cut = q.clip;
-  const int x0 = std::max(cut.x0, column(std::floor(box.x)));
-  const int x1 = std::min(cut.x1, column(std::ceil(box.right())));
-  const int y0 = std::max(shown.y0, std::max(cut.y0, column(std::floor(box.y))));
-  const int y1 = std::min(shown.y1, std::min(cut.y1, column(std::ceil(box.bottom()))));
-  if (x0 >= x1 || y0 >= y1) return;
-  const Matrix inv = t.inverted();
-  const double sw = s.width, sh = s.height;
+  const Walk walk(q.texel, s.width, s.height, q.clip.x0, q.clip.y0, q.clip.x1, q.clip.y1);
+  const int y0 = std::max(shown.rows.y0, walk.y0), y1 = std::min(shown.rows.y1, walk.y1);
+  if (walk.x0 >= walk.x1 || y0 >= y1) return;
   const int maxX = s.width - 1, maxY = s.height - 1;
   // The coloured part of the picture, a texel wider all round (its neighbours blend into it).
-  double contentX0 = 0, contentX1 = sw, contentY0 = 0, contentY1 = sh;
+  double contentX0 = 0, contentX1 = walk.width, contentY0 = 0, contentY1 = walk.height;
   if (s.rows) {
     int firstRow = s.height, lastRow = -1, begin = s.width, end = 0;
     for (int y = 0; y < s.height; ++y) {
-      const RowSpan span = s.rows[y];
-      if (span.begin >= span.end) continue;
+      const RowSpan span = s.rows[y].coloured;
+      if (span.empty()) continue;
       firstRow = std::min(firstRow, y);
       lastRow = y;
       begin = std::min(begin, span.begin);
@@ -435,43 +562,20 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
   }
 
   for (int py = y0; py < y1; ++py) {
-    const double cy = py + 0.5;
-    // Texel coordinates at pixel centre (px + 0.5, cy): u = u0 + du * px, v = v0 + dv * px.
-    const double u0 = inv.a * 0.5 + inv.c * cy + inv.tx, du = inv.a;
-    const double v0 = inv.b * 0.5 + inv.d * cy + inv.ty, dv = inv.b;
-    // The pixels whose centres fall inside the picture: 0 <= u < width and 0 <= v < height.
-    double lo = x0, hi = x1;
-    auto within = [&](double start, double step, double size) {
-      if (std::abs(step) < 1e-12) {
-        if (start < 0 || start >= size) hi = lo;
-        return;
-      }
-      double a = -start / step, b = (size - start) / step;
-      if (step < 0) std::swap(a, b);
-      lo = std::max(lo, std::ceil(a));
-      hi = std::min(hi, std::ceil(b));
-    };
-    within(u0, du, sw);
-    within(v0, dv, sh);
-    if (lo >= hi) continue;
-    // The walk's fixed-point steps start at the first pixel inside the picture (so every pixel
-    // samples where it always has), but the pixels before the coloured part, or not shown, are
-    // stepped over.
-    const int inside = static_cast<int>(lo);
-    // And whose samples can reach a coloured texel: a sample takes the texels within one of it.
-    within(u0 - contentX0, du, contentX1 - contentX0);
-    within(v0 - contentY0, dv, contentY1 - contentY0);
-    lo = std::max(lo, static_cast<double>(shown.x0));
-    hi = std::min(hi, static_cast<double>(shown.x1));
-    if (lo >= hi) continue;
+    RowWalk w = walk.row(py);
+    if (w.lo >= w.hi) continue;
+    // The pixels before the coloured part are stepped over: those whose samples cannot reach a
+    // coloured texel (a sample takes the texels within one of it).
+    w.within(w.u0 - contentX0, w.du, contentX1 - contentX0);
+    w.within(w.v0 - contentY0, w.dv, contentY1 - contentY0);
+    if (w.lo >= w.hi) continue;
     std::uint32_t* out = pixels_ + static_cast<std::size_t>(py) * width_;
-    // 16.16 fixed point, shifted by half a texel so the four nearest texel centres are taken.
-    const int start = static_cast<int>(lo);
-    const std::int64_t fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
-    const std::int64_t rowU = std::llround((u0 + du * inside - 0.5) * 65536.0) + fdu * (start - inside);
-    const std::int64_t rowV = std::llround((v0 + dv * inside - 0.5) * 65536.0) + fdv * (start - inside);
-    // Each stretch of the row outside the holes, stepped to from the row's first pixel.
-    outsideHoles(holes.at, holes.count, py, start, static_cast<int>(hi), [&](int from, int to) {
+    const int start = static_cast<int>(w.lo);
+    const std::int64_t fdu = w.fdu, fdv = w.fdv;
+    const std::int64_t rowU = w.fu + fdu * (start - w.inside);
+    const std::int64_t rowV = w.fv + fdv * (start - w.inside);
+    // Each stretch of the row that shows, stepped to from the row's first pixel.
+    eachShown(shown, py, start, static_cast<int>(w.hi), [&](int from, int to) {
       std::int64_t fu = rowU + fdu * (from - start);
       std::int64_t fv = rowV + fdv * (from - start);
       if (fdv == 0) {
@@ -484,8 +588,8 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
         if (s.rows && fdu > 0) {
           // Only the pixels whose samples reach the two rows' coloured stretch: a sample takes
           // texels ix and ix + 1 (clamped), so those with ix + 1 before it, or ix past it, are clear.
-          const RowSpan a = s.rows[ya], b = s.rows[yb];
-          const bool hasA = a.begin < a.end, hasB = b.begin < b.end;
+          const RowSpan a = s.rows[ya].coloured, b = s.rows[yb].coloured;
+          const bool hasA = !a.empty(), hasB = !b.empty();
           if (!hasA && !hasB) return;
           const int begin = std::min(hasA ? a.begin : b.begin, hasB ? b.begin : a.begin);
           const int end = std::max(hasA ? a.end : b.end, hasB ? b.end : a.end);
@@ -580,17 +684,13 @@ void PixelCompositor::blitAffine(const Quad& q, const Span& shown, Holes holes) 
           }
         };
 #if defined(__SSE2__)
-        // Where both texel rows and both texel columns lie in the picture's opaque part, every
-        // sample is opaque and only sampled.
-        const TexelRect& o = s.opaque;
-        if (fdu > 0 && !o.empty() && ya >= o.y0 && yb < o.y1 && o.x1 - o.x0 >= 2) {
-          auto stepsTo = [&](std::int64_t at) {  // the pixels before fu reaches `at`
-            return at <= fu ? 0
-                            : static_cast<int>(std::min<std::int64_t>(to - px, (at - fu + fdu - 1) / fdu));
-          };
-          const int first = px + stepsTo(static_cast<std::int64_t>(o.x0) * 65536);
-          const int last = px + stepsTo(static_cast<std::int64_t>(o.x1 - 1) * 65536);
-          if (first < last) {
+        // Where both texel rows are opaque along both texel columns, every sample is opaque and
+        // only sampled (texels ix and ix + 1 read as they stand, neither clamped).
+        if (fdu > 0 && s.rows) {
+          const OpaqueColumns cols(s.rows[ya], s.rows[yb], s.width, false);
+          const int first = px + stepsTo(fu, fdu, to - px, static_cast<std::int64_t>(cols.first) * 65536);
+          const int last = px + stepsTo(fu, fdu, to - px, static_cast<std::int64_t>(cols.last + 1) * 65536);
+          if (cols.first <= cols.last && first < last) {
             const std::int64_t fuFirst = fu + fdu * (first - px);
             blendUpright(px, first, fu);
             sampleOpaqueRow(out + first, ra, rb, fuFirst, fdu, last - first,

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "render/compositor.hpp"
@@ -49,29 +48,48 @@ class PixelCompositor : public Compositor {
     unsigned alpha = 255;
     Span clip{0, 0, 0, 0};
   };
+  // Pixels [x0, x1) of one row.
+  struct Run {
+    int x0, x1;
+  };
+  // What a quad shows past the opaque pictures drawn above it: the rows of `rows` (within its
+  // reach), each all along or, unless `whole`, only its runs (runs_[rowStart_[at + y - rows.y0]]
+  // up to the next row's).
+  struct Shown {
+    Span rows{0, 0, 0, 0};
+    bool whole = true;
+    std::size_t at = 0;
+  };
   // The clip in whole pixels of the canvas: columns [x0, x1), rows [y0, y1).
   [[nodiscard]] Span clipSpan() const;
-  // The pixels a quad may change, and those it surely makes opaque whatever lay beneath.
+  // The pixels a quad may change.
   [[nodiscard]] static Span reach(const Quad& q);
-  [[nodiscard]] static Span opaquePart(const Quad& q);
-  // Opaque parts drawn above a quad that reach into what it shows.
-  struct Holes {
-    const Span* at;
-    int count;
-  };
-  // Only the pixels of `shown` (within the quad's clip) outside the holes are blended; each takes
-  // the value it takes when the whole quad is drawn.
-  void blitCopy(const Quad& q, const Span& shown, Holes holes);
-  void blitAffine(const Quad& q, const Span& shown, Holes holes);
+  // Works out shown_ from the top down, each quad's rows past what the opaque runs of the quads
+  // above cover, row by row.
+  void occlude();
+  // Adds run `o` of row y to what the quads drawn so far surely make opaque.
+  void cover(int y, Run o);
+  // Calls f(a, b) for each stretch [a, b) of pixels [from, to) of row y that `shown` shows, in order.
+  template <class F>
+  void eachShown(const Shown& shown, int y, int from, int to, F&& f) const;
+  // Only the pixels `shown` shows are blended; each takes the value it takes when the whole quad
+  // is drawn.
+  void blitCopy(const Quad& q, const Shown& shown);
+  void blitAffine(const Quad& q, const Shown& shown);
 
   std::uint32_t* pixels_;
   int width_, height_;
   std::vector<std::uint32_t> mirrored_;  // a mirrored row's texels, turned the right way round
   std::vector<std::uint32_t> samples_;   // a translucent stretched row's samples
   std::vector<Quad> quads_;              // this tree's, bottom first
-  std::vector<Span> shown_, covers_;     // each quad's pixels left to blend; the opaque ones above
-  std::vector<Span> holes_;              // the quads' holes, each quad's a run of them:
-  std::vector<std::pair<std::size_t, int>> holeAt_;  // where its run starts, and how long it is
+  std::vector<Shown> shown_;             // each quad's pixels left to blend
+  std::vector<std::uint32_t> rowStart_;  // the rows of the quads' Shown, each where its runs start
+  std::vector<Run> runs_;
+  // While occlude() walks down: each pixel row's opaque runs so far (at most kMostCovers of them,
+  // in order, apart), row y's from covered_[y * kMostCovers], and how many.
+  static constexpr int kMostCovers = 4;
+  std::vector<Run> covered_;
+  std::vector<std::uint8_t> coveredCount_;
 };
 
 // One straight-alpha pixel `s`, its alpha scaled by `alpha` (0..255), over `d`.

@@ -132,64 +132,27 @@ void buildPath(cairo_t* cr, const Primitive& p) {
 
 std::atomic<std::uint64_t> pictureIds{1};
 
-// A large rectangle of opaque texels, if the picture has one: the longest opaque run of a few
-// rows, grown up and down while the rows above and below are opaque all along it. Small pictures
-// hide too little underneath to be worth the look.
-TexelRect opaqueRect(const Picture& picture) {
-  constexpr int kLeast = 64;
-  const int w = picture.width, h = picture.height;
-  TexelRect best;
-  if (w < kLeast || h < kLeast) return best;
-  auto row = [&](int y) { return picture.pixels.data() + static_cast<std::size_t>(y) * w; };
-  auto opaqueAlong = [&](int y, int x0, int x1) {
-    const std::uint32_t* r = row(y);
-    for (int x = x0; x < x1; ++x) {
-      if ((r[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-  };
-  std::int64_t bestArea = 0;
-  for (const int seed : {h / 2, h / 4, 3 * h / 4}) {
-    if (seed >= best.y0 && seed < best.y1) continue;
-    const std::uint32_t* r = row(seed);
-    int runX0 = 0, runX1 = 0;
-    for (int x = 0; x < w;) {
-      if ((r[x] >> 24) != 0xFF) {
+}  // namespace
+
+void measureRows(Picture& picture) {
+  picture.rows.assign(static_cast<std::size_t>(std::max(picture.height, 0)), PictureRow{});
+  for (int y = 0; y < picture.height; ++y) {
+    const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
+    PictureRow& r = picture.rows[static_cast<std::size_t>(y)];
+    int begin = 0, end = picture.width;
+    while (begin < end && (row[begin] >> 24) == 0) ++begin;
+    while (end > begin && (row[end - 1] >> 24) == 0) --end;
+    r.coloured = {begin, end};
+    for (int x = begin; x < end;) {
+      if ((row[x] >> 24) != 0xFF) {
         ++x;
         continue;
       }
       const int from = x;
-      while (x < w && (r[x] >> 24) == 0xFF) ++x;
-      if (x - from > runX1 - runX0) {
-        runX0 = from;
-        runX1 = x;
-      }
-    }
-    if (runX1 - runX0 < kLeast) continue;
-    int top = seed, bottom = seed + 1;
-    while (top > 0 && opaqueAlong(top - 1, runX0, runX1)) --top;
-    while (bottom < h && opaqueAlong(bottom, runX0, runX1)) ++bottom;
-    const std::int64_t area = static_cast<std::int64_t>(runX1 - runX0) * (bottom - top);
-    if (area > bestArea) {
-      bestArea = area;
-      best = {runX0, top, runX1, bottom};
+      while (x < end && (row[x] >> 24) == 0xFF) ++x;
+      if (x - from > r.solid.end - r.solid.begin) r.solid = {from, x};
     }
   }
-  return best;
-}
-
-}  // namespace
-
-void measureRows(Picture& picture) {
-  picture.rows.assign(static_cast<std::size_t>(std::max(picture.height, 0)), RowSpan{});
-  for (int y = 0; y < picture.height; ++y) {
-    const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-    int begin = 0, end = picture.width;
-    while (begin < end && (row[begin] >> 24) == 0) ++begin;
-    while (end > begin && (row[end - 1] >> 24) == 0) --end;
-    picture.rows[static_cast<std::size_t>(y)] = {begin, end};
-  }
-  picture.opaque = opaqueRect(picture);
 }
 
 std::uint64_t nextPictureId() {
