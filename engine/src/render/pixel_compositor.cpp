@@ -125,39 +125,81 @@ inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_
 }
 
 #if defined(__SSE2__)
-// `n` pixels of an upright stretched row whose samples all take four opaque texels, none of them
-// clamped: texels ix and ix + 1 of rows `ra` and `rb`, ix = fu >> 16, fu stepping by fdu. The
-// same sums as Down's, four pixels at a time: across by (p0 * (256 - fx) + p1 * fx) >> 8, then
-// down by (top * (256 - fy) + bottom * fy) >> 8.
-void sampleOpaqueRow(std::uint32_t* out, const std::uint32_t* ra, const std::uint32_t* rb, std::int64_t fu,
-                     std::int64_t fdu, int n, std::uint32_t fy) {
+// One bilinear sample, each channel in a 32-bit lane: texels p0 and p1 (packed in the low half of
+// `top`, p0 first) and those below them (`bottom`), `across` and `down` their weights,
+// (256 - f) | f << 16 in every lane. The same sums as Down's: across by
+// (p0 * (256 - fx) + p1 * fx) >> 8, then down by (top * (256 - fy) + bottom * fy) >> 8.
+inline __m128i bilinearLanes(__m128i top, __m128i bottom, __m128i across, __m128i down) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i down = _mm_set1_epi32(static_cast<int>((256 - fy) | (fy << 16)));
-  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  // One pixel's four channels, each in a 32-bit lane.
+  // Each channel of the left texel beside the same channel of the right one, widened.
+  const __m128i tw = _mm_unpacklo_epi8(_mm_unpacklo_epi8(top, _mm_srli_si128(top, 4)), zero);
+  const __m128i bw = _mm_unpacklo_epi8(_mm_unpacklo_epi8(bottom, _mm_srli_si128(bottom, 4)), zero);
+  const __m128i t = _mm_srli_epi32(_mm_madd_epi16(tw, across), 8);
+  const __m128i b = _mm_srli_epi32(_mm_madd_epi16(bw, across), 8);
+  return _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), down), 8);
+}
+
+inline __m128i weights(std::uint32_t f) {
+  return _mm_set1_epi32(static_cast<int>((256 - f) | (f << 16)));
+}
+
+// Four samples of bilinearLanes packed into four pixels.
+inline __m128i pack4(__m128i p0, __m128i p1, __m128i p2, __m128i p3) {
+  return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+}
+
+inline std::uint32_t pack1(__m128i p) {
+  const __m128i zero = _mm_setzero_si128();
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(p, zero), zero)));
+}
+
+// `n` samples of an upright stretched row whose texels are none of them clamped: texels ix and
+// ix + 1 of rows `ra` and `rb`, ix = fu >> 16, fu stepping by fdu; four pixels at a time. With
+// `Opaque` every sample takes four opaque texels, and is marked opaque whatever its sums say.
+template <bool Opaque>
+void sampleRow(std::uint32_t* out, const std::uint32_t* ra, const std::uint32_t* rb, std::int64_t fu,
+               std::int64_t fdu, int n, std::uint32_t fy) {
+  const __m128i down = weights(fy);
+  const __m128i alphaMask = _mm_set1_epi32(Opaque ? static_cast<int>(0xFF000000u) : 0);
   auto one = [&](std::int64_t f) {
     const int ix = static_cast<int>(f >> 16);
-    const auto fx = static_cast<std::uint32_t>((f >> 8) & 0xFF);
-    const __m128i across = _mm_set1_epi32(static_cast<int>((256 - fx) | (fx << 16)));
-    const __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + ix));
-    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + ix));
-    // Each channel of the left texel beside the same channel of the right one, widened.
-    const __m128i tw = _mm_unpacklo_epi8(_mm_unpacklo_epi8(t, _mm_srli_si128(t, 4)), zero);
-    const __m128i bw = _mm_unpacklo_epi8(_mm_unpacklo_epi8(b, _mm_srli_si128(b, 4)), zero);
-    const __m128i top = _mm_srli_epi32(_mm_madd_epi16(tw, across), 8);
-    const __m128i bottom = _mm_srli_epi32(_mm_madd_epi16(bw, across), 8);
-    return _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(top, _mm_slli_epi32(bottom, 16)), down), 8);
+    return bilinearLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + ix)),
+                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + ix)),
+                         weights(static_cast<std::uint32_t>((f >> 8) & 0xFF)), down);
   };
   int i = 0;
   for (; i + 4 <= n; i += 4, fu += 4 * fdu) {
-    const __m128i p0 = one(fu), p1 = one(fu + fdu), p2 = one(fu + 2 * fdu), p3 = one(fu + 3 * fdu);
-    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+    const __m128i packed = pack4(one(fu), one(fu + fdu), one(fu + 2 * fdu), one(fu + 3 * fdu));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(packed, alphaMask));
   }
-  for (; i < n; ++i, fu += fdu) {
-    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(one(fu), zero), zero);
-    out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed)) | 0xFF000000u;
+  for (; i < n; ++i, fu += fdu) out[i] = pack1(one(fu)) | (Opaque ? 0xFF000000u : 0u);
+}
+
+// `n` samples of a turned row, pixel k at (fu + k * fdu, fv + k * fdv), its four texels clamped
+// to the picture of width x height texels; four pixels at a time.
+void sampleTurnedRow(std::uint32_t* out, const std::uint32_t* pixels, int width, int height, std::int64_t fu,
+                     std::int64_t fv, std::int64_t fdu, std::int64_t fdv, int n) {
+  const int maxX = width - 1, maxY = height - 1;
+  auto one = [&](std::int64_t u, std::int64_t v) {
+    const int ix = static_cast<int>(u >> 16), iy = static_cast<int>(v >> 16);
+    const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
+    const std::uint32_t* ra = pixels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
+    const std::uint32_t* rb = pixels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
+    auto two = [](std::uint32_t a, std::uint32_t b) {
+      return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                _mm_cvtsi32_si128(static_cast<int>(b)));
+    };
+    return bilinearLanes(two(ra[xa], ra[xb]), two(rb[xa], rb[xb]),
+                         weights(static_cast<std::uint32_t>((u >> 8) & 0xFF)),
+                         weights(static_cast<std::uint32_t>((v >> 8) & 0xFF)));
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4, fu += 4 * fdu, fv += 4 * fdv) {
+    const __m128i p0 = one(fu, fv), p1 = one(fu + fdu, fv + fdv);
+    const __m128i p2 = one(fu + 2 * fdu, fv + 2 * fdv), p3 = one(fu + 3 * fdu, fv + 3 * fdv);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack4(p0, p1, p2, p3));
   }
+  for (; i < n; ++i, fu += fdu, fv += fdv) out[i] = pack1(one(fu, fv));
 }
 #endif
 
@@ -608,39 +650,8 @@ void PixelCompositor::blitAffine(const Quad& q, const Shown& shown) {
             to = static_cast<int>(std::min<std::int64_t>(to, from + (past + fdu - 1) / fdu));
           }
         }
-        int px = from;
-        if (alpha != 255) {
-          // Translucent: the samples first (none between clear texels), then blended as a plain row.
-          samples_.resize(static_cast<std::size_t>(to - from));
-          std::uint32_t* sampled = samples_.data() - from;
-          for (; px + 1 < to; px += 2, fu += 2 * fdu) {
-            const int ixA = static_cast<int>(fu >> 16), ixB = static_cast<int>((fu + fdu) >> 16);
-            const int xaA = std::clamp(ixA, 0, maxX), xbA = std::clamp(ixA + 1, 0, maxX);
-            const int xaB = std::clamp(ixB, 0, maxX), xbB = std::clamp(ixB + 1, 0, maxX);
-            const std::uint32_t a00 = ra[xaA], a10 = ra[xbA], a01 = rb[xaA], a11 = rb[xbA];
-            const std::uint32_t b00 = ra[xaB], b10 = ra[xbB], b01 = rb[xaB], b11 = rb[xbB];
-            const bool clearA = ((a00 | a10 | a01 | a11) >> 24) == 0,
-                       clearB = ((b00 | b10 | b01 | b11) >> 24) == 0;
-            std::uint32_t sampleA = 0, sampleB = 0;
-            if (!clearA || !clearB) {
-              down.sample2(a00, a10, a01, a11, static_cast<std::uint32_t>((fu >> 8) & 0xFF), b00, b10, b01,
-                           b11, static_cast<std::uint32_t>(((fu + fdu) >> 8) & 0xFF), sampleA, sampleB);
-            }
-            sampled[px] = clearA ? 0 : sampleA;
-            sampled[px + 1] = clearB ? 0 : sampleB;
-          }
-          for (; px < to; ++px, fu += fdu) {
-            const int ix = static_cast<int>(fu >> 16);
-            const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
-            const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
-            sampled[px] = ((p00 | p10 | p01 | p11) >> 24) == 0
-                              ? 0
-                              : down.sample(p00, p10, p01, p11, static_cast<std::uint32_t>((fu >> 8) & 0xFF));
-          }
-          blendRow(out + from, sampled + from, to - from, alpha);
-          return;
-        }
-        // Pixels [x, end), their samples starting at u.
+        // Pixels [x, end), their samples starting at u, one or two at a time (where a texel is
+        // clamped, or without SSE2).
         auto blendUpright = [&](int x, int end, std::int64_t u) {
           // Two pixels at a time: both samples in one go, each pixel then as below.
           for (; x + 1 < end; x += 2, u += 2 * fdu) {
@@ -683,26 +694,52 @@ void PixelCompositor::blitAffine(const Quad& q, const Shown& shown) {
             blendOver(out[x], down.sample(p00, p10, p01, p11, fx), alpha);
           }
         };
+        int px = from;
 #if defined(__SSE2__)
-        // Where both texel rows are opaque along both texel columns, every sample is opaque and
-        // only sampled (texels ix and ix + 1 read as they stand, neither clamped).
-        if (fdu > 0 && s.rows) {
-          const OpaqueColumns cols(s.rows[ya], s.rows[yb], s.width, false);
-          const int first = px + stepsTo(fu, fdu, to - px, static_cast<std::int64_t>(cols.first) * 65536);
-          const int last = px + stepsTo(fu, fdu, to - px, static_cast<std::int64_t>(cols.last + 1) * 65536);
-          if (cols.first <= cols.last && first < last) {
-            const std::int64_t fuFirst = fu + fdu * (first - px);
-            blendUpright(px, first, fu);
-            sampleOpaqueRow(out + first, ra, rb, fuFirst, fdu, last - first,
-                            static_cast<std::uint32_t>((fv >> 8) & 0xFF));
-            px = last;
-            fu = fuFirst + fdu * (last - first);
+        if (fdu > 0) {
+          // Where neither texel is clamped (texels ix and ix + 1 read as they stand, 0 <= ix < maxX),
+          // four samples at a time; and where both texel rows are opaque along both texel columns,
+          // every sample is opaque and only sampled.
+          const int inA = px + stepsTo(fu, fdu, to - px, 0);
+          const int inB = px + stepsTo(fu, fdu, to - px, static_cast<std::int64_t>(maxX) * 65536);
+          if (inA < inB) {
+            blendUpright(px, inA, fu);
+            fu += fdu * (inA - px);
+            px = inA;
+            int first = inB, last = inB;
+            if (alpha == 255 && s.rows) {
+              const OpaqueColumns cols(s.rows[ya], s.rows[yb], s.width, false);
+              if (cols.first <= cols.last) {
+                first = px + stepsTo(fu, fdu, inB - px, static_cast<std::int64_t>(cols.first) * 65536);
+                last = px + stepsTo(fu, fdu, inB - px, static_cast<std::int64_t>(cols.last + 1) * 65536);
+                if (first >= last) first = last = inB;
+              }
+            }
+            const auto fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+            // Pixels [x, end) sampled, then blended as a plain row.
+            auto sampledThenBlended = [&](int x, int end) {
+              if (x >= end) return;
+              samples_.resize(static_cast<std::size_t>(end - x));
+              sampleRow<false>(samples_.data(), ra, rb, fu + fdu * (x - px), fdu, end - x, fy);
+              blendRow(out + x, samples_.data(), end - x, alpha);
+            };
+            sampledThenBlended(px, first);
+            if (first < last)
+              sampleRow<true>(out + first, ra, rb, fu + fdu * (first - px), fdu, last - first, fy);
+            sampledThenBlended(last, inB);
+            fu += fdu * (inB - px);
+            px = inB;
           }
         }
 #endif
         blendUpright(px, to, fu);
         return;
       }
+#if defined(__SSE2__)
+      samples_.resize(static_cast<std::size_t>(to - from));
+      sampleTurnedRow(samples_.data(), s.pixels, s.width, s.height, fu, fv, fdu, fdv, to - from);
+      blendRow(out + from, samples_.data(), to - from, alpha);
+#else
       for (int px = from; px < to; ++px, fu += fdu, fv += fdv) {
         const int ix = static_cast<int>(fu >> 16), iy = static_cast<int>(fv >> 16);
         const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF),
@@ -720,6 +757,7 @@ void PixelCompositor::blitAffine(const Quad& q, const Shown& shown) {
         }
         blendOver(out[px], bilinear(p00, p10, p01, p11, fx, fy), alpha);
       }
+#endif
     });
   }
 }
