@@ -452,6 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HiddenCase{"Mirrored", -1, 1, 0, 1, false, 0, true},
                       HiddenCase{"MirroredUpsideDown", -1, -1, 0, 1, false, 0, true},
                       HiddenCase{"StretchedMirrored", -0.93, 0.93, 0, 1, false, 0, false},
+                      HiddenCase{"StretchedUpsideDown", 0.93, -0.93, 0, 1, false, 0, true},
                       HiddenCase{"StretchedUp", 1.37, 1.37, 0, 1, false, 0, true},
                       HiddenCase{"Turned", 1, 1, 10, 1, false, 0, false},
                       HiddenCase{"Translucent", 1, 1, 0, 0.7, false, 0, false},
