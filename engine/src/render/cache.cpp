@@ -46,6 +46,15 @@ RasterCache::RasterCache() = default;
 RasterCache::~RasterCache() = default;
 
 RasterCache& RasterCache::shared() {
+#ifdef __GLIBC__
+  // The allocator keeps what is freed for later, and once a large block has been freed it serves
+  // the next large ones from that store too, so the pictures a scene lets go would stay with the
+  // process. Blocks of kOwnPagesBytes and more (the pixels of a picture about 256 x 256 and
+  // larger, and the window's textures of them) get pages of their own instead, handed back the
+  // moment they are freed; trimming the heap afterwards cost a frame 1.6 to 1.9 ms.
+  static const bool ownPages = mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes) == 1;
+  (void)ownPages;
+#endif
   static RasterCache cache;
   return cache;
 }
@@ -217,20 +226,10 @@ void RasterCache::dropStaleScales() {
 void RasterCache::endFrame() {
   ++frame_;
   rasterSeconds_ = 0;
-  const std::uint64_t bytesBefore = bytes_;
   // Pictures of objects that are gone, and of scale steps nothing is shown at any more (the
   // window's size before a resize, the steps of a finished scale tween), are dropped every
   // second or so.
   if (frame_ % 32 == 0) {
-    if (trimPending_) {
-      // The allocator keeps what was freed for later unless asked to give it back, and after a
-      // large picture was freed it serves the next ones from that store too; a sweep later, the
-      // textures made of the dropped pictures have gone as well.
-#ifdef __GLIBC__
-      malloc_trim(0);
-#endif
-      trimPending_ = false;
-    }
     dropStaleScales();
     for (auto it = waiting_.begin(); it != waiting_.end();) {
       if (frame_ - it->second.last > kStaleScaleFrames) {
@@ -259,7 +258,6 @@ void RasterCache::endFrame() {
     }
   }
   if (bytes_ > budget_) evict();
-  if (bytesBefore - std::min(bytesBefore, bytes_) >= kTrimBytes) trimPending_ = true;
   stats().cachedBytes = bytes_;
 }
 

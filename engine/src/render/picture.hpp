@@ -145,8 +145,8 @@ class RasterCache {
   // Pictures of a scale step nothing was drawn at for this many frames (about two and a half
   // seconds at 25 frames a second) go, whatever the budget.
   static constexpr std::uint64_t kStaleScaleFrames = 64;
-  // When a frame lets this much go, the memory is handed back to the system a sweep later.
-  static constexpr std::uint64_t kTrimBytes = 4u << 20;
+  // Blocks this large are given pages of their own, which go back to the system when freed.
+  static constexpr int kOwnPagesBytes = 256 << 10;
   // A scale step is steady once it has been asked for on this many frames in a row after the first.
   static constexpr std::uint64_t kSteadyFrames = 2;
   // Rasterising a frame may take while other pictures can stand in (see setWaitForSteadyScale).
@@ -180,7 +180,6 @@ class RasterCache {
   double rasterSeconds_ = 0;  // spent rasterising this frame
   std::uint64_t frame_ = 1;
   std::uint64_t bytes_ = 0;
-  bool trimPending_ = false;
   // The whole game at the window's first size holds under 60 MB of pictures at its busiest.
   std::uint64_t budget_ = 64ull << 20;
 };
