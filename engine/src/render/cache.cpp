@@ -8,10 +8,6 @@
 
 #include "render/raster.hpp"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace engine::render {
 
 namespace {
@@ -46,15 +42,6 @@ RasterCache::RasterCache() = default;
 RasterCache::~RasterCache() = default;
 
 RasterCache& RasterCache::shared() {
-#ifdef __GLIBC__
-  // The allocator keeps what is freed for later, and once a large block has been freed it serves
-  // the next large ones from that store too, so the pictures a scene lets go would stay with the
-  // process. Blocks of kOwnPagesBytes and more (the pixels of a picture about 256 x 256 and
-  // larger, and the window's textures of them) get pages of their own instead, handed back the
-  // moment they are freed; trimming the heap afterwards cost a frame 1.6 to 1.9 ms.
-  static const bool ownPages = mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes) == 1;
-  (void)ownPages;
-#endif
   static RasterCache cache;
   return cache;
 }
@@ -228,7 +215,10 @@ void RasterCache::endFrame() {
   rasterSeconds_ = 0;
   // Pictures of objects that are gone, and of scale steps nothing is shown at any more (the
   // window's size before a resize, the steps of a finished scale tween), are dropped every
-  // second or so.
+  // second or so. The allocator keeps their memory for the pictures made next, so the process's
+  // peak stays that of the busiest scene; handing it back to the system (a heap trim, or pages of
+  // their own for large pictures) lowered the whole game's peak by 2 to 3 MB, and cost a frame
+  // 1.6 to 1.9 ms or doubled the time to make a large picture.
   if (frame_ % 32 == 0) {
     dropStaleScales();
     for (auto it = waiting_.begin(); it != waiting_.end();) {

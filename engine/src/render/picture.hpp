@@ -145,8 +145,6 @@ class RasterCache {
   // Pictures of a scale step nothing was drawn at for this many frames (about two and a half
   // seconds at 25 frames a second) go, whatever the budget.
   static constexpr std::uint64_t kStaleScaleFrames = 64;
-  // Blocks this large are given pages of their own, which go back to the system when freed.
-  static constexpr int kOwnPagesBytes = 256 << 10;
   // A scale step is steady once it has been asked for on this many frames in a row after the first.
   static constexpr std::uint64_t kSteadyFrames = 2;
   // Rasterising a frame may take while other pictures can stand in (see setWaitForSteadyScale).
