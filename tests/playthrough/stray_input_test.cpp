@@ -217,8 +217,8 @@ class StrayChild {
   void dragOn() {
     const double x = uniform(-20, 820), y = uniform(-20, 500);
     if (--held_ > 0) {
-      if (note("drag to", x, y)) w.host.move(x, y);
-    } else if (note("let go at", x, y)) {
+      if (note("drag", x, y)) w.host.move(x, y);
+    } else if (note("let go", x, y)) {
       w.host.up(x, y);
     } else {
       held_ = 1;  // let go on the next tick, somewhere else
@@ -373,6 +373,20 @@ const std::vector<StrayCase> kCases = {
      [](World& w) { scene<Step10_Quillaby>(w, 10, 500, 8, 100, false, true); },
      "Step10_Quillaby",
      {}},
+    {"party room, its clock running out", [](World& w) { scene<Step4_Quillaby>(w, 4, 3, 1, 0); }, "", {}},
+    {"food stall, its clock running out",
+     [](World& w) { scene<Step10_Quillaby>(w, 10, 3, 8, 100, false, true); },
+     "",
+     {}},
+    {"bus, at the level-up panel",
+     [](World& w) {
+       level4_tests::BusPlayer bus(w);
+       ASSERT_TRUE(bus.enter(true, true, 500, 80, 3100));
+       bus.playVisit();
+       ASSERT_TRUE(bus.scene->levelPop) << "the panel";
+     },
+     "Step8_Quillaby",
+     {}},
     {"pause",
      [](World& w) {
        scene<Step4_Quillaby>(w, 4, 360, 1, 0);
@@ -476,6 +490,10 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
   EXPECT_TRUE(scene->left()) << "the scene is played to its hand-over: " << child.story();
   EXPECT_TRUE(w.errors().empty()) << w.errors().front() << "\n" << child.story();
   EXPECT_TRUE(known(w)) << place(w);
+
+  // And stray input again on what the scene handed over to.
+  ASSERT_TRUE(child.play(kStrayTicks / 3));
+  EXPECT_TRUE(known(w)) << "not a known screen or scene: " << child.story();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, StrayInput, ::testing::ValuesIn(kCases),
