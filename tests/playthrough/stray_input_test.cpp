@@ -479,10 +479,11 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
       w.host.tick(3);
     }
   }
-  w.host.tick(25);
   ASSERT_TRUE(scene->left() || !scene->dragObject)
       << scene->dragObject->name() << " is still carried after taps about the stage and on everything that "
       << "takes taps: " << child.story();
+  // (The glue of the flower card is held again after each petal, as long as petals are left.)
+  w.host.tick(25);
   ASSERT_TRUE(w.errors().empty()) << w.errors().front() << "\n" << child.story();
   if (scene->left() || sceneShown(w) != c.scene) return;
   if (!c.finish) return;
