@@ -292,7 +292,8 @@ void card(World& w, int sceneNumber) {
   w.host.tick();
 }
 
-// The scene's player plays on from where the stray input left it, to the scene's hand-over.
+// The scene's player plays on from where the stray input left it, to the scene's hand-over (the
+// bus trip's panel: on to the win screen).
 void finishProfessions(World& w) {
   level1_tests::ClassroomPlayer child(w);
   ASSERT_NO_FATAL_FAILURE(child.professions());
@@ -316,6 +317,15 @@ void finishBus(World& w) {
   ASSERT_TRUE(bus.take());
   bus.playVisit();
   EXPECT_TRUE(bus.left()) << "the bus trip hands over";
+}
+
+void finishLevel4(World& w) {
+  level4_tests::BusPlayer bus(w);
+  ASSERT_TRUE(bus.take());
+  ASSERT_TRUE(bus.scene->levelPop) << "the panel";
+  w.until([] { return Quillaby::starFlag; }, 200, "the stars are shown");
+  w.host.tap("levelUp.scoreBox.btnNext");
+  EXPECT_EQ(w.game->GameState, "win") << "the panel's Next after the last level";
 }
 
 struct StrayCase {
@@ -385,8 +395,7 @@ const std::vector<StrayCase> kCases = {
        bus.playVisit();
        ASSERT_TRUE(bus.scene->levelPop) << "the panel";
      },
-     "Step8_Quillaby",
-     {}},
+     "Step8_Quillaby", finishLevel4},
     {"pause",
      [](World& w) {
        scene<Step4_Quillaby>(w, 4, 360, 1, 0);
@@ -421,6 +430,7 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
     ASSERT_EQ(sceneShown(w), c.scene);
   }
 
+  const auto startedIn = playScene(w);
   StrayChild child(w, seed, !c.scene.empty());
   ASSERT_TRUE(child.play(kStrayTicks));
   RecordProperty("strayInputs", child.inputs);
@@ -439,14 +449,15 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
   }
   EXPECT_TRUE(known(w)) << "not a known screen or scene: " << child.story();
   EXPECT_TRUE(w.errors().empty()) << w.errors().front() << "\n" << child.story();
-  if (c.scene.empty() || sceneShown(w) != c.scene) return;
-
-  // Still in the scene: resumed, what is carried let go, and played on.
+  // A pause is left by the pause screen's play button.
   if (w.game->GameState == "pause") {
     w.host.tap("btnPlay");
     w.host.tick();
     ASSERT_EQ(w.game->GameState, "game") << "the pause screen's play button resumes: " << child.story();
   }
+  if (c.scene.empty() || playScene(w) != startedIn) return;
+
+  // Still in the scene: what is carried let go, and played on.
   const auto scene = playScene(w);
   ASSERT_TRUE(scene);
   // What is carried is let go: an image with a home flies back home after a tap in a wrong place;
@@ -485,7 +496,7 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
   // (The glue of the flower card is held again after each petal, as long as petals are left.)
   w.host.tick(25);
   ASSERT_TRUE(w.errors().empty()) << w.errors().front() << "\n" << child.story();
-  if (scene->left() || sceneShown(w) != c.scene) return;
+  if (scene->left() || playScene(w) != startedIn) return;
   if (!c.finish) return;
   ASSERT_NO_FATAL_FAILURE(c.finish(w)) << child.story();
   EXPECT_TRUE(scene->left()) << "the scene is played to its hand-over: " << child.story();
