@@ -47,12 +47,6 @@ using World = level4_tests::Level4World;
 // The stray input's ticks a case.
 constexpr int kStrayTicks = 300;
 
-// The symbol of the scene the game shows ("" when none).
-std::string sceneShown(const World& w) {
-  if (!w.game->container || !w.game->container->step) return "";
-  return w.game->container->step->symbolName();
-}
-
 std::shared_ptr<PlayScene> playScene(const World& w) {
   return w.game->container ? std::dynamic_pointer_cast<PlayScene>(w.game->container->step) : nullptr;
 }
@@ -68,7 +62,7 @@ bool holds(const PlayScene& scene) {
 std::string place(World& w) {
   if (w.host.exitRequested()) return "the application has left";
   std::string out = w.game->GameState + ":";
-  for (const auto& screen : w.screens()) out += " " + (screen == "container" ? sceneShown(w) : screen);
+  for (const auto& screen : w.screens()) out += " " + (screen == "container" ? w.sceneShown() : screen);
   return out;
 }
 
@@ -87,7 +81,7 @@ bool known(World& w) {
   const auto screens = w.screens();
   if (std::find(screens.begin(), screens.end(), it->second) == screens.end()) return false;
   if (w.game->GameState != "game" && w.game->GameState != "pause") return true;
-  const std::string scene = sceneShown(w);
+  const std::string scene = w.sceneShown();
   for (int n = 1; n <= 10; ++n) {
     if (scene == "Step" + std::to_string(n) + "_Quillaby") return true;
   }
@@ -427,7 +421,7 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
   ASSERT_TRUE(w.errors().empty()) << c.what << " reached with an error: " << w.errors().front();
   ASSERT_TRUE(known(w)) << c.what << " reached: " << place(w);
   if (!c.scene.empty()) {
-    ASSERT_EQ(sceneShown(w), c.scene);
+    ASSERT_EQ(w.sceneShown(), c.scene);
   }
 
   const auto startedIn = playScene(w);
@@ -439,7 +433,7 @@ TEST_P(StrayInput, NeverBreaksTheGame) {
   // The game lives on where the stray input took it: in a scene that runs, its clock runs.
   if (!w.host.exitRequested()) {
     const auto running = playScene(w);
-    const bool clocked = running && w.game->GameState == "game" && sceneShown(w) != "Step3_Quillaby" &&
+    const bool clocked = running && w.game->GameState == "game" && w.sceneShown() != "Step3_Quillaby" &&
                          running->levelTime > 1 && !holds(*running);
     const int before = clocked ? running->levelTime : 0;
     w.host.tick(70);

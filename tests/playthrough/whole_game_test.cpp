@@ -315,13 +315,6 @@ TEST_F(WholeGame, AClockRunningOutInLevel4sFoodStallEndsTheRunOnTheLoseScreen) {
 
 }  // namespace
 
-// The scene the game shows, by its symbol ("" between scenes).
-std::string sceneShown(const Quillaby& game) {
-  if (!game.container || !game.container->step) return "";
-  const auto* clip = dynamic_cast<const engine::MovieClip*>(game.container->step.get());
-  return clip ? clip->symbolName() : "";
-}
-
 // Blending in memory leaves out what an opaque picture above covers: every pixel of the frame is
 // the same as when everything is blended. Every 40th frame of the whole run is drawn both ways,
 // and every frame of the sunrise, whose zoom stretches its near-full-stage pictures over each
@@ -340,7 +333,7 @@ TEST_F(WholeGame, PicturesUnderOpaqueOnesAreLeftOutAndEveryPixelStaysTheSame) {
   std::uint64_t hiddenInTheSunrise = 0;
   std::map<std::string, int> framesOf;
   world.host.setTickObserver([&](double) {
-    const std::string scene = sceneShown(*world.game);
+    const std::string scene = world.sceneShown();
     const bool sunrise = scene == "Step3_Quillaby";
     if (!sunrise && world.host.tickCount() % 40 != 0) return;
     // A picture made or swapped between two draws (a zoom's step becoming steady) changes the

@@ -65,6 +65,11 @@ class GameWorld {
     game->Main();
   }
 
+  // The symbol of the scene the game shows ("" between scenes).
+  [[nodiscard]] std::string sceneShown() const {
+    return game && game->container && game->container->step ? game->container->step->symbolName() : "";
+  }
+
   // The running scene as `Scene`, or nullptr.
   template <class Scene>
   [[nodiscard]] std::shared_ptr<Scene> scene() const {
